@@ -21,8 +21,7 @@ public:
         if (!target_) token_.reset();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : target_(other.target_), token_(other.token_) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : target_(other.target_), token_(other.token_) {}
 
     T* get() const { return (token_ && token_->alive) ? target_ : nullptr; }
     T* operator->() const { return get(); }

@@ -19,16 +19,14 @@ public:
     Slot() = default;
     Slot(std::nullptr_t) {}
     template <class F>
-        requires std::is_invocable_v<F, Args...>
-    Slot(F fn) : fn_(std::move(fn)) {}
+    requires std::is_invocable_v<F, Args...> Slot(F fn) : fn_(std::move(fn)) {}
 
     Slot& operator=(std::nullptr_t) {
         Clear();
         return *this;
     }
     template <class F>
-        requires std::is_invocable_v<F, Args...>
-    Slot& operator=(F fn) {
+    requires std::is_invocable_v<F, Args...> Slot& operator=(F fn) {
         fn_ = Fn(std::move(fn));
         guard_.reset();
         guarded_ = false;
