@@ -56,8 +56,8 @@ void FrameLoop::StepAt(double seconds) {
     for (size_t i = 0; i < count && i < tickers_.size(); ++i) {
         auto& t = *tickers_[i];
         if (!t.Alive() || !t.tick) continue;
-        auto tick = t.tick;
-        tick(now);
+        // Entries are heap-stable; only this loop clears a tick.
+        if (!t.tick(now)) t.tick = nullptr;
     }
     std::erase_if(tickers_, [](const auto& t) { return !t->Alive() || !t->tick; });
 
@@ -74,6 +74,19 @@ void FrameLoop::StartTask(std::shared_ptr<LifeToken> owner, Task task) {
 }
 
 void FrameLoop::AddTicker(std::shared_ptr<LifeToken> owner, std::function<void(float)> tick) {
+    if (!tick) return;
+    auto entry = std::make_unique<TickerEntry>();
+    entry->hasOwner = owner != nullptr;
+    entry->owner = owner;
+    entry->tick = [fn = std::move(tick)](float now) {
+        fn(now);
+        return true;
+    };
+    tickers_.push_back(std::move(entry));
+}
+
+void FrameLoop::AddTickerUntil(std::shared_ptr<LifeToken> owner, std::function<bool(float)> tick) {
+    if (!tick) return;
     auto entry = std::make_unique<TickerEntry>();
     entry->hasOwner = owner != nullptr;
     entry->owner = owner;

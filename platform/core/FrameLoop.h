@@ -63,6 +63,10 @@ public:
     void AddTicker(const Ref<T>& owner, std::function<void(float)> tick) {
         AddTicker(owner.token(), std::move(tick));
     }
+    // Like AddTicker, but the ticker is dropped once it returns false. A
+    // ticker added during the ticker phase first runs in the next frame.
+    void AddTickerUntil(std::shared_ptr<LifeToken> owner, std::function<bool(float)> tick);
+    size_t TickerCount() const { return tickers_.size(); }
 
 private:
     struct Owned {
@@ -78,7 +82,7 @@ private:
         Task task;
     };
     struct TickerEntry : Owned {
-        std::function<void(float)> tick;
+        std::function<bool(float)> tick;
     };
 
     Clock clock_;

@@ -57,3 +57,23 @@ TEST(FrameLoop, DeadOwnerDropsTaskAndTicker) {
     EXPECT_EQ(out, (std::vector<int>{1, 2}));
     EXPECT_EQ(Object::PendingDestroyed(), 0u);  // freed at the end of the frame
 }
+
+TEST(FrameLoop, TickerUntilStopsWhenItReturnsFalse) {
+    FrameLoop loop;
+    std::vector<float> seen;
+    loop.AddTickerUntil(nullptr, [&](float now) {
+        seen.push_back(now);
+        if (seen.size() == 1)  // added during the ticker phase: first runs next frame
+            loop.AddTickerUntil(nullptr, [&](float later) {
+                seen.push_back(-later);
+                return false;
+            });
+        return seen.size() < 3;
+    });
+    loop.StepAt(1);
+    loop.StepAt(2);
+    loop.StepAt(3);
+    loop.StepAt(4);
+    EXPECT_EQ(seen, (std::vector<float>{1, 2, -2, 3}));
+    EXPECT_EQ(loop.TickerCount(), 0u);
+}

@@ -1,0 +1,119 @@
+#include "app/App.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "app/AppRoot.h"
+#include "app/FileAssets.h"
+#include "app/Flags.h"
+#include "app/ScriptRunner.h"
+#include "app/Settings.h"
+#include "app/TemplateRoot.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/core/Log.h"
+
+namespace kelvaro {
+
+namespace {
+// The window backend is not part of this build yet.
+std::unique_ptr<plat::Backend> MakeWindowBackend(const Flags&, std::string* error) {
+    *error = "--window: this build has no window backend; use --headless";
+    return nullptr;
+}
+
+std::string Folder(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+}  // namespace
+
+int App::Main(const std::vector<std::string>& args) {
+    Flags flags;
+    std::string error;
+    if (!Flags::Parse(args, &flags, &error)) {
+        err_ << "kelvaro: " << error << "\n" << Flags::Usage();
+        return 2;
+    }
+    if (flags.help) {
+        out_ << Flags::Usage();
+        return 0;
+    }
+    Settings settings;
+    if (!flags.settingsFile.empty() && !settings.LoadFile(flags.settingsFile, &error)) {
+        err_ << "kelvaro: " << error << "\n";
+        return 2;
+    }
+    settings.ApplyFlags(flags);
+
+    ScriptRunner script;
+    bool hasScript = !flags.scriptFile.empty();
+    if (hasScript && !script.LoadFile(flags.scriptFile, &error)) {
+        err_ << "kelvaro: " << error << "\n";
+        return hasScript && error.rfind("script line", 0) == 0 ? 1 : 2;
+    }
+
+    std::unique_ptr<plat::Backend> backend;
+    if (flags.window) {
+        backend = MakeWindowBackend(flags, &error);
+        if (!backend) {
+            err_ << "kelvaro: " << error << "\n";
+            return 2;
+        }
+    } else {
+        backend = std::make_unique<plat::HeadlessBackend>(flags.fps);
+    }
+    backend->SetScreenSize(flags.screenWidth, flags.screenHeight);
+    plat::Log("kelvaro: " + std::string(flags.window ? "window" : "headless") + " " +
+              std::to_string(flags.screenWidth) + "x" + std::to_string(flags.screenHeight) + ", " +
+              settings.Describe());
+
+    FileAssets assets;
+    if (!flags.templateFile.empty()) assets.AddFolder(Folder(flags.templateFile));
+    assets.AddFolder(flags.packedDir);
+    AppContext ctx{flags, settings, *backend, &assets};
+    std::unique_ptr<AppRoot> root;
+    if (const RootFactory& factory = GetRootFactory()) {
+        root = factory(ctx, &error);
+    } else {
+        root = TemplateRoot::Create(ctx, &error);
+    }
+    if (!root) {
+        err_ << "kelvaro: " << error << "\n";
+        return 2;
+    }
+    script.sceneName = [&root] { return root->SceneName(); };
+
+    // Frames are paced to the wall clock at --fps; frame time itself moves
+    // by exactly 1/fps a frame.
+    auto* headless = dynamic_cast<plat::HeadlessBackend*>(backend.get());
+    auto start = std::chrono::steady_clock::now();
+    long long frames = 0;
+    int code = 0;
+    while (true) {
+        double now = headless ? headless->NextFrameTime() : backend->loop().ReadClock();
+        if (hasScript) {
+            ScriptRunner::Status s = script.Step(*backend, now, out_, err_);
+            if (s == ScriptRunner::Status::Failed) {
+                code = 1;
+                break;
+            }
+            if (s == ScriptRunner::Status::Done) break;
+        }
+        if (flags.maxSeconds > 0 && now >= flags.maxSeconds) {
+            if (hasScript) {
+                err_ << "kelvaro: --max-seconds " << flags.maxSeconds << " ran out before the script ended\n";
+                code = 1;
+            }
+            break;
+        }
+        if (!backend->RunFrame()) break;
+        ++frames;
+        if (headless) std::this_thread::sleep_until(start + std::chrono::duration<double>(frames / flags.fps));
+    }
+    out_ << std::flush;
+    root.reset();
+    return code;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend/Backend.h"
+
+namespace kelvaro {
+
+// Runs an automation script against the screen, one command a line:
+//
+//   wait SECONDS              run frames for that long (frame time)
+//   click NAME_OR_PATH        press and release on a node's button or input
+//   type NAME_OR_PATH TEXT    replace an input field's text by typing TEXT
+//   expect-text NAME_OR_PATH TEXT   the node's text (input text, label, or first label below) is TEXT
+//   expect-scene TYPE         the open scene's type is TYPE
+//   dump                      print the shown tree with its texts
+//   screenshot FILE           save the screen (window backend)
+//   quit                      stop, successfully
+//
+// A name is the first shown node of that name, depth first; "a/b/c" is a
+// path (see FindShown). TEXT is the rest of the line; put it in double
+// quotes to keep spaces at its ends. Blank lines and lines starting with '#'
+// are skipped. Commands run between frames; the script ends successfully
+// after its last line.
+class ScriptRunner {
+public:
+    enum class Status { Running, Done, Failed };
+
+    // Unknown commands and missing arguments are reported here, with the line.
+    bool Load(std::string_view text, std::string* error);
+    bool LoadFile(const std::string& path, std::string* error);
+
+    // The open scene's type for expect-scene; none: not available.
+    std::function<std::optional<std::string>()> sceneName;
+    // Saves a screenshot; unset: not available (the command is skipped with a note).
+    std::function<bool(const std::string& file, std::string* error)> screenshot;
+
+    // Runs the commands due at frame time `now`. Output (dump, notes) goes
+    // to out, failures to err: the line number and text, and what was found.
+    Status Step(plat::Backend& backend, double now, std::ostream& out, std::ostream& err);
+
+private:
+    struct Command {
+        int line = 0;
+        std::string text;
+        std::string verb;
+        std::string name;  // the node, file, scene type or seconds
+        std::string rest;  // the text
+        double seconds = 0;
+    };
+    bool Run(const Command& c, plat::Backend& backend, double now, std::ostream& out, std::string* failure);
+
+    std::vector<Command> commands_;
+    size_t next_ = 0;
+    double waitUntil_ = 0;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// The app's two folders and the file operations the client needs.
+//
+// The data folder is private and writable (downloads, preferences, keys); the
+// packed folder holds read-only content shipped with the app. Both are set by
+// the --data-dir and --packed-dir flags; by default the data folder is
+// $XDG_DATA_HOME/kelvaro (or ~/.local/share/kelvaro) and the packed folder
+// "assets".
+class Files {
+public:
+    static const std::string& DataDir();
+    static const std::string& PackedDir();
+    static void SetDataDir(std::string dir);
+    static void SetPackedDir(std::string dir);
+    // Reads --data-dir DIR and --packed-dir DIR (also --flag=DIR); other
+    // arguments are left for their owners.
+    static void ApplyFlags(int argc, const char* const* argv);
+
+    // A name that came from a server or from content may become one path
+    // segment only: [A-Za-z0-9_.-]+, and neither "." nor "..". Anything else
+    // is refused with a log line naming what asked for it.
+    static bool IsSafeName(std::string_view name, std::string_view context = {});
+    // DataDir()/name (or PackedDir()/name) when the name is safe.
+    static std::optional<std::string> DataPath(std::string_view name, std::string_view context = {});
+    static std::optional<std::string> PackedPath(std::string_view name, std::string_view context = {});
+    static std::string Join(std::string_view dir, std::string_view rest);
+
+    static bool Exists(const std::string& path);
+    // Size in bytes, or -1 when there is no such file.
+    static int64_t Length(const std::string& path);
+    // True when the file is gone afterwards (also when it never existed).
+    static bool Delete(const std::string& path);
+    static std::optional<std::vector<uint8_t>> Read(const std::string& path);
+    static std::optional<std::string> ReadText(const std::string& path);
+    // Creates the folder and its parents.
+    static bool MakeDirs(const std::string& dir);
+
+    // Writes to a temporary file beside the target, syncs it, then renames it
+    // over the target and syncs the folder: a crash leaves either the old
+    // file or the complete new one under the final name, never a torn one.
+    // A missing folder is created; the file is readable by the user only.
+    static bool WriteAtomic(const std::string& path, const void* data, size_t size);
+    static bool WriteAtomic(const std::string& path, std::string_view bytes) {
+        return WriteAtomic(path, bytes.data(), bytes.size());
+    }
+    // Streaming form: `produce` is handed a sink and returns false to abort;
+    // an aborted or failed write leaves the old file as it was.
+    using Sink = std::function<bool(const void* data, size_t size)>;
+    static bool WriteAtomic(const std::string& path, const std::function<bool(const Sink&)>& produce);
+};
+
+}  // namespace plat

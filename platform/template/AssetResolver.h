@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/core/AudioClip.h"
+#include "platform/core/Texture.h"
+
+namespace plat {
+
+class Template;
+using TemplatePtr = std::shared_ptr<const Template>;
+
+// Where a template's sprites, textures, clips and nested templates come from
+// by name (a content bundle, a folder, a test table). Null means "no such
+// asset", which fails the instantiation with an error naming it.
+class AssetResolver {
+public:
+    virtual ~AssetResolver() = default;
+    // Sprites (images) and textures (raw images) share one name space.
+    virtual TexturePtr FindTexture(std::string_view name) const = 0;
+    virtual AudioClipPtr FindClip(std::string_view name) const = 0;
+    virtual TemplatePtr FindTemplate(std::string_view name) const = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,337 @@
+#pragma once
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/AudioClip.h"
+#include "platform/core/Object.h"
+#include "platform/core/Texture.h"
+#include "platform/template/AssetResolver.h"
+#include "platform/template/CloneMap.h"
+#include "platform/template/FieldValue.h"
+
+namespace plat {
+
+// What binding one component field sees: the component's object, the root of
+// the tree being built, and the assets.
+struct BindContext {
+    Object* node = nullptr;
+    Object* root = nullptr;
+    const AssetResolver* assets = nullptr;
+    const class ComponentRegistry* registry = nullptr;
+
+    // "a/b" is a path of children from the node ("." is the node itself); a
+    // single name not found as a child is the first descendant of that name;
+    // "/a/b" is a path from the root of the tree ("/" is the root).
+    Object* Resolve(std::string_view path) const;
+};
+
+// The component kinds a template may create, by name, each with its table of
+// bindable fields. Only kinds registered here can be created from content.
+//
+//   registry.Register<SceneLogin>("SceneLogin")
+//       .Field("loginBtn", &SceneLogin::loginBtn)     // Ref<Button>
+//       .Field("cardList", &SceneLogin::cardList)     // std::vector<Ref<Object>>
+//       .Field("bgSprite", &SceneLogin::bgSprite)     // TexturePtr, by name
+//       .Field("speed", &SceneLogin::speed)           // a number
+//       .Field("title", &SceneLogin::title);          // a text
+//
+// Field types: Ref<Object> or Ref<C> for a component C (a path to a node; the
+// component is that node's C), std::vector of those (an ordered list),
+// TexturePtr and AudioClipPtr (by name from the AssetResolver), TemplatePtr
+// (a template by name), numbers and bool, std::string, and std::vector of
+// numbers, texts, textures or clips.
+//
+// A reference field left unset binds to the descendant named like the field,
+// if there is one; a list left unset binds to the children, in order, of the
+// descendant named like the field. Other unset fields keep their defaults.
+class ComponentRegistry {
+public:
+    struct Field {
+        std::string name;
+        // Whether a template value has the right shape (checked at parse).
+        std::function<bool(const FieldValue&)> accepts;
+        const char* expected = "";
+        // Binds the value (null: unset) into the component; false with *error set.
+        std::function<bool(Component&, const BindContext&, const FieldValue*, std::string*)> bind;
+        // Copies the field from a live component into its duplicate.
+        std::function<void(Component&, const Component&, const CloneMap&)> copy;
+    };
+    struct Kind {
+        std::string name;
+        std::type_index type = typeid(void);
+        bool builtIn = false;
+        std::function<std::unique_ptr<Component>()> create;
+        std::vector<Field> fields;
+        // Built-in widgets copy their whole state here (never their handlers).
+        std::function<void(Component&, const Component&, const CloneMap&)> copyState;
+        const Field* FindField(std::string_view name) const;
+    };
+
+    template <class C>
+    class Builder {
+    public:
+        explicit Builder(Kind* kind) : kind_(kind) {}
+        template <class M>
+        Builder& Field(std::string name, M C::*member);
+
+    private:
+        Kind* kind_;
+    };
+
+    ComponentRegistry();
+    // The registry of this process, with the built-in widgets.
+    static ComponentRegistry& Default();
+
+    template <class C>
+    Builder<C> Register(std::string name) {
+        static_assert(std::is_base_of_v<Component, C>);
+        Kind* k = AddKind(std::move(name), typeid(C), [] { return std::unique_ptr<Component>(std::make_unique<C>()); });
+        return Builder<C>(k);
+    }
+    const Kind* Find(std::string_view name) const;
+    const Kind* FindType(std::type_index type) const;
+    // The registered name of a component type, for messages.
+    std::string NameOf(std::type_index type) const;
+
+    // Built-in widget kinds: state copy only, no fields; templates create
+    // them from their own node sections.
+    template <class C>
+    void RegisterBuiltIn(std::string name, std::function<void(C&, const C&, const CloneMap&)> copy) {
+        Kind* k = AddKind(std::move(name), typeid(C), [] { return std::unique_ptr<Component>(std::make_unique<C>()); });
+        k->builtIn = true;
+        k->copyState = [copy](Component& dst, const Component& src, const CloneMap& map) {
+            copy(static_cast<C&>(dst), static_cast<const C&>(src), map);
+        };
+    }
+
+private:
+    Kind* AddKind(std::string name, std::type_index type, std::function<std::unique_ptr<Component>()> create);
+    std::vector<std::unique_ptr<Kind>> kinds_;
+    std::unordered_map<std::string, Kind*> byName_;
+    std::unordered_map<std::type_index, Kind*> byType_;
+};
+
+namespace detail {
+
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+    using Target = T;
+};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {
+    using Element = T;
+};
+
+bool ResolveNode(const BindContext& ctx, const std::string& path, const std::string& field, Object** out,
+                 std::string* error);
+std::string MissingComponent(const BindContext& ctx, const Object* node, std::type_index type);
+
+template <class T>
+bool TargetOf(const BindContext& ctx, Object* node, Ref<T>* out, std::string* error) {
+    if constexpr (std::is_same_v<T, Object>) {
+        *out = RefOf(node);
+        return true;
+    } else {
+        T* c = node->GetComponent<T>();
+        if (!c) {
+            *error = MissingComponent(ctx, node, typeid(T));
+            return false;
+        }
+        *out = RefOf(c);
+        return true;
+    }
+}
+
+// One element of a field: how it binds from a value and copies.
+template <class E>
+struct Element;
+
+template <class T>
+struct Element<Ref<T>> {
+    static constexpr FieldValue::Type type = FieldValue::Type::Text;
+    static constexpr const char* expected = "a node path";
+    static bool Bind(const BindContext& ctx, const std::string& field, const FieldValue& v, Ref<T>* out,
+                     std::string* error) {
+        Object* node = nullptr;
+        if (!ResolveNode(ctx, v.text, field, &node, error)) return false;
+        return TargetOf(ctx, node, out, error);
+    }
+    static Ref<T> Copy(const Ref<T>& src, const CloneMap& map) { return map.MapRef(src); }
+};
+
+template <>
+struct Element<TexturePtr> {
+    static constexpr FieldValue::Type type = FieldValue::Type::Text;
+    static constexpr const char* expected = "a texture name";
+    static bool Bind(const BindContext& ctx, const std::string& field, const FieldValue& v, TexturePtr* out,
+                     std::string* error);
+    static TexturePtr Copy(const TexturePtr& src, const CloneMap&) { return src; }
+};
+template <>
+struct Element<AudioClipPtr> {
+    static constexpr FieldValue::Type type = FieldValue::Type::Text;
+    static constexpr const char* expected = "a clip name";
+    static bool Bind(const BindContext& ctx, const std::string& field, const FieldValue& v, AudioClipPtr* out,
+                     std::string* error);
+    static AudioClipPtr Copy(const AudioClipPtr& src, const CloneMap&) { return src; }
+};
+template <>
+struct Element<TemplatePtr> {
+    static constexpr FieldValue::Type type = FieldValue::Type::Text;
+    static constexpr const char* expected = "a template name";
+    static bool Bind(const BindContext& ctx, const std::string& field, const FieldValue& v, TemplatePtr* out,
+                     std::string* error);
+    static TemplatePtr Copy(const TemplatePtr& src, const CloneMap&) { return src; }
+};
+template <>
+struct Element<std::string> {
+    static constexpr FieldValue::Type type = FieldValue::Type::Text;
+    static constexpr const char* expected = "a text";
+    static bool Bind(const BindContext&, const std::string&, const FieldValue& v, std::string* out, std::string*) {
+        *out = v.text;
+        return true;
+    }
+    static std::string Copy(const std::string& src, const CloneMap&) { return src; }
+};
+template <>
+struct Element<bool> {
+    static constexpr FieldValue::Type type = FieldValue::Type::Bool;
+    static constexpr const char* expected = "true or false";
+    static bool Bind(const BindContext&, const std::string&, const FieldValue& v, bool* out, std::string*) {
+        *out = v.boolean;
+        return true;
+    }
+    static bool Copy(bool src, const CloneMap&) { return src; }
+};
+
+template <class N>
+requires std::is_arithmetic_v<N>
+struct Element<N> {
+    static constexpr FieldValue::Type type = FieldValue::Type::Number;
+    static constexpr const char* expected = "a number";
+    static bool Bind(const BindContext&, const std::string& field, const FieldValue& v, N* out, std::string* error) {
+        if constexpr (std::is_integral_v<N>) {
+            // Range first: casting an out-of-range double is undefined.
+            if (!(v.number >= static_cast<double>(std::numeric_limits<N>::lowest()) &&
+                  v.number <= static_cast<double>(std::numeric_limits<N>::max())) ||
+                std::trunc(v.number) != v.number) {
+                *error = "field \"" + field + "\": expected a whole number in range";
+                return false;
+            }
+        }
+        *out = static_cast<N>(v.number);
+        return true;
+    }
+    static N Copy(N src, const CloneMap&) { return src; }
+};
+
+template <class M>
+bool AcceptsValue(const FieldValue& v) {
+    if constexpr (IsVector<M>::value) {
+        using E = typename IsVector<M>::Element;
+        return v.type == FieldValue::Type::Null || v.IsListOf(Element<E>::type);
+    } else {
+        using E = M;
+        if (v.type == FieldValue::Type::Null) return IsRef<M>::value || Element<E>::type == FieldValue::Type::Text;
+        return v.type == Element<E>::type;
+    }
+}
+
+template <class M>
+const char* ExpectedOf() {
+    if constexpr (IsVector<M>::value) {
+        return "a list";
+    } else {
+        return Element<M>::expected;
+    }
+}
+
+// Unset reference and list fields bind by name; others keep their default.
+template <class M>
+bool BindUnset(const BindContext& ctx, const std::string& field, M* out, std::string* error) {
+    if constexpr (IsRef<M>::value) {
+        Object* node = ctx.node->FindDeep(field);
+        if (!node) return true;
+        return TargetOf(ctx, node, out, error);
+    } else if constexpr (IsVector<M>::value) {
+        using E = typename IsVector<M>::Element;
+        if constexpr (IsRef<E>::value) {
+            Object* node = ctx.node->FindDeep(field);
+            if (!node) return true;
+            out->clear();
+            for (const auto& child : node->children()) {
+                E ref;
+                if (!TargetOf(ctx, child.get(), &ref, error)) return false;
+                out->push_back(ref);
+            }
+        }
+        return true;
+    } else {
+        (void)ctx;
+        (void)field;
+        (void)out;
+        (void)error;
+        return true;
+    }
+}
+
+}  // namespace detail
+
+template <class C>
+template <class M>
+ComponentRegistry::Builder<C>& ComponentRegistry::Builder<C>::Field(std::string name, M C::*member) {
+    ComponentRegistry::Field f;
+    f.name = name;
+    f.accepts = [](const FieldValue& v) { return detail::AcceptsValue<M>(v); };
+    f.expected = detail::ExpectedOf<M>();
+    f.bind = [member, name](Component& comp, const BindContext& ctx, const FieldValue* v, std::string* error) {
+        M& slot = static_cast<C&>(comp).*member;
+        if (!v) return detail::BindUnset<M>(ctx, name, &slot, error);
+        if (v->type == FieldValue::Type::Null) {
+            slot = M{};
+            return true;
+        }
+        if constexpr (detail::IsVector<M>::value) {
+            using E = typename detail::IsVector<M>::Element;
+            M values;
+            for (const auto& item : v->list) {
+                E e{};
+                if (!detail::Element<E>::Bind(ctx, name, item, &e, error)) return false;
+                values.push_back(std::move(e));
+            }
+            slot = std::move(values);
+            return true;
+        } else {
+            return detail::Element<M>::Bind(ctx, name, *v, &slot, error);
+        }
+    };
+    f.copy = [member](Component& dst, const Component& src, const CloneMap& map) {
+        const M& from = static_cast<const C&>(src).*member;
+        M& to = static_cast<C&>(dst).*member;
+        if constexpr (detail::IsVector<M>::value) {
+            using E = typename detail::IsVector<M>::Element;
+            M values;
+            for (const auto& e : from) values.push_back(detail::Element<E>::Copy(e, map));
+            to = std::move(values);
+        } else {
+            to = detail::Element<M>::Copy(from, map);
+        }
+    };
+    kind_->fields.push_back(std::move(f));
+    return *this;
+}
+
+}  // namespace plat

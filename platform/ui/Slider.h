@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/Object.h"
+#include "platform/core/Slot.h"
+
+namespace plat {
+
+// A value between min and max (default 0..1), optionally whole numbers.
+// SetValue fires onValueChanged when the (clamped) value changes;
+// SetValueWithoutNotify never does.
+class Slider : public Component {
+public:
+    Slot<float> onValueChanged;
+
+    float value() const { return value_; }
+    void SetValue(float v) { Apply(v, true); }
+    void SetValueWithoutNotify(float v) { Apply(v, false); }
+
+    float minValue() const { return min_; }
+    float maxValue() const { return max_; }
+    void SetRange(float min, float max);
+    bool wholeNumbers() const { return whole_; }
+    void SetWholeNumbers(bool on);
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool on) { interactable_ = on; }
+
+    // 0..1 position of the value in the range.
+    float normalizedValue() const;
+    void SetNormalizedValue(float t) { SetValue(min_ + (max_ - min_) * t); }
+
+    void OnAttach() override;
+
+private:
+    float Clamp(float v) const;
+    void Apply(float v, bool notify);
+
+    float value_ = 0;
+    float min_ = 0;
+    float max_ = 1;
+    bool whole_ = false;
+    bool interactable_ = true;
+};
+
+}  // namespace plat

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace testbench {
+
+// An HTTP server on 127.0.0.1 (a free port) over a content folder, for tests
+// and the local demo. GET /a/b serves <root>/a/b. Any path can be set to
+// answer a fixed body, or to fail on purpose.
+class ResourceServer {
+public:
+    struct Request {
+        std::string method;
+        std::string path;                                // without the query
+        std::string target;                              // path and raw query as sent
+        std::multimap<std::string, std::string> params;  // decoded query or form fields
+        std::string body;
+        std::string contentType;
+    };
+    enum class Failure {
+        None,
+        Status,  // answer `status` with a short body
+        CutOff,  // announce the whole length, send `bytes` of it, close
+        Slow,    // send the body in `bytes`-sized pieces, `delayMs` apart
+    };
+    struct Behaviour {
+        Failure failure = Failure::None;
+        int status = 500;
+        size_t bytes = 0;
+        int delayMs = 0;
+    };
+
+    explicit ResourceServer(std::string root);
+    ~ResourceServer();
+    ResourceServer(const ResourceServer&) = delete;
+    ResourceServer& operator=(const ResourceServer&) = delete;
+
+    int port() const { return port_; }
+    std::string Url(const std::string& pathAndQuery = "/") const;
+    const std::string& root() const { return root_; }
+
+    // A fixed answer for GET and POST of that path (takes precedence over files).
+    void SetReply(const std::string& path, std::string body, int status = 200);
+    void SetBehaviour(const std::string& path, Behaviour behaviour);
+    void FailWithStatus(const std::string& path, int status) { SetBehaviour(path, {Failure::Status, status, 0, 0}); }
+    void CutOffAfter(const std::string& path, size_t bytes) { SetBehaviour(path, {Failure::CutOff, 200, bytes, 0}); }
+    void SlowBody(const std::string& path, size_t chunk, int delayMs) {
+        SetBehaviour(path, {Failure::Slow, 200, chunk, delayMs});
+    }
+    void Clear(const std::string& path);
+
+    std::vector<Request> Requests() const;
+    size_t RequestCount(const std::string& path) const;
+
+private:
+    struct Reply {
+        std::string body;
+        int status = 200;
+    };
+    void Handle(const void* request, void* response);
+
+    std::string root_;
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    int port_ = 0;
+    std::atomic<bool> stopping_{false};
+    mutable std::mutex mutex_;
+    std::map<std::string, Reply> replies_;
+    std::map<std::string, Behaviour> behaviours_;
+    std::vector<Request> requests_;
+};
+
+}  // namespace testbench
