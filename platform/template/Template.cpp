@@ -613,7 +613,8 @@ Object* Duplicate(const Object& source, Object* parent, const ComponentRegistry&
     for (auto [from, to] : pairs) {
         for (const auto& c : from->components()) {
             if (!c->IsAlive()) continue;
-            const ComponentRegistry::Kind* kind = registry.FindType(typeid(*c));
+            const Component& live = *c;
+            const ComponentRegistry::Kind* kind = registry.FindType(typeid(live));
             if (!kind) continue;
             Component* made = nullptr;
             if (kind->type == typeid(RectTransform)) {

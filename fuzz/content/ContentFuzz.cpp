@@ -1,0 +1,69 @@
+// Downloaded content is outside input: bundles, the images and templates
+// inside them, and config tables. The first byte picks the reader.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/content/Bundle.h"
+#include "platform/content/ImageDecoder.h"
+#include "platform/core/Log.h"
+#include "platform/io/JsonRecord.h"
+#include "platform/template/Template.h"
+
+namespace {
+struct Inner {
+    int32_t id = 0;
+    std::string text;
+};
+PLAT_JSON_RECORD(Inner, id, text)
+
+struct Row {
+    int32_t scene = 0;
+    int64_t big = 0;
+    float ratio = 0;
+    double precise = 0;
+    bool flag = false;
+    std::string language;
+    std::vector<int32_t> list;
+    std::vector<Inner> inner;
+    std::optional<std::vector<std::string>> names;
+};
+PLAT_JSON_RECORD(Row, scene, big, ratio, precise, flag, language, list, inner, names)
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static plat::LogCapture quiet;  // keep the fuzzer's output readable
+    quiet.Clear();
+    if (size < 1) return 0;
+    std::span<const uint8_t> body(data + 1, size - 1);
+    std::string text(reinterpret_cast<const char*>(body.data()), body.size());
+    std::string error;
+    switch (data[0] % 4) {
+        case 0: {
+            auto bundle = plat::Bundle::LoadFromBytes("fuzz", body, &error);
+            if (!bundle) break;
+            for (const auto& name : bundle->Names(plat::Bundle::Kind::Texture)) bundle->GetTexture(name);
+            for (const auto& name : bundle->Names(plat::Bundle::Kind::Audio)) bundle->GetAudioClip(name);
+            for (const auto& name : bundle->Names(plat::Bundle::Kind::Template)) {
+                if (const std::string* t = bundle->GetTemplate(name)) plat::Template::Parse(*t, name, &error);
+            }
+            bundle->Unload();
+            break;
+        }
+        case 1:
+            plat::ImageDecoder::Decode(body, "fuzz", &error);
+            break;
+        case 2: {
+            std::optional<std::vector<Row>> rows;
+            plat::ReadJsonTable(text, rows, &error);
+            break;
+        }
+        case 3:
+            plat::Template::Parse(text, "fuzz", &error);
+            break;
+    }
+    return 0;
+}
