@@ -1,0 +1,68 @@
+// Feeds arbitrary server bytes through the listener's frame cutter in
+// chunks of varying size, parses every cut frame with the login catalogue,
+// and reads each frame as every login reply.
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <vector>
+
+#include "net/ClientSocket.h"
+#include "net/OutStream.h"
+#include "net/protocol/LoginProtocolClient.h"
+#include "net/protocol/NetCallbackLogin.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+template <class Reply>
+void TryRead(const std::vector<uint8_t>& frame) {
+    try {
+        DedudPexoDLL::OutStream s(frame);
+        s.ReadShort();
+        s.ReadShort();
+        Reply r(s);
+        (void)r;
+    } catch (const std::exception&) {
+    }
+}
+
+void ReadAsEveryReply(const std::vector<uint8_t>& frame) {
+    using namespace LoginProtocolClient;
+    TryRead<SC_SESSION_OPEN>(frame);
+    TryRead<SC_SESSION_CLOSE>(frame);
+    TryRead<SESSION_HB>(frame);
+    TryRead<SC_NOTIFY>(frame);
+    TryRead<SC_SelectGame>(frame);
+    TryRead<SC_BillBoard>(frame);
+    TryRead<SC_CheckProtocol>(frame);
+    TryRead<SC_Login>(frame);
+    TryRead<SC_QuickLogin>(frame);
+    TryRead<SC_Register>(frame);
+    TryRead<SC_SDKLogin>(frame);
+    TryRead<SC_MobilePhoneLogin>(frame);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    plat::LogCapture quiet;  // parse failures are logged; keep them off stderr
+    static DedudPexoDLL::ClientSocket socket("127.0.0.1", 1, plat::AddressFamily::IPv4);
+    static NetCallbackLogin handler;
+    socket.receiveBufferPool = DedudPexoDLL::__Buffer();
+    socket.ana = [](std::vector<uint8_t> frame) {
+        ReadAsEveryReply(frame);
+        DedudPexoDLL::OutStream s(std::move(frame));
+        handler.parseMessage(nullptr, s);  // failures reach the cutter, which logs and goes on
+    };
+    // The first byte picks the read sizes, as a socket would deliver them.
+    size_t chunk = 1 + data[0] % 97;
+    for (size_t at = 1; at < size; at += chunk) {
+        size_t n = at + chunk <= size ? chunk : size - at;
+        socket.receiveBufferPool.Write(data + at, static_cast<int>(n));
+        if (!socket.GetBytePackage(socket.receiveBufferPool)) break;  // broken length ends the connection
+        if (socket.receiveBufferPool.GetLength() > 2 * DedudPexoDLL::ClientSocket::kMaxFrame) __builtin_trap();
+    }
+    handler.Clear();
+    return 0;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "net/CommandBase.h"
+#include "net/CommandRecharge.h"
+#include "net/ReplyQueue.h"
+#include "platform/core/Object.h"
+
+// Routes each reply entry to the command object of its number (1 login,
+// 2 Suvex, 3 recharge, 4 Orvi). The login, Suvex and Orvi objects live above
+// this layer; the root sets their makers before Init.
+class CommandMgr : public plat::Component {
+public:
+    using Maker = std::function<std::unique_ptr<CommandBase>()>;
+    Maker makeLogin;
+    Maker makeSuvex;
+    Maker makeOrvi;
+
+    // Makes login, recharge, Suvex and Orvi in this order and runs each Init.
+    void Init();
+    void Run(float time) { (void)time; }
+    // Any other number is ignored.
+    void Analytical(int command, std::string_view name, const ReplyArgs& args);
+
+    std::unique_ptr<CommandBase> login;
+    std::unique_ptr<CommandRecharge> recharge;
+    std::unique_ptr<CommandBase> suvex;
+    std::unique_ptr<CommandBase> orvi;
+};

@@ -1,0 +1,28 @@
+#include "net/NetCallBack.h"
+
+#include "net/NetDef.h"
+
+void NetCallBack::Init() {
+    auto make = [](const Maker& maker, std::unique_ptr<ReplyReceiver>& slot) {
+        if (maker) slot = maker();
+        if (slot) slot->Init();
+    };
+    make(makeLogin, login);
+    make(makeSuvex, suvex);
+    make(makeOrvi, orvi);
+}
+
+void NetCallBack::ParseMessage(int phase, void* session, DedudPexoDLL::OutStream& stream) {
+    if (phase == NetDef::LOGIN && login) login->ParseMessage(session, stream);
+    if (phase == NetDef::GAME && orvi) orvi->ParseMessage(session, stream);
+}
+
+void NetCallBack::CheckParamQueue(int phase, CommandMgr* commandMgr) {
+    if (phase == NetDef::LOGIN && login) login->CheckParamQueue(commandMgr);
+    if (phase == NetDef::GAME && orvi) orvi->CheckParamQueue(commandMgr);
+}
+
+void NetCallBack::Clear() {
+    for (auto* r : {login.get(), suvex.get(), orvi.get()})
+        if (r) r->Clear();
+}

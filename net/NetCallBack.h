@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "net/OutStream.h"
+#include "net/ReplyReceiver.h"
+
+class CommandMgr;
+
+// The reply dispatcher: picks the catalogue and the queue by phase.
+// The receivers live above this layer; the root sets their makers before
+// NetMgr::Init (NetCallbackLogin::Install, and later the game cores').
+class NetCallBack {
+public:
+    using Maker = std::function<std::unique_ptr<ReplyReceiver>()>;
+    Maker makeLogin;
+    Maker makeSuvex;
+    Maker makeOrvi;
+
+    // Makes the login, Suvex and Orvi receivers in this order and runs each Init.
+    void Init();
+    // Listener thread. LOGIN: login catalogue; GAME: Orvi catalogue; NULL: nothing read.
+    void ParseMessage(int phase, void* session, DedudPexoDLL::OutStream& stream);
+    // Main thread. LOGIN drains the login queue, GAME the Orvi queue, NULL nothing.
+    void CheckParamQueue(int phase, CommandMgr* commandMgr);
+    // Empties the three queues.
+    void Clear();
+
+    std::unique_ptr<ReplyReceiver> login;
+    std::unique_ptr<ReplyReceiver> suvex;
+    std::unique_ptr<ReplyReceiver> orvi;
+};

@@ -1,0 +1,114 @@
+#include "net/NetMgr.h"
+
+#include <cstdlib>
+
+#include "net/CheckIPV.h"
+#include "net/NetService.h"
+
+namespace {
+
+bool IsOneOf(const std::string& text, std::initializer_list<const char*> texts) {
+    for (const char* t : texts)
+        if (text == t) return true;
+    return false;
+}
+
+}  // namespace
+
+NetMgr::NetMgr() : heart(&time_), dataNet(&ownNet_) {}
+
+NetMgr::~NetMgr() { Close(); }
+
+void NetMgr::Init() {
+    callBack.Init();
+    heart.Init();
+    if (!check) {
+        if (object()) {
+            check = object()->AddComponent<NetCheck>(this);
+        } else {
+            ownCheck_ = std::make_unique<NetCheck>(this);
+            check = ownCheck_.get();
+        }
+    }
+    check->Init();
+    phase.store(NetDef::NULL_);
+}
+
+void NetMgr::Run(float time) {
+    time_ = time;
+    if (check) check->FirstFrame(time);
+    heart.Run(time);
+    if (check && check->isStart && time - check->startTime >= NetCheck::kPeriod) {
+        check->startTime = time;
+        check->CheckConnect();
+    }
+    std::string text = NetService::SocketError.Get();
+    if (IsOneOf(text, {"Write failure", "Read failure", "Connect failure"})) {
+        if (!isConnect) return;
+        isConnect = false;
+        callBack.Clear();
+    } else if (IsOneOf(text, {"Connection refused", "Network is unreachable"})) {
+        if (!isConnect) return;
+        isConnect = false;
+        NetService::tools::DebugLog(text);
+    } else {
+        isConnect = true;
+        callBack.CheckParamQueue(GetNetPhase(), commandMgr);
+        return;
+    }
+    Close();
+    if (check) check->NetError(text);
+    NetService::SocketError.ClearIf(text);
+}
+
+void NetMgr::StartFresh() {
+    // A connect always uses a new socket for the target just set.
+    if (auto* old = NetService::LoginService::Existing()) old->StopSocket();
+    NetService::LoginService::CurrentService(this).StartService();
+}
+
+void NetMgr::ConnectLogin() {
+    isConnect = true;
+    NetService::host = dataNet->loginIP;
+    NetService::port = dataNet->loginPort;
+    NetService::ipType = plat::AddressFamily::IPv4;
+    StartFresh();
+    NetService::tools::DebugLog("host : " + NetService::host + " , port : " + std::to_string(NetService::port));
+}
+
+void NetMgr::ConnectStroy() {
+    isConnect = true;
+    NetService::host = hooks.getStroyIP ? hooks.getStroyIP() : std::string();
+    NetService::port = hooks.getStroyPort ? hooks.getStroyPort() : 0;
+    NetService::ipType = plat::AddressFamily::IPv4;
+    StartFresh();
+}
+
+void NetMgr::ConnectSuccess() {
+    int current = phase.load();
+    if (current == NetDef::NULL_) phase.store(NetDef::LOGIN);
+    if (current == NetDef::LOGIN) phase.store(NetDef::GAME);
+    connectComplete();
+}
+
+void NetMgr::Close() {
+    isConnect = false;
+    if (auto* service = NetService::LoginService::Existing()) service->StopSocket();
+}
+
+void NetMgr::getIPType(const std::string& host, const std::string& port) {
+    NetService::tools::DebugLog("getIPType");
+    NetService::port = std::atoi(port.c_str());
+    NetService::ipType = plat::AddressFamily::IPv4;
+    std::string form = DedudPexoDLL::CheckIPV::GetIPv6(host, port);
+    NetService::host = host;
+    auto cut = form.find("&&");
+    if (cut != std::string::npos) {
+        std::string kind = form.substr(cut + 2);
+        NetService::tools::DebugLog("IPType : " + kind);
+        NetService::host = form.substr(0, cut);
+        if (kind == "ipv6") NetService::ipType = plat::AddressFamily::IPv6;
+    }
+    NetService::tools::DebugLog("host : " + NetService::host + " , port : " + std::to_string(NetService::port));
+    StartFresh();
+}

@@ -1,0 +1,70 @@
+#include "net/NetService.h"
+
+#include <exception>
+
+#include "net/NetMgr.h"
+#include "net/OutStream.h"
+#include "platform/core/Log.h"
+
+void NetService::tools::DebugLog(std::string_view text) {
+    if (!dbgEnabled) return;
+    plat::Log("log:" + std::string(text));
+}
+
+NetService::LoginService::LoginService(NetMgr* mgr)
+    : LoginSocket(std::make_unique<DedudPexoDLL::ClientSocket>(host, port, ipType)), mgr_(mgr) {
+    if (mgr_) LoginSocket->connectTimeout = mgr_->connectTimeout;
+}
+
+NetService::LoginService::~LoginService() {
+    if (LoginSocket) {
+        LoginSocket->isListening.store(false);
+        LoginSocket->DownConnect();
+    }
+}
+
+NetService::LoginService& NetService::LoginService::CurrentService(NetMgr* mgr) {
+    if (!_loginSer) _loginSer = std::make_unique<LoginService>(mgr);
+    return *_loginSer;
+}
+
+void NetService::LoginService::StartService() {
+    LoginSocket->isListening.store(false);
+    LoginSocket->SetIANA(this);
+    NetMgr* mgr = mgr_;
+    LoginSocket->connectSuccess = [mgr] {
+        if (mgr) mgr->ConnectSuccess();
+    };
+    LoginSocket->ConnectToServer();
+}
+
+void NetService::LoginService::StopSocket() {
+    if (LoginSocket) {
+        LoginSocket->isListening.store(false);
+        LoginSocket->DownConnect();
+        LoginSocket.reset();
+    }
+    if (_loginSer.get() == this) _loginSer.reset();  // last statement: this is gone
+}
+
+void NetService::LoginService::SendCmd(const std::vector<uint8_t>& bytes) {
+    if (LoginSocket) LoginSocket->Send(bytes);
+}
+
+void NetService::LoginService::SendCmd(const DedudPexoDLL::Message& message) { SendCmd(message.ToBytes()); }
+
+void NetService::LoginService::AnalySisData(std::vector<uint8_t> frame) {
+    try {
+        DedudPexoDLL::OutStream stream(std::move(frame));
+        if (mgr_) mgr_->callBack.ParseMessage(mgr_->GetNetPhase(), nullptr, stream);
+        if (stream.getRemain() > 0) tools::DebugLog("parse data error,remains: " + std::to_string(stream.getRemain()));
+    } catch (const std::exception& e) {
+        tools::DebugLog(std::string("parse login data errer: ") + e.what());
+    }
+}
+
+bool NetService::LoginService::GetServiceState() const { return LoginSocket && LoginSocket->IsConnectionSuccessful; }
+
+void NetService::LoginService::SetServiceStateFalse() {
+    if (LoginSocket) LoginSocket->IsConnectionSuccessful = false;
+}

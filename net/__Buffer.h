@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace DedudPexoDLL {
+
+// The listener's receive buffer: pending bytes run from readIndex to
+// writeIndex. Before growing, pending bytes move to the front, so the
+// buffer never holds more than the pending bytes and one append.
+class __Buffer {
+public:
+    __Buffer() : buffer(1024, 0) {}
+
+    void Write(const uint8_t* bytes, int size);
+    // The first two pending bytes as a big-endian signed short (nothing is consumed).
+    int16_t ReadShort() const;
+    // Copies length pending bytes into dst and consumes them.
+    void RemoveBytes(uint8_t* dst, int length);
+
+    int GetLength() const { return writeIndex - readIndex; }
+    const std::vector<uint8_t>& GetBytes() const { return buffer; }
+
+    std::vector<uint8_t> buffer;
+    int readIndex = 0;
+    int writeIndex = 0;
+};
+
+}  // namespace DedudPexoDLL

@@ -1,0 +1,50 @@
+#include "net/protocol/LoginProtocolClient.h"
+
+namespace LoginProtocolClient {
+
+void MessageHandler::parseMessage(void* session, DedudPexoDLL::OutStream& buffer) {
+    buffer.ReadShort();
+    int16_t protocol = buffer.ReadShort();
+    switch (protocol) {
+        case SC_SESSION_OPEN::PROTOCOL:
+            onSC_SESSION_OPEN(session, std::make_shared<SC_SESSION_OPEN>(buffer));
+            break;
+        case SC_SESSION_CLOSE::PROTOCOL:
+            onSC_SESSION_CLOSE(session, std::make_shared<SC_SESSION_CLOSE>(buffer));
+            break;
+        case SESSION_HB::PROTOCOL:
+            onSessionHB(session, std::make_shared<SESSION_HB>(buffer));
+            break;
+        case SC_NOTIFY::PROTOCOL:
+            onSC_NOTIFY(session, std::make_shared<SC_NOTIFY>(buffer));
+            break;
+        case SC_SelectGame::PROTOCOL:
+            onSC_SelectGame(session, std::make_shared<SC_SelectGame>(buffer));
+            break;
+        case SC_BillBoard::PROTOCOL:
+            onSC_BillBoard(session, std::make_shared<SC_BillBoard>(buffer));
+            break;
+        case SC_CheckProtocol::PROTOCOL:
+            onSC_CheckProtocol(session, std::make_shared<SC_CheckProtocol>(buffer));
+            break;
+        case SC_Login::PROTOCOL:
+            onSC_Login(session, std::make_shared<SC_Login>(buffer));
+            break;
+        case SC_QuickLogin::PROTOCOL:
+            onSC_QuickLogin(session, std::make_shared<SC_QuickLogin>(buffer));
+            break;
+        case SC_Register::PROTOCOL:
+            onSC_Register(session, std::make_shared<SC_Register>(buffer));
+            break;
+        case SC_SDKLogin::PROTOCOL:
+            onSC_SDKLogin(session, std::make_shared<SC_SDKLogin>(buffer));
+            break;
+        case SC_MobilePhoneLogin::PROTOCOL:
+            onSC_MobilePhoneLogin(session, std::make_shared<SC_MobilePhoneLogin>(buffer));
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace LoginProtocolClient

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "net/ReplyQueue.h"
+#include "net/ReplyReceiver.h"
+#include "net/protocol/LoginProtocolClient.h"
+
+class NetCallBack;
+
+// The login catalogue's handler: on the listener thread it queues each used
+// reply for its reply method of CommandLogin (command 1) and drops the rest.
+class NetCallbackLogin : public ReplyReceiver, public LoginProtocolClient::MessageHandler {
+public:
+    // Makes NetCallBack::Init create this handler as its login receiver.
+    static void Install(NetCallBack& callBack);
+
+    void Init() override { _paramQueue.Clear(); }
+    void ParseMessage(void* session, DedudPexoDLL::OutStream& stream) override { parseMessage(session, stream); }
+    void CheckParamQueue(CommandMgr* commandMgr) override { _paramQueue.CheckParamQueue(commandMgr); }
+    void Clear() override { _paramQueue.Clear(); }
+
+    void MethodViewResponse(int command, std::string method, ReplyArgs list) {
+        _paramQueue.MethodViewResponse(command, std::move(method), std::move(list));
+    }
+
+    void onSessionHB(void*, std::shared_ptr<LoginProtocolClient::SESSION_HB>) override {}
+    void onSC_SESSION_OPEN(void* session, std::shared_ptr<LoginProtocolClient::SC_SESSION_OPEN> message) override;
+    void onSC_NOTIFY(void*, std::shared_ptr<LoginProtocolClient::SC_NOTIFY>) override {}
+    void onSC_SESSION_CLOSE(void*, std::shared_ptr<LoginProtocolClient::SC_SESSION_CLOSE>) override {}
+    void onSC_CheckProtocol(void*, std::shared_ptr<LoginProtocolClient::SC_CheckProtocol>) override {}
+    void onSC_Login(void* session, std::shared_ptr<LoginProtocolClient::SC_Login> message) override;
+    void onSC_SelectGame(void* session, std::shared_ptr<LoginProtocolClient::SC_SelectGame> message) override;
+    void onSC_Register(void* session, std::shared_ptr<LoginProtocolClient::SC_Register> message) override;
+    void onSC_QuickLogin(void* session, std::shared_ptr<LoginProtocolClient::SC_QuickLogin> message) override;
+    void onSC_SDKLogin(void* session, std::shared_ptr<LoginProtocolClient::SC_SDKLogin> message) override;
+    void onSC_MobilePhoneLogin(void* session,
+                               std::shared_ptr<LoginProtocolClient::SC_MobilePhoneLogin> message) override;
+    void onSC_BillBoard(void*, std::shared_ptr<LoginProtocolClient::SC_BillBoard>) override {}
+
+    ReplyQueue _paramQueue;
+};

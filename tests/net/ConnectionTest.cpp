@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "net/CommandMgr.h"
+#include "net/NetMgr.h"
+#include "net/NetService.h"
+#include "platform/core/Log.h"
+#include "tests/net/NetTestKit.h"
+#include "tests/support/tcp/TcpTestServer.h"
+#include "tests/support/tcp/WireWriter.h"
+
+using nettest::TestCommand;
+using nettest::TestReceiver;
+using nettest::WaitFor;
+using testsupport::Bytes;
+using testsupport::WireWriter;
+
+namespace {
+
+std::vector<uint8_t> EchoFrame(int32_t v) { return WireWriter().Int(v).Frame(TestReceiver::kEcho); }
+
+struct Ping : DedudPexoDLL::IWriteMessage {
+    void write(DedudPexoDLL::InStream&) const override {}
+    int16_t getProtocol() const override { return 1; }
+};
+
+const char* const kTipTail = ",請檢查妳的網絡並點擊確定重新連接";
+
+struct Connection : testing::Test {
+    testsupport::TcpTestServer server;
+    CommandMgr commands;
+    NetMgr net;
+    TestCommand* cmd = nullptr;
+    TestReceiver* login = nullptr;
+    std::vector<std::string> calls;
+    std::vector<std::string> tips;
+    std::function<void()> tipOk;
+    float now = 0;
+
+    void SetUp() override {
+        NetService::SocketError.Reset();
+        ASSERT_TRUE(server.Start());
+        commands.makeLogin = [] { return std::make_unique<TestCommand>(); };
+        commands.Init();
+        cmd = static_cast<TestCommand*>(commands.login.get());
+        net.callBack.makeLogin = [] { return std::make_unique<TestReceiver>(); };
+        net.callBack.makeOrvi = [] { return std::make_unique<TestReceiver>(); };
+        net.Init();
+        login = static_cast<TestReceiver*>(net.callBack.login.get());
+        net.commandMgr = &commands;
+        net.dataNet->loginPort = server.Port();
+        net.hooks.clearWaitMask = [&] { calls.push_back("clearWaitMask"); };
+        net.hooks.clearLoginSessionID = [&] { calls.push_back("clearLoginSessionID"); };
+        net.hooks.openLoginScene = [&] { calls.push_back("openLoginScene"); };
+        net.hooks.endSuvexGuide = [&] { calls.push_back("endSuvexGuide"); };
+        net.hooks.openTip = [&](const std::string& text, std::function<void()> ok) {
+            calls.push_back("openTip");
+            tips.push_back(text);
+            tipOk = std::move(ok);
+        };
+        net.connectComplete = [&] { calls.push_back("connectComplete"); };
+    }
+    void TearDown() override {
+        net.Close();
+        server.Stop();
+    }
+    void Frame() { net.Run(now += 0.1f); }
+    // Runs frames until pred holds.
+    bool RunUntil(const std::function<bool()>& pred, double seconds = 5) {
+        return WaitFor(
+            [&] {
+                Frame();
+                return pred();
+            },
+            seconds);
+    }
+    void Connect() {
+        int before = server.Connections();
+        net.ConnectLogin();
+        ASSERT_EQ(net.GetNetPhase(), NetDef::LOGIN);
+        ASSERT_TRUE(server.WaitForConnections(before + 1));
+    }
+    DedudPexoDLL::ClientSocket* Socket() {
+        auto* s = NetService::LoginService::Existing();
+        return s ? s->LoginSocket.get() : nullptr;
+    }
+};
+
+TEST_F(Connection, TwoFramesInOneSegmentAreBothHandledInOrder) {
+    Connect();
+    auto both = EchoFrame(1);
+    auto second = EchoFrame(2);
+    both.insert(both.end(), second.begin(), second.end());
+    ASSERT_TRUE(server.Send(both));
+    ASSERT_TRUE(RunUntil([&] { return cmd->values.size() == 2; }));
+    EXPECT_EQ(cmd->values, (std::vector<int>{1, 2}));
+}
+
+TEST_F(Connection, AFrameSplitAtEveryByteIsDeliveredOnceAndTheStreamStaysAligned) {
+    Connect();
+    auto frame = EchoFrame(0x01020304);
+    std::vector<size_t> cuts;
+    for (size_t i = 1; i < frame.size(); ++i) cuts.push_back(i);
+    ASSERT_TRUE(server.SendSplit(frame, cuts, 3));
+    ASSERT_TRUE(server.Send(EchoFrame(7)));
+    ASSERT_TRUE(RunUntil([&] { return cmd->values.size() == 2; }));
+    EXPECT_EQ(cmd->values, (std::vector<int>{0x01020304, 7}));
+    EXPECT_EQ(NetService::SocketError.Get(), "");
+}
+
+TEST_F(Connection, ALoneTrailingByteWaitsForTheRestOfItsFrame) {
+    Connect();
+    auto frames = EchoFrame(1);
+    auto next = EchoFrame(2);
+    frames.push_back(next[0]);
+    ASSERT_TRUE(server.Send(frames));
+    ASSERT_TRUE(RunUntil([&] { return cmd->values.size() == 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    Frame();
+    EXPECT_EQ(cmd->values.size(), 1u);
+    ASSERT_TRUE(server.Send(std::vector<uint8_t>(next.begin() + 1, next.end())));
+    ASSERT_TRUE(RunUntil([&] { return cmd->values.size() == 2; }));
+}
+
+TEST_F(Connection, ShortFramesAreDroppedAndTheNextFrameIsRead) {
+    plat::LogCapture log;
+    Connect();
+    auto bytes = Bytes("00 02 00 03 FF");  // lengths 2 and 3: too short for a number
+    auto next = EchoFrame(9);
+    bytes.insert(bytes.end(), next.begin(), next.end());
+    ASSERT_TRUE(server.Send(bytes));
+    ASSERT_TRUE(RunUntil([&] { return cmd->values.size() == 1; }));
+    EXPECT_EQ(cmd->values, (std::vector<int>{9}));
+    EXPECT_TRUE(log.Contains("log:parse login data errer: Exceeds the size of the buf"));
+    EXPECT_EQ(NetService::SocketError.Get(), "");
+}
+
+TEST_F(Connection, ABrokenFrameLengthEndsTheConnectionThroughTheErrorPath) {
+    for (const char* length : {"00 00", "00 01", "80 00", "FF FF"}) {
+        SCOPED_TRACE(length);
+        calls.clear();
+        tips.clear();
+        NetService::SocketError.Reset();
+        int before = server.Connections();
+        net.ConnectLogin();
+        ASSERT_TRUE(server.WaitForConnections(before + 1));
+        auto bytes = Bytes(length);
+        bytes.resize(40, 0xAB);
+        ASSERT_TRUE(server.Send(bytes));
+        ASSERT_TRUE(RunUntil([&] { return !tips.empty(); }));
+        EXPECT_EQ(tips, (std::vector<std::string>{std::string("網絡異常：Read failure") + kTipTail}));
+        EXPECT_EQ(NetService::SocketError.Get(), "");
+        EXPECT_EQ(NetService::LoginService::Existing(), nullptr);
+        EXPECT_EQ(net.GetNetPhase(), NetDef::NULL_);
+        for (int i = 0; i < 5; ++i) Frame();
+        EXPECT_EQ(tips.size(), 1u) << "the tip shows once";
+    }
+}
+
+TEST_F(Connection, ConnectRefusedLatchesItsTextAndTheNextFrameShowsTheTip) {
+    plat::LogCapture log;
+    net.dataNet->loginPort = testsupport::TcpTestServer::RefusingPort();
+    login->queue.MethodViewResponse(1, "RtEcho", {});
+    net.ConnectLogin();
+    EXPECT_EQ(NetService::SocketError.Get(), "Connection refused");
+    EXPECT_EQ(net.GetNetPhase(), NetDef::NULL_) << "a failed connect does not move the phase";
+    EXPECT_EQ(calls, std::vector<std::string>{}) << "connectComplete does not run";
+    EXPECT_TRUE(log.Contains("log:与服务器连接失败，原因:Connection refused"));
+    net.dataNet->SetIsConnect(true);
+    Frame();
+    EXPECT_TRUE(log.Contains("log:Connection refused"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"clearWaitMask", "clearLoginSessionID", "openTip"}));
+    EXPECT_EQ(tips, (std::vector<std::string>{std::string("網絡異常：Connection refused") + kTipTail}));
+    EXPECT_FALSE(net.dataNet->IsConnect());
+    EXPECT_EQ(login->queue.Count(), 1u) << "a refused connect keeps the queues";
+    EXPECT_EQ(NetService::SocketError.Get(), "");
+
+    calls.clear();
+    tipOk();
+    EXPECT_EQ(calls, (std::vector<std::string>{"clearWaitMask", "openLoginScene"}));
+    bool suvex = true;
+    net.heart.isSuvex = [&] { return suvex; };
+    calls.clear();
+    tipOk();
+    EXPECT_EQ(calls, (std::vector<std::string>{"clearWaitMask", "endSuvexGuide", "openLoginScene"}));
+}
+
+TEST_F(Connection, EachLatchedTextAndWhatTheMainThreadDoes) {
+    struct Case {
+        const char* text;
+        bool handled;
+        bool clearsQueues;
+    };
+    const Case cases[] = {
+        {"Write failure", true, true},           {"Read failure", true, true},
+        {"Connect failure", true, true},         {"Connection refused", true, false},
+        {"Network is unreachable", true, false}, {"Connection timed out", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        tips.clear();
+        cmd->values.clear();
+        NetService::SocketError.Reset();
+        Connect();
+        Frame();
+        ASSERT_TRUE(server.Send(EchoFrame(5)));
+        ASSERT_TRUE(WaitFor([&] { return login->queue.Count() == 1; }));
+        NetService::SocketError.Set(c.text);
+        Frame();
+        if (c.handled) {
+            EXPECT_EQ(tips, (std::vector<std::string>{std::string("網絡異常：") + c.text + kTipTail}));
+            EXPECT_EQ(login->queue.Count(), c.clearsQueues ? 0u : 1u);
+            EXPECT_TRUE(cmd->values.empty());
+            EXPECT_EQ(NetService::SocketError.Get(), "");
+            EXPECT_EQ(NetService::LoginService::Existing(), nullptr);
+            EXPECT_EQ(net.GetNetPhase(), NetDef::NULL_);
+            login->queue.Clear();
+        } else {
+            EXPECT_TRUE(tips.empty());
+            EXPECT_EQ(cmd->values, (std::vector<int>{5})) << "replies still drain";
+            EXPECT_EQ(NetService::SocketError.Get(), c.text) << "left latched";
+            net.Close();
+            net.SetNetPhase(NetDef::NULL_);
+        }
+        server.Stop();
+        ASSERT_TRUE(server.Start());
+        net.dataNet->loginPort = server.Port();
+    }
+}
+
+TEST_F(Connection, APeerCloseEndsTheListenerQuietlyAndTheNextSendReportsIt) {
+    Connect();
+    auto bytes = EchoFrame(3);
+    auto cut = EchoFrame(4);
+    bytes.insert(bytes.end(), cut.begin(), cut.begin() + 5);  // the close comes mid-frame
+    ASSERT_TRUE(server.Send(bytes));
+    server.CloseClient();
+    ASSERT_TRUE(WaitFor([&] { return Socket() && !Socket()->isListening.load(); }));
+    ASSERT_TRUE(RunUntil([&] { return cmd->values.size() == 1; })) << "frames before the close still run";
+    EXPECT_EQ(cmd->values, (std::vector<int>{3}));
+    EXPECT_EQ(NetService::SocketError.Get(), "");
+    EXPECT_TRUE(tips.empty());
+    CommandBase::SendCmd(Ping());
+    EXPECT_EQ(NetService::SocketError.Get(), "Write failure");
+    Frame();
+    EXPECT_EQ(tips, (std::vector<std::string>{std::string("網絡異常：Write failure") + kTipTail}));
+}
+
+TEST_F(Connection, ClosingFromTheMainThreadLatchesNothing) {
+    Connect();
+    net.Close();
+    EXPECT_EQ(NetService::LoginService::Existing(), nullptr);
+    EXPECT_EQ(NetService::SocketError.Get(), "");
+    EXPECT_TRUE(server.WaitForClientClose());
+    EXPECT_EQ(net.GetNetPhase(), NetDef::LOGIN) << "Close keeps the phase";
+}
+
+TEST_F(Connection, AFrameSentAtOnceOnAcceptIsParsedInTheNewPhase) {
+    server.SetOnConnect([](testsupport::TcpTestServer& s) { s.Send(EchoFrame(42)); });
+    Connect();
+    ASSERT_TRUE(RunUntil([&] { return !cmd->values.empty(); }));
+    EXPECT_EQ(cmd->values, (std::vector<int>{42}));
+}
+
+TEST_F(Connection, ARequestWithoutAConnectionIsDroppedAndTheNextConnectUsesTheNewTarget) {
+    plat::LogCapture log;
+    Connect();
+    net.Close();
+    CommandBase::SendCmd(Ping());
+    EXPECT_EQ(NetService::LoginService::Existing(), nullptr) << "sending makes no service";
+    EXPECT_EQ(NetService::SocketError.Get(), "");
+    EXPECT_TRUE(log.Contains("log:request 1 dropped: no connection"));
+
+    testsupport::TcpTestServer other;
+    ASSERT_TRUE(other.Start());
+    net.dataNet->loginPort = other.Port();
+    net.ConnectLogin();
+    EXPECT_TRUE(other.WaitForConnections(1));
+    CommandBase::SendCmd(Ping());
+    EXPECT_TRUE(other.WaitForFrames(1));
+    net.Close();
+}
+
+TEST_F(Connection, PhaseMovesNullLoginGameAndStaysGame) {
+    net.hooks.getStroyIP = [] { return std::string("127.0.0.1"); };
+    net.hooks.getStroyPort = [&] { return server.Port(); };
+    Connect();
+    net.Close();
+    net.ConnectStroy();
+    EXPECT_EQ(net.GetNetPhase(), NetDef::GAME);
+    net.Close();
+    net.ConnectStroy();
+    EXPECT_EQ(net.GetNetPhase(), NetDef::GAME);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "connectComplete"), 3);
+    EXPECT_TRUE(server.WaitForConnections(3));
+}
+
+TEST_F(Connection, AHostNameIsRefusedWithoutConnecting) {
+    plat::LogCapture log;
+    net.dataNet->loginIP = "localhost";
+    net.ConnectLogin();
+    EXPECT_TRUE(log.Contains("log:Socket error"));
+    EXPECT_EQ(NetService::SocketError.Get(), "Connect failure");
+    EXPECT_EQ(server.Connections(), 0);
+    Frame();
+    EXPECT_EQ(tips, (std::vector<std::string>{std::string("網絡異常：Connect failure") + kTipTail}));
+}
+
+TEST_F(Connection, FramesInPhaseNullAreNotParsed) {
+    plat::LogCapture log;
+    Connect();
+    net.SetNetPhase(NetDef::NULL_);
+    ASSERT_TRUE(server.Send(EchoFrame(1)));
+    ASSERT_TRUE(WaitFor([&] { return log.Contains("log:parse data error,remains: 8"); }));
+    EXPECT_EQ(login->parsed.load(), 0);
+}
+
+TEST_F(Connection, AReplyMethodThatClosesTheConnectionDuringABurstDoesNotDeadlock) {
+    Connect();
+    std::atomic<bool> stop{false};
+    std::thread burst([&] {
+        for (int i = 0; i < 5000 && !stop; ++i)
+            if (!server.Send(EchoFrame(i))) break;
+    });
+    cmd->onEcho = [&](const nettest::EchoReply&) { net.Close(); };
+    ASSERT_TRUE(RunUntil([&] { return !cmd->values.empty(); }));
+    stop = true;
+    burst.join();
+    EXPECT_EQ(NetService::LoginService::Existing(), nullptr);
+    EXPECT_EQ(NetService::SocketError.Get(), "");
+}
+
+TEST_F(Connection, AReplyArrivingDuringADrainIsHandledInTheNextFrameExactlyOnce) {
+    Connect();
+    ASSERT_TRUE(server.Send(EchoFrame(1)));
+    ASSERT_TRUE(WaitFor([&] { return login->queue.Count() == 1; }));
+    cmd->onEcho = [&](const nettest::EchoReply& r) {
+        if (r.value != 1) return;
+        ASSERT_TRUE(server.Send(EchoFrame(2)));
+        ASSERT_TRUE(WaitFor([&] { return login->parsed.load() == 2; })) << "the listener enqueues during the drain";
+    };
+    Frame();
+    EXPECT_EQ(cmd->values, (std::vector<int>{1}));
+    EXPECT_EQ(login->queue.Count(), 1u);
+    Frame();
+    Frame();
+    EXPECT_EQ(cmd->values, (std::vector<int>{1, 2}));
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "net/CommandMgr.h"
+#include "net/NetCallBack.h"
+#include "net/NetDef.h"
+#include "platform/core/Log.h"
+#include "tests/net/NetTestKit.h"
+
+using nettest::EchoReply;
+using nettest::TestCommand;
+using nettest::TestReceiver;
+
+namespace {
+
+ReplyArgs Echo(int v) {
+    auto r = std::make_shared<EchoReply>();
+    r->value = v;
+    return {r};
+}
+
+struct Drain : testing::Test {
+    CommandMgr mgr;
+    TestCommand* cmd = nullptr;
+    ReplyQueue queue;
+    void SetUp() override {
+        mgr.makeLogin = [] { return std::make_unique<TestCommand>(); };
+        mgr.Init();
+        cmd = static_cast<TestCommand*>(mgr.login.get());
+    }
+};
+
+TEST_F(Drain, HandlesEntriesInArrivalOrder) {
+    for (int v : {1, 2, 3}) queue.MethodViewResponse(1, "RtEcho", Echo(v));
+    queue.CheckParamQueue(&mgr);
+    EXPECT_EQ(cmd->values, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(queue.Count(), 0u);
+}
+
+TEST_F(Drain, EntryQueuedDuringADrainWaitsForTheNextOneAndRunsOnce) {
+    queue.MethodViewResponse(1, "RtEcho", Echo(1));
+    cmd->onEcho = [&](const EchoReply& r) {
+        if (r.value == 1) queue.MethodViewResponse(1, "RtEcho", Echo(2));
+    };
+    queue.CheckParamQueue(&mgr);
+    EXPECT_EQ(cmd->values, (std::vector<int>{1}));
+    EXPECT_EQ(queue.Count(), 1u);
+    queue.CheckParamQueue(&mgr);
+    queue.CheckParamQueue(&mgr);
+    EXPECT_EQ(cmd->values, (std::vector<int>{1, 2}));
+}
+
+TEST_F(Drain, UnknownTargetsAreRemovedAndIgnored) {
+    plat::LogCapture log;
+    queue.MethodViewResponse(9, "RtEcho", Echo(1));  // no command 9
+    queue.MethodViewResponse(1, "RtNope", Echo(2));  // no such method
+    queue.MethodViewResponse(1, "RtEcho", {});       // no argument
+    queue.MethodViewResponse(3, "RtRecharge", {});   // the empty recharge command
+    queue.MethodViewResponse(1, "RtEcho", Echo(5));
+    queue.CheckParamQueue(&mgr);
+    EXPECT_EQ(cmd->values, (std::vector<int>{5}));
+    EXPECT_EQ(queue.Count(), 0u);
+
+    queue.MethodViewResponse(1, "RtEcho", Echo(6));
+    queue.CheckParamQueue(nullptr);  // no command manager: removed unhandled
+    EXPECT_EQ(queue.Count(), 0u);
+}
+
+TEST_F(Drain, AFailingReplyMethodIsDroppedAndEndsThisDrain) {
+    plat::LogCapture log;
+    for (int v : {1, 2, 3}) queue.MethodViewResponse(1, "RtEcho", Echo(v));
+    cmd->onEcho = [](const EchoReply& r) {
+        if (r.value == 2) throw std::runtime_error("boom");
+    };
+    queue.CheckParamQueue(&mgr);
+    EXPECT_EQ(queue.Count(), 1u);
+    EXPECT_TRUE(log.Contains("log:reply method RtEcho failed: boom"));
+    queue.CheckParamQueue(&mgr);
+    EXPECT_EQ(cmd->values, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(Drain, ANestedDrainFromAReplyMethodDoesNothing) {
+    for (int v : {1, 2}) queue.MethodViewResponse(1, "RtEcho", Echo(v));
+    cmd->onEcho = [&](const EchoReply&) { queue.CheckParamQueue(&mgr); };
+    queue.CheckParamQueue(&mgr);
+    EXPECT_EQ(cmd->values, (std::vector<int>{1, 2}));
+}
+
+TEST(ReplyDispatch, PhaseChoosesTheQueue) {
+    CommandMgr mgr;
+    mgr.makeLogin = [] { return std::make_unique<TestCommand>(); };
+    mgr.makeOrvi = [] { return std::make_unique<TestCommand>(); };
+    mgr.Init();
+    NetCallBack cb;
+    cb.makeLogin = [] { return std::make_unique<TestReceiver>(); };
+    cb.makeSuvex = [] { return std::make_unique<TestReceiver>(); };
+    cb.makeOrvi = [] { return std::make_unique<TestReceiver>(); };
+    cb.Init();
+    auto& login = static_cast<TestReceiver&>(*cb.login);
+    auto& orvi = static_cast<TestReceiver&>(*cb.orvi);
+    login.queue.MethodViewResponse(1, "RtEcho", Echo(1));
+    orvi.queue.MethodViewResponse(4, "RtEcho", Echo(4));
+
+    cb.CheckParamQueue(NetDef::NULL_, &mgr);
+    cb.CheckParamQueue(NetDef::GAME, &mgr);
+    // A login reply not drained before the phase became GAME stays queued.
+    EXPECT_EQ(login.queue.Count(), 1u);
+    EXPECT_EQ(static_cast<TestCommand&>(*mgr.orvi).values, (std::vector<int>{4}));
+    cb.CheckParamQueue(NetDef::LOGIN, &mgr);
+    EXPECT_EQ(static_cast<TestCommand&>(*mgr.login).values, (std::vector<int>{1}));
+
+    login.queue.MethodViewResponse(1, "RtEcho", Echo(2));
+    static_cast<TestReceiver&>(*cb.suvex).queue.MethodViewResponse(2, "RtEcho", Echo(2));
+    cb.Clear();
+    EXPECT_EQ(login.queue.Count() + static_cast<TestReceiver&>(*cb.suvex).queue.Count(), 0u);
+
+    auto frame = std::vector<uint8_t>{0, 8, 0x01, 0xF4, 0, 0, 0, 9};
+    DedudPexoDLL::OutStream nothing(frame);
+    cb.ParseMessage(NetDef::NULL_, nullptr, nothing);
+    EXPECT_EQ(nothing.getRemain(), 8) << "phase NULL reads nothing";
+}
+
+}  // namespace
