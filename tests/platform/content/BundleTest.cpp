@@ -142,3 +142,30 @@ TEST(ImageDecoder, RefusesWhatIsNotAPngOrJpeg) {
     EXPECT_FALSE(bundle->GetTexture("broken"));
     EXPECT_TRUE(log.Contains("texture broken"));
 }
+
+TEST(ImageDecoder, DecodesPixelsAndRefusesHostileHeaders) {
+    std::string error;
+    auto png = plat::ImageDecoder::Decode(testbench::MakePng(3, 2, 1, 2, 3, 200), "p", &error);
+    ASSERT_TRUE(png) << error;
+    EXPECT_EQ(png->width, 3);
+    EXPECT_EQ(png->height, 2);
+    ASSERT_EQ(png->rgba.size(), 3u * 2u * 4u);
+    EXPECT_EQ((std::vector<uint8_t>(png->rgba.begin(), png->rgba.begin() + 4)), (std::vector<uint8_t>{1, 2, 3, 200}));
+    auto jpeg = plat::ImageDecoder::Decode(testbench::MakeJpeg(16, 8, 200, 10, 10), "j", &error);
+    ASSERT_TRUE(jpeg) << error;
+    EXPECT_EQ(jpeg->width, 16);
+    EXPECT_EQ(jpeg->height, 8);
+
+    // A huge declared size is refused before any pixel memory is taken.
+    auto huge = testbench::MakePng(1, 1, 0, 0, 0);
+    huge[16] = 0x00, huge[17] = 0x01, huge[18] = 0x86, huge[19] = 0xa0;  // width 100000
+    EXPECT_FALSE(plat::ImageDecoder::Decode(huge, "h", &error));
+    EXPECT_NE(error.find("out of range"), std::string::npos);
+
+    // A JPEG whose Huffman table overruns its code list.
+    const std::vector<uint8_t> badHuffman = {0xff, 0xd8, 0xff, 0xc4, 0xc4, 0xe0, 0x00, 0xc4, 0xc4, 0xc4, 0xc4, 0xc4,
+                                             0xc4, 0xc4, 0xc4, 0xc4, 0x1f, 0xc4, 0xc4, 0xc4, 0xc4, 0xc4, 0xc4, 0xc4,
+                                             0xc4, 0xc4, 0xc4, 0xff, 0xd8, 0xff, 0xff, 0xff, 0xff, 0xff, 0xfd, 0xff,
+                                             0xff, 0xff, 0xff, 0xff, 0xff, 0xb5, 0xb5, 0xff, 0xff, 0xff, 0x01};
+    EXPECT_FALSE(plat::ImageDecoder::Decode(badHuffman, "bad", &error));
+}
