@@ -34,6 +34,16 @@ struct Row {
 PLAT_JSON_RECORD(Row, scene, big, ratio, precise, flag, language, list, inner, names)
 }  // namespace
 
+// SDL keeps a per-thread error buffer made on first use; make it before the
+// runs so the leak check does not count it.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    const uint8_t truncated[] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 'I',
+                                 'H',  'D', 'R', 0,   0,    0,    1,    0,    0, 0, 1, 8,  6};
+    std::string error;
+    plat::ImageDecoder::Decode(truncated, "warm", &error);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static plat::LogCapture quiet;  // keep the fuzzer's output readable
     quiet.Clear();

@@ -1,0 +1,39 @@
+#include "shell/ConfigMgr.h"
+
+namespace {
+
+ConfigMgr::GameFactory& SuvexFactory() {
+    static ConfigMgr::GameFactory factory;
+    return factory;
+}
+
+ConfigMgr::GameFactory& OrviFactory() {
+    static ConfigMgr::GameFactory factory;
+    return factory;
+}
+
+std::unique_ptr<ConfigGame> Make(const ConfigMgr::GameFactory& factory) {
+    std::unique_ptr<ConfigGame> made = factory ? factory() : nullptr;
+    return made ? std::move(made) : std::make_unique<ConfigGame>();
+}
+
+}  // namespace
+
+void ConfigMgr::SetSuvexFactory(GameFactory factory) { SuvexFactory() = std::move(factory); }
+void ConfigMgr::SetOrviFactory(GameFactory factory) { OrviFactory() = std::move(factory); }
+
+void ConfigMgr::Init() {
+    suvex = Make(SuvexFactory());
+    suvex->Init();
+    orvi = Make(OrviFactory());
+    language = std::make_unique<ConfigLanguage>();
+}
+
+void ConfigMgr::Analytical() {
+    if (language) language->Analytical();
+    if (orvi) orvi->Analytical();
+}
+
+void ConfigMgr::Clear() {
+    if (suvex) suvex->Clear();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/core/Object.h"
+
+// What the shell asks of the channel bridge, which lives above the shell.
+class SDKMgrSlot : public plat::Component {
+public:
+    virtual void Init() {}
+    // The Tolv channel exists and reported its start.
+    virtual bool IsTolvInit() const { return false; }
+    // The Tolv exit flow.
+    virtual void TolvExitOut() {}
+};

@@ -1,0 +1,165 @@
+#include "shell/SceneMgr.h"
+
+#include <cmath>
+
+#include "platform/device/Screen.h"
+#include "platform/template/Template.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "shell/Kelvaro.h"
+#include "shell/ResourcesMgr.h"
+#include "shell/SceneStartAndLoading.h"
+
+namespace {
+
+ResourcesLab* Lab() { return Kelvaro::resourcesMgr ? Kelvaro::resourcesMgr->lab.get() : nullptr; }
+
+template <class T>
+plat::Ref<T> SceneComponent(plat::Object* obj) {
+    return plat::RefOf(obj->GetComponentInChildren<T>());
+}
+
+void DestroyScene(plat::Object* obj) {
+    if (obj) obj->Destroy();
+}
+
+}  // namespace
+
+void SceneMgr::Init() {
+    plat::Object* root = object();
+    if (!root) return;
+    SceneTip* t = root->AddComponent<SceneTip>();
+    t->Init();
+    tip = plat::RefOf(t);
+    SceneWaitMask* w = root->AddComponent<SceneWaitMask>();
+    w->Init();
+    waitMask = plat::RefOf(w);
+}
+
+void SceneMgr::InitScene() {
+    ResourcesLab* lab = Lab();
+    if (Is43Scene() && lab && lab->canvasScaler) lab->canvasScaler->SetMatchWidthOrHeight(0);
+}
+
+void SceneMgr::OpenScene(int type, int stroyID) {
+    ResourcesLab* lab = Lab();
+    if (!lab) return;
+    plat::TemplatePtr scene;
+    switch (type) {
+        case SceneDef::LOGIN:
+            scene = lab->sceneLoginObj;
+            break;
+        case SceneDef::START_AND_LOADING:
+            scene = lab->sceneStartAndLoadingObj;
+            break;
+        case SceneDef::STROY_LIST:
+            scene = lab->sceneStroyListObj;
+            break;
+        case SceneDef::STROY:
+            scene = lab->sceneStroyOrviObj;
+            break;
+        default:
+            return;
+    }
+    if (!scene || !lab->canvasRoot) return;
+
+    CloseScene();
+
+    plat::Object* obj = scene->Instantiate(lab->canvasRoot.get(), {0, 0, 0}, lab->assets);
+    if (!obj) return;
+    sceneObject_ = plat::RefOf(obj);
+    sceneType_ = type;
+    switch (type) {
+        case SceneDef::LOGIN:
+            login = SceneComponent<SceneBehaviour>(obj);
+            if (login) login->OnOpenScene(stroyID);
+            break;
+        case SceneDef::START_AND_LOADING:
+            startAndLoading = SceneComponent<SceneStartAndLoading>(obj);
+            if (startAndLoading) startAndLoading->Init(stroyID);
+            break;
+        case SceneDef::STROY_LIST:
+            stroyList = SceneComponent<SceneBehaviour>(obj);
+            if (stroyList) stroyList->OnOpenScene(stroyID);
+            break;
+        case SceneDef::STROY:
+            // The game root reads the selected game from DataStroy.
+            orvi = SceneComponent<SceneBehaviour>(obj);
+            if (orvi) orvi->OnOpenScene(0);
+            break;
+    }
+}
+
+void SceneMgr::CloseScene() {
+    if (tip) tip->Clear();
+    if (waitMask) waitMask->Clear();
+    if (login) DestroyScene(login->object());
+    login.reset();
+    if (stroyList) DestroyScene(stroyList->object());
+    stroyList.reset();
+    if (startAndLoading) DestroyScene(startAndLoading->object());
+    startAndLoading.reset();
+    if (suvex) {
+        suvex->OnCloseScene();
+        // Destroy may have closed the root itself.
+        if (suvex) DestroyScene(suvex->object());
+    }
+    suvex.reset();
+    if (orvi) DestroyScene(orvi->object());
+    orvi.reset();
+    // A template without its scene component still leaves no object behind.
+    if (sceneObject_) sceneObject_->Destroy();
+    sceneObject_.reset();
+    sceneType_ = SceneDef::NULL_;
+}
+
+void SceneMgr::Run(float time) {
+    if (stroyList) stroyList->OnRunScene(time);
+    if (waitMask) waitMask->Run(time);
+    if (suvex) suvex->OnRunScene(time);
+    if (orvi) orvi->OnRunScene(time);
+}
+
+int SceneMgr::OpenSceneType() const { return sceneObject_ ? sceneType_ : SceneDef::NULL_; }
+
+int SceneMgr::RatioCode(float a, float b) {
+    double ratio = std::fmod(static_cast<double>(a) / static_cast<double>(b), 100.0);
+    return static_cast<int>(ratio * 100.0);
+}
+
+bool SceneMgr::Is43Scene() const {
+    int w = plat::Screen::Width(), h = plat::Screen::Height();
+    ResourcesLab* lab = Lab();
+    if (lab && lab->canvasRoot)
+        if (plat::Canvas* canvas = plat::Canvas::Of(lab->canvasRoot.get())) {
+            w = canvas->screenWidth();
+            h = canvas->screenHeight();
+        }
+    return RatioCode(static_cast<float>(w), static_cast<float>(h)) == 133;
+}
+
+void SceneMgr::Check169Scale(plat::Object* obj) {
+    if (!obj) return;
+    auto* rect = plat::RectTransform::Of(obj);
+    plat::Vec3 s = rect->localScale();
+    if (RatioCode(s.x, s.y) == 177) return;
+    rect->SetLocalScale({s.x, s.x * 9 / 16, s.z});
+}
+
+void SceneMgr::Check169Scale(plat::RawImage* img) {
+    if (!img) return;
+    auto* rect = plat::RectTransform::Of(img->object());
+    float w = rect->width(), h = rect->height();
+    if (RatioCode(w, h) == 177) return;
+    rect->SetSize(w, w * 9 / 16);
+}
+
+void SceneMgr::Check169Scale(plat::Vec3 size, plat::RawImage* img) {
+    if (!img || RatioCode(size.x, size.y) == 177) return;
+    plat::RectTransform::Of(img->object())->SetSize(size.x, size.x * 9 / 16);
+}
+
+void SceneMgr::Check169ScaleToIphoneX(plat::Vec3 size, plat::RawImage* img) {
+    if (!img || RatioCode(size.x, size.y) == 177) return;
+    plat::RectTransform::Of(img->object())->SetSize(size.x, size.x / 2.166f);
+}

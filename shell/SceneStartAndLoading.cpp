@@ -1,0 +1,203 @@
+#include "shell/SceneStartAndLoading.h"
+
+#include "net/CommandMgr.h"
+#include "net/NetDef.h"
+#include "net/NetMgr.h"
+#include "net/protocol/CommandLogin.h"
+#include "platform/template/Template.h"
+#include "platform/ui/RectTransform.h"
+#include "shell/ConfigMgr.h"
+#include "shell/DataMgr.h"
+#include "shell/Kelvaro.h"
+#include "shell/LoadingMgr.h"
+#include "shell/ResourcesMgr.h"
+#include "shell/SceneDef.h"
+#include "shell/SceneMgr.h"
+#include "shell/SoundMgr.h"
+
+SceneStartAndLoading::GameCommands SceneStartAndLoading::orviCommands;
+
+namespace {
+
+void Show(const plat::Component* widget, bool shown) {
+    if (widget && widget->object()) widget->object()->SetActive(shown);
+}
+
+template <class T>
+void Show(const plat::Ref<T>& widget, bool shown) {
+    Show(widget.get(), shown);
+}
+
+void PlayBtnSound() {
+    if (Kelvaro::sound) Kelvaro::sound->PlayBtnSound();
+}
+
+}  // namespace
+
+void SceneStartAndLoading::Init(int stroyID) {
+    Show(bgImg, false);
+    Show(loadingBar, false);
+    if (loadingTipText) loadingTipText->SetText("");
+    Show(loadingTipText, false);
+    selectStroyID = stroyID;
+
+    if (startBtn) startBtn->onClick.Set(SelfRef(), [this] { StartBtnClick(); });
+    if (startAgainBtn) startAgainBtn->onClick.Set(SelfRef(), [this] { StartAgainBtnClick(); });
+    Show(startAgainBtn, false);
+
+    if (resources) resources->Init();
+    BuildBackground();
+    isCanSelect = true;
+}
+
+void SceneStartAndLoading::BuildBackground() {
+    ResourcesLab* lab = Kelvaro::resourcesMgr ? Kelvaro::resourcesMgr->lab.get() : nullptr;
+    if (!lab || !lab->myVideoPlayerObj || !lab->canvasRoot) {
+        Show(bgImg, true);
+        return;
+    }
+    plat::Object* obj = lab->myVideoPlayerObj->Instantiate(object(), {0, 0, 0}, lab->assets);
+    if (!obj) return;
+    auto* rect = plat::RectTransform::Of(obj);
+    bool is43 = Kelvaro::sceneMgr && Kelvaro::sceneMgr->Is43Scene();
+    if (is43) {
+        // The template's own scale (building it resets the local scale to 1).
+        plat::Vec3 s = lab->myVideoPlayerObj->root().scale;
+        rect->SetLocalScale({s.x, s.y, 1});
+    } else {
+        plat::Vec2 canvas = plat::RectTransform::Of(lab->canvasRoot.get())->size();
+        rect->SetLocalScale({canvas.x, canvas.y, 1});
+        SceneMgr::Check169Scale(obj);
+    }
+    rect->SetLocalPosition({0, 0, 0});
+    obj->SetAsFirstSibling();
+
+    videoBg = plat::RefOf(obj->GetComponentInChildren<MyVideoPlayer>());
+    if (!videoBg) return;
+    videoBg->Init(MyVideoPlayerBase::SOURCE_CLIP);
+    plat::VideoClipPtr clip;
+    if (resources && selectStroyID == 2) clip = resources->orviBgVideo;
+    if (resources && selectStroyID == 1) clip = resources->suvexBgVideo;
+    if (!clip) return;
+    videoBg->SetVideoClip(clip, true, -1, -1);
+    videoBg->Play();
+}
+
+void SceneStartAndLoading::StartBtnClick() {
+    PlayBtnSound();
+    if (!isCanSelect) return;
+    // The select request belongs to the login server: never send it on a
+    // game-server connection.
+    if (!Kelvaro::netMgr || Kelvaro::netMgr->GetNetPhase() != NetDef::LOGIN) return;
+    CommandLogin* command = Kelvaro::commandMgr ? CommandLogin::Of(*Kelvaro::commandMgr) : nullptr;
+    if (!command) return;
+    isCanSelect = false;
+    command->SelectStroy(selectStroyID);
+}
+
+void SceneStartAndLoading::SelectFail() { isCanSelect = true; }
+
+void SceneStartAndLoading::SelectComplete() {
+    // The start button stays disarmed from here on: the connection is about
+    // to become the game server's.
+    isCanSelect = false;
+    if (Kelvaro::netMgr) Kelvaro::netMgr->Close();
+    if (Kelvaro::dataMgr) Kelvaro::dataMgr->net->SetIsConnect(false);
+    Connect();
+}
+
+void SceneStartAndLoading::Connect() {
+    NetMgr* net = Kelvaro::netMgr.get();
+    if (!net) return;
+    net->connectComplete.Set(SelfRef(), [this] { ConnectSuccess(); });
+    net->ConnectStroy();
+}
+
+void SceneStartAndLoading::ConnectSuccess() {
+    if (Kelvaro::dataMgr) Kelvaro::dataMgr->net->SetIsConnect(true);
+    orviCommands.sessionOpen();
+}
+
+void SceneStartAndLoading::SessionOpen() {
+    if (!Kelvaro::dataMgr) return;
+    orviCommands.login(Kelvaro::dataMgr->stroy->GetSign());
+}
+
+void SceneStartAndLoading::LoginComplete() { Show(startBtn, false); }
+
+void SceneStartAndLoading::StartLoading() {
+    DataLoading* loading = Kelvaro::dataMgr ? Kelvaro::dataMgr->loading.get() : nullptr;
+    if (!loading) return;
+    if (loadingTipText) loadingTipText->SetText(loading->IsLoadingFirst() ? LOADING_TEXT_AGAIN : LOADING_TEXT_FIRST);
+    if (loading->IsCloseLoadingBar() == 1) {
+        Show(loadingTipText, true);
+        Show(loadingBar, false);
+    } else {
+        Show(loadingTipText, false);
+        Show(loadingBar, true);
+        if (barImg) barImg->SetFillAmount(0);
+    }
+    SetLoadingCallbacks();
+    if (Kelvaro::loadingMgr) Kelvaro::loadingMgr->StartLoading();
+}
+
+void SceneStartAndLoading::SetLoadingCallbacks() {
+    LoadingMgr* mgr = Kelvaro::loadingMgr.get();
+    if (!mgr) return;
+    mgr->loadingComplete.Set(SelfRef(), [this] { LoadingComplete(); });
+    mgr->loadingFail.Set(SelfRef(), [this] { LoadingFail(); });
+    mgr->loadingProgress.Set(SelfRef(), [this](float current, float total) { LoadingProgress(current, total); });
+}
+
+void SceneStartAndLoading::LoadingProgress(float current, float total) {
+    if (total != 0 && barImg) barImg->SetFillAmount(current / total);
+}
+
+void SceneStartAndLoading::LoadingComplete() {
+    if (Kelvaro::dataMgr) Kelvaro::dataMgr->loading->SaveIsLoadingFirst();
+    if (LoadingMgr* mgr = Kelvaro::loadingMgr.get()) {
+        mgr->loadingComplete = nullptr;
+        mgr->loadingFail = nullptr;
+        mgr->loadingProgress = nullptr;
+    }
+    if (barImg) barImg->SetFillAmount(1);
+    if (Kelvaro::configMgr) Kelvaro::configMgr->Analytical();
+    orviCommands.loadingFinish();
+}
+
+void SceneStartAndLoading::LoadingFail() {
+    // Offer the download again rather than waiting for nothing; a new run
+    // skips what is already cached.
+    Show(startAgainBtn, true);
+}
+
+void SceneStartAndLoading::StartStroy() {
+    if (Kelvaro::sceneMgr) Kelvaro::sceneMgr->OpenScene(SceneDef::STROY, 0);
+}
+
+void SceneStartAndLoading::TipLoadingSizeOk() {
+    bool first = Kelvaro::dataMgr && Kelvaro::dataMgr->loading->IsLoadingFirst();
+    Show(loadingBar, !first);
+    if (!first && barImg) barImg->SetFillAmount(0);
+    if (Kelvaro::sceneMgr && Kelvaro::sceneMgr->tip) {
+        Kelvaro::sceneMgr->tip->okBtnClickFun = nullptr;
+        Kelvaro::sceneMgr->tip->cancelBtnClickFun = nullptr;
+    }
+    SetLoadingCallbacks();
+    if (Kelvaro::loadingMgr) Kelvaro::loadingMgr->StartLoading();
+}
+
+void SceneStartAndLoading::TipLoadingSizeCancel() {
+    if (Kelvaro::sceneMgr && Kelvaro::sceneMgr->tip) {
+        Kelvaro::sceneMgr->tip->okBtnClickFun = nullptr;
+        Kelvaro::sceneMgr->tip->cancelBtnClickFun = nullptr;
+    }
+    Show(startAgainBtn, true);
+    Show(loadingBar, false);
+}
+
+void SceneStartAndLoading::StartAgainBtnClick() {
+    PlayBtnSound();
+    Show(startAgainBtn, false);
+    StartLoading();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Object.h"
+#include "platform/core/Slot.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "shell/MyVideoPlayer.h"
+#include "shell/SceneStartAndLoadingResources.h"
+
+// The hand-over to a game server: start button, select game, reconnect to
+// the game server, session and login, the start-up download with its bar,
+// the config parse and the loading-finished request.
+class SceneStartAndLoading : public plat::Component {
+public:
+    static constexpr const char* LOADING_TEXT_AGAIN = "进入恋爱世界吧";
+    static constexpr const char* LOADING_TEXT_FIRST =
+        "序章：相识的第一天就感觉像是磁铁的正负极，互相被吸引，一闭上眼，曾经的在一起的一幕幕画面都在我的脑海...";
+
+    // The game's requests this scene sends; the game's command object sets them.
+    struct GameCommands {
+        plat::Slot<> sessionOpen;
+        plat::Slot<const std::string&> login;
+        plat::Slot<> loadingFinish;
+    };
+    static GameCommands orviCommands;
+
+    plat::Ref<SceneStartAndLoadingResources> resources;
+    plat::Ref<plat::Image> bgImg;
+    plat::Ref<plat::Button> startBtn;
+    plat::Ref<plat::Button> startAgainBtn;
+    plat::Ref<plat::Text> loadingTipText;
+    plat::Ref<plat::Image> loadingBar;
+    plat::Ref<plat::Image> barImg;
+    plat::Ref<MyVideoPlayer> videoBg;
+    int selectStroyID = 0;
+    bool isCanSelect = false;
+
+    void Init(int selectStroyID);
+    void Run(float time) { (void)time; }
+
+    void StartBtnClick();
+    void StartAgainBtnClick();
+
+    void SelectComplete();
+    void SelectFail();
+    void Connect();
+    void ConnectSuccess();
+    void SessionOpen();
+    void LoginComplete();
+    void StartLoading();
+    void StartStroy();
+
+    void LoadingComplete();
+    void LoadingFail();
+    void LoadingProgress(float current, float total);
+
+    void TipLoadingSizeOk();
+    void TipLoadingSizeCancel();
+
+private:
+    void SetLoadingCallbacks();
+    void BuildBackground();
+};

@@ -1,0 +1,417 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/io/Files.h"
+#include "shell/DataLoadingDef.h"
+#include "tests/shell/DownloadFixture.h"
+#include "tests/support/content/ContentBuilder.h"
+#include "tests/support/http/ResourceServer.h"
+
+namespace {
+
+using shelltest::ShellEnv;
+
+std::string BundleWithText(const std::string& name, const std::string& text) {
+    std::vector<uint8_t> bytes = testbench::BundleBuilder().Text(name, text).Bytes();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// A server folder with bundles a, b, c, bgm, ui_main, icons, storyconfig, the
+// config table languageInfo, the dialogue config story_1 and videos op, v, v1, v2.
+class DownloadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        serverDir = shelltest::MakeTempDir();
+        serverRoot = serverDir.string();
+        Fresh();
+        for (const char* name : {"a", "b", "c", "bgm", "ui_main", "icons", "storyconfig", "story_1"})
+            Put(std::string("AndroidResGG2p4/") + name, BundleWithText(name, std::string("text of ") + name));
+        Put("AndroidConfigGG2p5/languageInfo", BundleWithText("languageInfo", R"({"Data":[]})"));
+        for (const char* name : {"op", "v", "v1", "v2"})
+            Put(std::string("VideoCS/") + name + ".mp4", std::string("mp4 bytes of ") + name);
+        server = std::make_unique<testbench::ResourceServer>(serverRoot);
+        env().dl().SaveResourcesAddress(server->Url("/"));
+    }
+    void TearDown() override {
+        server.reset();
+        env_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(serverDir, ec);
+    }
+
+    // A new device: empty data folder, preferences and caches.
+    void Fresh() {
+        env_.reset();
+        env_ = std::make_unique<ShellEnv>();
+        if (server) env().dl().SaveResourcesAddress(server->Url("/"));
+    }
+    ShellEnv& env() { return *env_; }
+
+    void Put(const std::string& path, const std::string& bytes) { env().WriteFile(serverRoot + "/" + path, bytes); }
+
+    std::vector<std::string> Targets() const {
+        std::vector<std::string> out;
+        for (const auto& r : server->Requests()) out.push_back(r.target);
+        return out;
+    }
+
+    // Runs the start-up download until it completes or fails.
+    void RunStartup() {
+        env().Watch();
+        env().loading->StartLoading();
+        ASSERT_TRUE(env().RunUntil([&] { return env().counts.Done(); }));
+    }
+
+    std::string Local(const std::string& name) { return plat::Files::Join(env().dataDir, name + ".mp4"); }
+
+    std::unique_ptr<ShellEnv> env_;
+    std::filesystem::path serverDir;
+    std::string serverRoot;
+    std::unique_ptr<testbench::ResourceServer> server;
+};
+
+TEST_F(DownloadTest, StartupFetchesEveryKindAtItsUrlAndStoresIt) {
+    plat::Preferences& prefs = *env().prefs;
+    DataLoading& dl = env().dl();
+    dl.SaveLoadingInfo(1, "languageInfo", 5);
+    dl.SaveLoadingInfo(2, "bgm", 12);
+    dl.SaveLoadingInfo(3, "ui_main", 1);
+    dl.SaveLoadingInfo(4, "story_1", 2);
+    dl.SaveLoadingInfo(5, "op", 3);
+    dl.SaveLoadingInfo(6, "icons", 4);
+    dl.SaveLoadingInfo(7, "storyconfig", 6);
+    RunStartup();
+
+    EXPECT_EQ(Targets(), (std::vector<std::string>{
+                             "/AndroidConfigGG2p5/languageInfo?ver=5",
+                             "/AndroidResGG2p4/bgm?ver=12",
+                             "/AndroidResGG2p4/ui_main?ver=1",
+                             "/AndroidResGG2p4/story_1?ver=2",
+                             "/VideoCS/op.mp4",
+                             "/AndroidResGG2p4/icons?ver=4",
+                             "/AndroidResGG2p4/storyconfig?ver=6",
+                         }));
+    EXPECT_EQ(env().counts.complete, 1);
+    EXPECT_EQ(env().counts.fail, 0);
+    std::vector<std::pair<float, float>> expected;
+    for (int k = 1; k <= 7; ++k) expected.emplace_back(float(k), 7.0f);
+    EXPECT_EQ(env().counts.progress, expected);
+    EXPECT_FALSE(env().loading->isInitLoad);
+    EXPECT_FALSE(env().loading->IsHaveRequest());
+
+    ResourcesLoad& cache = env().cache();
+    ASSERT_NE(cache.GetConfig("languageInfo"), nullptr);
+    EXPECT_EQ(*cache.GetConfig("languageInfo"), R"({"Data":[]})");
+    EXPECT_EQ(cache.GetStoryConfig().at("story_1"), "text of story_1");
+    ASSERT_NE(cache.GetResources("bgm"), nullptr);
+    EXPECT_EQ(*cache.GetResources("bgm")->GetText("bgm"), "text of bgm");
+    EXPECT_NE(cache.GetTemplate("ui_main"), nullptr);
+    EXPECT_NE(cache.GetIconResources(), nullptr);
+    EXPECT_NE(cache.GetStoryBundle(), nullptr);
+    ASSERT_NE(cache.GetVideo("op"), nullptr);
+    EXPECT_EQ(*cache.GetVideo("op"), Local("op"));
+    EXPECT_EQ(plat::Files::ReadText(Local("op")).value_or(""), "mp4 bytes of op");
+
+    // Versions only for resource bundles and videos, under the item's name.
+    EXPECT_EQ(prefs.GetInt("bgm"), 12);
+    EXPECT_EQ(prefs.GetInt("op"), 3);
+    EXPECT_FALSE(prefs.HasKey("languageInfo"));
+    EXPECT_FALSE(prefs.HasKey("ui_main"));
+    EXPECT_EQ(prefs.GetString("RESLIST"), "bgm");
+    EXPECT_EQ(prefs.GetString("MP4LIST"), "op");
+    EXPECT_EQ(dl.GetResourcesUrlAddress(), server->Url("/") + "AndroidConfigGG2p5");
+}
+
+struct CarryCase {
+    const char* what;
+    std::map<std::string, int> versions;
+    std::map<std::string, std::string> lists;
+    std::vector<std::string> presentVideos;
+    std::vector<DataLoadingInfo> items;
+    std::vector<std::string> targets;
+    std::map<std::string, int> versionsAfter;
+    std::map<std::string, std::string> listsAfter;
+};
+
+TEST_F(DownloadTest, CarryOverAndVersions) {
+    const std::vector<CarryCase> cases = {
+        {"RESLIST queues only names the server did not list, at their stored version",
+         {{"b", 7}},
+         {{"RESLIST", "a,b"}},
+         {},
+         {{2, "a", 2}},
+         {"/AndroidResGG2p4/a?ver=2", "/AndroidResGG2p4/b?ver=7"},
+         {{"a", 2}, {"b", 7}},
+         {{"RESLIST", "a,b"}}},
+        {"a video at its version with its file is not fetched",
+         {{"v1", 3}},
+         {{"MP4LIST", "v1"}},
+         {"v1"},
+         {{5, "v1", 3}},
+         {},
+         {{"v1", 3}},
+         {{"MP4LIST", "v1"}}},
+        {"a newer video version is fetched and stored",
+         {{"v1", 3}},
+         {{"MP4LIST", "v1"}},
+         {"v1"},
+         {{5, "v1", 4}},
+         {"/VideoCS/v1.mp4"},
+         {{"v1", 4}},
+         {{"MP4LIST", "v1"}}},
+        {"a listed name is not added to MP4LIST twice",
+         {{"v1", 1}, {"v2", 1}},
+         {{"MP4LIST", "v2,v1"}},
+         {},
+         {{5, "v1", 2}},
+         {"/VideoCS/v1.mp4", "/VideoCS/v2.mp4"},
+         {{"v1", 2}, {"v2", 1}},
+         {{"MP4LIST", "v2,v1"}}},
+        {"a carried-over video whose file exists is accepted at start-up",
+         {{"v2", 1}},
+         {{"MP4LIST", "v2"}},
+         {"v2"},
+         {},
+         {},
+         {{"v2", 1}},
+         {{"MP4LIST", "v2"}}},
+        {"a bundle never lowers its stored version",
+         {{"a", 9}},
+         {},
+         {},
+         {{2, "a", 5}},
+         {"/AndroidResGG2p4/a?ver=5"},
+         {{"a", 9}},
+         {{"RESLIST", "a"}}},
+        {"names that are client settings or not plain names are refused",
+         {{"LOGIN_TYPE", 3}},
+         {},
+         {},
+         {{2, "LOGIN_TYPE", 8}, {5, "..", 1}, {2, "x/../../y", 1}, {1, "MUSIC_VOL", 2}, {5, "RESLIST", 4}, {2, "a", 1}},
+         {"/AndroidResGG2p4/a?ver=1"},
+         {{"LOGIN_TYPE", 3}, {"a", 1}},
+         {{"RESLIST", "a"}, {"MP4LIST", ""}}},
+    };
+    for (const CarryCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        for (const auto& [k, v] : c.versions) env().prefs->SetInt(k, v);
+        for (const auto& [k, v] : c.lists) env().prefs->SetString(k, v);
+        for (const auto& name : c.presentVideos) env().WriteFile(Local(name), "old " + name);
+        for (const auto& item : c.items) env().dl().SaveLoadingInfo(item.type, item.address, item.version);
+        const size_t before = server->Requests().size();
+        RunStartup();
+        std::vector<std::string> targets = Targets();
+        targets.erase(targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(before));
+        EXPECT_EQ(targets, c.targets);
+        EXPECT_EQ(env().counts.complete, 1);
+        EXPECT_EQ(env().counts.fail, 0);
+        if (!env().counts.progress.empty()) {
+            EXPECT_EQ(env().counts.progress.back().first, env().counts.progress.back().second);
+        }
+        for (const auto& [k, v] : c.versionsAfter) EXPECT_EQ(env().prefs->GetInt(k), v) << k;
+        for (const auto& [k, v] : c.listsAfter) EXPECT_EQ(env().prefs->GetString(k), v) << k;
+        for (const auto& item : c.items) {
+            if (item.type == 5 && LoadingMgr::IsAcceptableName(item.address)) {
+                EXPECT_NE(env().cache().GetVideo(item.address), nullptr) << item.address;
+            }
+        }
+        for (const auto& name : c.presentVideos) EXPECT_NE(env().cache().GetVideo(name), nullptr) << name;
+    }
+}
+
+TEST_F(DownloadTest, NextStartServesCarriedOverBundlesFromTheDiskCache) {
+    env().dl().SaveLoadingInfo(2, "a", 2);
+    RunStartup();
+    ASSERT_EQ(Targets().size(), 1u);
+
+    // The next start of the app: the memory cache and the manager are new, the
+    // data folder stays; the server lists nothing this time.
+    env().resources->load = std::make_unique<ResourcesLoad>();
+    env().dl().Clear();
+    env().dl().SaveResourcesAddress(server->Url("/"));
+    env().root.DestroyComponent(env().loading);
+    env().loading = env().root.AddComponent<LoadingMgr>();
+    Kelvaro::loadingMgr = plat::RefOf(env().loading);
+    env().loading->Init();
+    RunStartup();
+
+    EXPECT_EQ(Targets().size(), 1u);
+    EXPECT_EQ(env().counts.complete, 1);
+    ASSERT_NE(env().cache().GetResources("a"), nullptr);
+    EXPECT_EQ(*env().cache().GetResources("a")->GetText("a"), "text of a");
+}
+
+enum class Breakage { NotFound, CutOff, Killed, NotABundle };
+
+TEST_F(DownloadTest, EveryFailureLeavesVersionsListsAndFilesConsistent) {
+    struct Case {
+        Breakage how;
+        int type;
+    };
+    const Case cases[] = {{Breakage::NotFound, 2},   {Breakage::CutOff, 2},   {Breakage::Killed, 2},
+                          {Breakage::NotABundle, 2}, {Breakage::NotFound, 5}, {Breakage::CutOff, 5},
+                          {Breakage::Killed, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("breakage " + std::to_string(int(c.how)) + " of type " + std::to_string(c.type));
+        // A fresh server and device for each case.
+        server.reset();
+        Put("AndroidResGG2p4/b", BundleWithText("b", "text of b"));
+        server = std::make_unique<testbench::ResourceServer>(serverRoot);
+        Fresh();
+        const std::string failing = c.type == 5 ? "v" : "b";
+        const std::string path = c.type == 5 ? "/VideoCS/v.mp4" : "/AndroidResGG2p4/b";
+        // What an earlier start left: version 1 of the failing item, listed, with its file.
+        env().prefs->SetInt(failing, 1);
+        env().prefs->SetString(c.type == 5 ? "MP4LIST" : "RESLIST", failing);
+        if (c.type == 5) env().WriteFile(Local("v"), "old video");
+
+        switch (c.how) {
+            case Breakage::NotFound:
+                server->FailWithStatus(path, 404);
+                break;
+            case Breakage::CutOff:
+                server->CutOffAfter(path, 5);
+                break;
+            case Breakage::NotABundle:
+                Put(path.substr(1), "this is not a zip file");
+                break;
+            case Breakage::Killed:
+                break;
+        }
+        env().dl().SaveLoadingInfo(2, "a", 1);
+        env().dl().SaveLoadingInfo(c.type, failing, 2);
+        env().dl().SaveLoadingInfo(2, "c", 1);
+        env().Watch();
+        if (c.how == Breakage::Killed)
+            env().loading->loadingProgress = [&](float current, float) {
+                env().counts.progress.emplace_back(current, 3.0f);
+                if (current == 1) server.reset();
+            };
+        env().loading->StartLoading();
+        ASSERT_TRUE(env().RunUntil([&] { return env().counts.Done(); }));
+
+        EXPECT_EQ(env().counts.fail, 1);
+        EXPECT_EQ(env().counts.complete, 0);
+        EXPECT_EQ(env().counts.progress, (std::vector<std::pair<float, float>>{{1.0f, 3.0f}}));
+        EXPECT_FALSE(env().loading->IsHaveRequest());
+        EXPECT_EQ(env().loading->GetProgress(), 0.0f);
+        // The item before the failure stays; the failing one and the rest are untouched.
+        EXPECT_EQ(env().prefs->GetInt("a"), 1);
+        EXPECT_EQ(env().prefs->GetInt(failing), 1);
+        EXPECT_FALSE(env().prefs->HasKey("c"));
+        EXPECT_NE(env().cache().GetResources("a"), nullptr);
+        EXPECT_FALSE(env().cache().CheckResources("c"));
+        if (c.type == 5) {
+            EXPECT_EQ(env().prefs->GetString("MP4LIST"), "v");
+            EXPECT_EQ(env().prefs->GetString("RESLIST"), "a");
+            EXPECT_EQ(plat::Files::ReadText(Local("v")).value_or(""), "old video");
+            EXPECT_EQ(env().cache().GetVideo("v"), nullptr);
+        } else {
+            EXPECT_EQ(env().prefs->GetString("RESLIST"), "b,a");
+            EXPECT_FALSE(env().cache().CheckResources("b"));
+        }
+        if (server) {
+            std::vector<std::string> targets = Targets();
+            EXPECT_EQ(std::count(targets.begin(), targets.end(), "/AndroidResGG2p4/c?ver=1"), 0);
+        }
+    }
+}
+
+TEST_F(DownloadTest, ClosedLoadingBarCompletesAtOnceWithoutRequests) {
+    env().dl().SaveIsCloseLoadingBar(1);
+    env().dl().SaveLoadingInfo(1, "languageInfo", 5);
+    env().dl().SaveLoadingInfo(5, "op", 3);
+    env().prefs->SetString("RESLIST", "a");
+    env().Watch();
+    env().loading->StartLoading();
+    EXPECT_EQ(env().counts.complete, 1);  // inside the call
+    env().RunUntil([] { return false; }, 0.2);
+    EXPECT_TRUE(server->Requests().empty());
+    EXPECT_EQ(env().counts.complete, 1);
+    EXPECT_TRUE(env().counts.progress.empty());
+    EXPECT_FALSE(env().loading->isInitLoad);
+    // Remote images still know where to go.
+    EXPECT_EQ(env().dl().GetResourcesUrlAddress(), server->Url("/") + "AndroidConfigGG2p5");
+}
+
+TEST_F(DownloadTest, ProgressOfAFinishedRequestReadsOneOnceThenZero) {
+    for (const char* name : {"a", "b", "c"}) env().dl().SaveLoadingInfo(2, name, 1);
+    server->SlowBody("/AndroidResGG2p4/b", 64, 5);
+    // Polled before the task runs, as a download overlay does in its Run.
+    std::vector<float> firsts;
+    int pairsAtOne = 0;
+    env().loop.SetRootStep([&](float) {
+        float first = env().loading->GetProgress();
+        float second = env().loading->GetProgress();
+        EXPECT_GE(first, 0.0f);
+        EXPECT_LE(first, 1.0f);
+        if (first == 1.0f) {
+            ++pairsAtOne;
+            EXPECT_EQ(second, 0.0f);
+        }
+        firsts.push_back(first);
+    });
+    RunStartup();
+    EXPECT_EQ(env().counts.complete, 1);
+    EXPECT_EQ(pairsAtOne, 3);
+    EXPECT_EQ(env().loading->GetProgress(), 0.0f);
+}
+
+TEST_F(DownloadTest, VideoVersionIsStoredOnlyOnceItsFileIsWritten) {
+    // The target name is taken by a folder, so the file cannot be put in place.
+    plat::Files::MakeDirs(Local("op"));
+    env().WriteFile(plat::Files::Join(Local("op"), "keep"), "x");
+    env().dl().SaveLoadingInfo(5, "op", 3);
+    RunStartup();
+    EXPECT_EQ(env().counts.fail, 1);
+    EXPECT_FALSE(env().prefs->HasKey("op"));
+    EXPECT_FALSE(env().prefs->HasKey("MP4LIST"));
+    EXPECT_EQ(env().cache().GetVideo("op"), nullptr);
+    EXPECT_FALSE(env().loading->IsHaveRequest());
+    // No partial file is left beside it.
+    for (const auto& entry : std::filesystem::directory_iterator(env().dataDir)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "op.mp4" || name.rfind("op.mp4", 0) != 0) << name;
+    }
+}
+
+TEST_F(DownloadTest, RestartAfterAFailureFetchesOnlyWhatIsStillMissing) {
+    server->FailWithStatus("/AndroidResGG2p4/b", 404);
+    for (const char* name : {"a", "b", "c"}) env().dl().SaveLoadingInfo(2, name, 1);
+    env().dl().SaveLoadingInfo(5, "v", 1);
+    RunStartup();
+    ASSERT_EQ(env().counts.fail, 1);
+
+    // The start scene's restart runs the start-up download again on the same list.
+    server->Clear("/AndroidResGG2p4/b");
+    const size_t before = server->Requests().size();
+    RunStartup();
+    EXPECT_EQ(env().counts.complete, 1);
+    std::vector<std::string> targets = Targets();
+    targets.erase(targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_EQ(targets,
+              (std::vector<std::string>{"/AndroidResGG2p4/b?ver=1", "/AndroidResGG2p4/c?ver=1", "/VideoCS/v.mp4"}));
+    EXPECT_EQ(env().counts.progress.back(), (std::pair<float, float>{3.0f, 3.0f}));
+    EXPECT_EQ(env().prefs->GetString("RESLIST"), "a,b,c");
+    EXPECT_EQ(env().prefs->GetString("MP4LIST"), "v");
+}
+
+TEST_F(DownloadTest, OnDemandVideoShorterThanItsRealSizeFails) {
+    env().orvi->videos = {{"v", 2, 1.5f, 1000}};
+    env().Watch();
+    const std::vector<std::string> videos = {"v"};
+    env().loading->StartLoading(&videos, nullptr, nullptr);
+    ASSERT_TRUE(env().RunUntil([&] { return env().counts.Done(); }));
+    EXPECT_EQ(env().counts.fail, 1);
+    EXPECT_FALSE(plat::Files::Exists(Local("v")));
+    EXPECT_FALSE(env().prefs->HasKey("v"));
+    EXPECT_FALSE(env().loading->IsHaveRequest());
+}
+
+}  // namespace
