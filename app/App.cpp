@@ -10,16 +10,22 @@
 #include "app/ScriptRunner.h"
 #include "app/Settings.h"
 #include "app/TemplateRoot.h"
+#include "platform/backend/DesktopBackend.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/Log.h"
+#include "platform/device/Screen.h"
+#include "platform/io/Files.h"
+#include "platform/media/SilentAudioSink.h"
 
 namespace kelvaro {
 
 namespace {
-// The window backend is not part of this build yet.
-std::unique_ptr<plat::Backend> MakeWindowBackend(const Flags&, std::string* error) {
-    *error = "--window: this build has no window backend; use --headless";
-    return nullptr;
+std::unique_ptr<plat::Backend> MakeWindowBackend(const Flags& flags, std::string* error) {
+    plat::DesktopBackend::Options options;
+    options.width = flags.screenWidth;
+    options.height = flags.screenHeight;
+    options.fps = flags.fps;
+    return plat::DesktopBackend::Create(options, error);
 }
 
 std::string Folder(const std::string& path) {
@@ -45,6 +51,9 @@ int App::Main(const std::vector<std::string>& args) {
         return 2;
     }
     settings.ApplyFlags(flags);
+    // Folders first: the stores open under the data folder on first use.
+    if (!flags.dataDir.empty()) plat::Files::SetDataDir(flags.dataDir);
+    if (!flags.packedDir.empty()) plat::Files::SetPackedDir(flags.packedDir);
 
     ScriptRunner script;
     bool hasScript = !flags.scriptFile.empty();
@@ -64,16 +73,24 @@ int App::Main(const std::vector<std::string>& args) {
         backend = std::make_unique<plat::HeadlessBackend>(flags.fps);
     }
     backend->SetScreenSize(flags.screenWidth, flags.screenHeight);
+    plat::Screen::SetSize(flags.screenWidth, flags.screenHeight);
+    // Headless runs advance sound with the frame clock (the window opens a device).
+    std::unique_ptr<plat::SilentAudioSink> silent;
+    if (!flags.window) {
+        silent = std::make_unique<plat::SilentAudioSink>();
+        silent->Attach(backend->loop());
+    }
     plat::Log("kelvaro: " + std::string(flags.window ? "window" : "headless") + " " +
               std::to_string(flags.screenWidth) + "x" + std::to_string(flags.screenHeight) + ", " +
               settings.Describe());
 
     FileAssets assets;
     if (!flags.templateFile.empty()) assets.AddFolder(Folder(flags.templateFile));
-    assets.AddFolder(flags.packedDir);
+    assets.AddFolder(plat::Files::PackedDir());
     AppContext ctx{flags, settings, *backend, &assets};
     std::unique_ptr<AppRoot> root;
-    if (const RootFactory& factory = GetRootFactory()) {
+    const RootFactory& factory = GetRootFactory();
+    if (flags.templateFile.empty() && factory) {
         root = factory(ctx, &error);
     } else {
         root = TemplateRoot::Create(ctx, &error);
@@ -83,6 +100,10 @@ int App::Main(const std::vector<std::string>& args) {
         return 2;
     }
     script.sceneName = [&root] { return root->SceneName(); };
+    if (auto* desktop = dynamic_cast<plat::DesktopBackend*>(backend.get()))
+        script.screenshot = [desktop](const std::string& file, std::string* failure) {
+            return desktop->Screenshot(file, failure);
+        };
 
     // Frames are paced to the wall clock at --fps; frame time itself moves
     // by exactly 1/fps a frame.

@@ -109,7 +109,6 @@ TEST_F(AppFixture, StartErrorsExitTwo) {
         {{"--login-server", "localhost"}, "--login-server: expected HOST:PORT"},
         {{"--script"}, "--script needs a value"},
         {{"--headless", "--window"}, "exclude each other"},
-        {{"--window", "--template", screen}, "--window: this build has no window backend"},
         {{"--headless"}, "nothing to show: give a screen template with --template FILE"},
         {{"--template", Write("bad.json", R"({"root": {"name": "x", "button": {"clickable": true}}})")},
          "template \"bad\", node \"x\": unknown key \"clickable\" in button"},
@@ -121,6 +120,12 @@ TEST_F(AppFixture, StartErrorsExitTwo) {
         EXPECT_EQ(r.code, 2) << c.args.back();
         EXPECT_NE(r.err.find(c.err), std::string::npos) << "got: " << r.err << "\nwanted: " << c.err;
     }
+    // A window that cannot open is a start error too.
+    setenv("SDL_VIDEODRIVER", "nonexistent", 1);
+    Outcome r = Kelvaro({"--window", "--template", screen});
+    unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("cannot open a window"), std::string::npos) << r.err;
 }
 
 TEST_F(AppFixture, FileAssetsStayInsideTheirFolders) {
