@@ -1,6 +1,13 @@
 #include "app/ShellRoot.h"
 
+#include "login/LoginComponents.h"
+#include "login/LoginHooks.h"
+#include "login/LoginSettings.h"
+#include "login/SDKMgr.h"
+#include "login/SDKSettings.h"
+#include "platform/core/Object.h"
 #include "platform/io/Files.h"
+#include "platform/template/ComponentRegistry.h"
 #include "shell/KelvaroRoot.h"
 #include "shell/SceneDef.h"
 #include "shell/SceneMgr.h"
@@ -10,13 +17,38 @@ namespace kelvaro {
 std::unique_ptr<AppRoot> ShellRoot::Create(AppContext& ctx, std::string* error) {
     auto root = std::make_unique<ShellRoot>();
     root->assets_ = std::make_unique<ShellAssets>(ctx.assets);
-    root->assets_->AddFolder(plat::Files::Join(plat::Files::PackedDir(), "launcher"));
+    const std::string launcher = plat::Files::Join(plat::Files::PackedDir(), "launcher");
+    root->assets_->AddFolder(launcher);
+    root->assets_->AddFolder(plat::Files::Join(launcher, "login"));
+    // Templates check their component kinds when they are read.
+    RegisterLoginComponents(plat::ComponentRegistry::Default());
+    root->activity_.AttachTo(ctx.backend.loop());
+
+    const Settings& settings = ctx.settings;
     KelvaroSetup setup;
-    setup.loginIP = ctx.settings.loginHost;
-    setup.loginPort = ctx.settings.loginPort;
-    root->root_ = CreateKelvaroRoot(ctx.backend, root->assets_.get(), std::move(setup), error);
+    setup.loginIP = settings.loginHost;
+    setup.loginPort = settings.loginPort;
+    LoginSettings login{settings.packageId, settings.clientVersion};
+    setup.configureNet = [login](NetMgr&) { InstallLoginHooks(login); };
+    SDKSettings sdk;
+    sdk.packageName = settings.packageId;
+    sdk.clientVersion = settings.clientVersion;
+    if (auto it = settings.channels.find("wechat"); it != settings.channels.end()) {
+        sdk.weiXinAppID = it->second.appId;
+        sdk.weiXinAppSecret = it->second.secret;
+    }
+    plat::DesktopActivityBridge* activity = &root->activity_;
+    setup.makeSDKMgr = [sdk, activity](plat::Object& object) -> SDKMgrSlot* {
+        return object.AddComponent<SDKMgr>(sdk, activity);
+    };
+    root->root_ = plat::RefOf(CreateKelvaroRoot(ctx.backend, root->assets_.get(), std::move(setup), error));
     if (!root->root_) return nullptr;
     return root;
+}
+
+ShellRoot::~ShellRoot() {
+    if (root_ && root_->object()) root_->object()->Destroy();
+    plat::Object::FreeDestroyed();
 }
 
 std::optional<std::string> ShellRoot::SceneName() const {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/AppRoot.h"
+#include "platform/core/Ref.h"
+#include "platform/device/DesktopActivityBridge.h"
 #include "shell/ShellAssets.h"
 
 class Kelvaro;
@@ -12,15 +14,19 @@ class Kelvaro;
 namespace kelvaro {
 
 // The client's real root: the shell's `Kelvaro` over the launcher's packed
-// assets ("<packed dir>/launcher"). LOGIN is open once Create returns.
+// assets ("<packed dir>/launcher"), with the login front and the channel
+// bridge. LOGIN is open once Create returns.
 class ShellRoot : public AppRoot {
 public:
     static std::unique_ptr<AppRoot> Create(AppContext& ctx, std::string* error);
+    // The root's tree goes first: its components use the assets and the bridge.
+    ~ShellRoot() override;
     std::optional<std::string> SceneName() const override;
 
 private:
     std::unique_ptr<ShellAssets> assets_;
-    Kelvaro* root_ = nullptr;
+    plat::DesktopActivityBridge activity_;
+    plat::Ref<Kelvaro> root_;
 };
 
 }  // namespace kelvaro

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A purchase handed to the Google Play channel.
+struct GPChargeOrder {
+    std::string equipName;
+    std::string payID;
+    int32_t price = 0;
+    float priceUSD = 0;
+    int32_t buyID = 0;
+};

@@ -1,0 +1,191 @@
+#include "login/SDKGP.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/io/Files.h"
+#include "tests/login/SDKMgrFixture.h"
+
+namespace {
+
+using sdktest::SDKFixture;
+
+constexpr const char* ORDER_PATH = "/pay/gppay/createorder.php";
+constexpr const char* CALLBACK_PATH = "/pay/gppay/callback.php";
+constexpr const char* ORDER_REPLY = R"({"buy_id":"101","pay_id":"diamond_30","server_order_id":"S-1"})";
+// Purchase data as the store hands it over: JSON with characters a form must encode.
+constexpr const char* RECEIPT = R"({"orderId":"GPA.3301","purchaseToken":"tok&en=RECEIPT-SECRET+/"})";
+
+class SDKGPTest : public SDKFixture {
+protected:
+    SDKGP& gp() { return *sdk().gp; }
+    void Buy() { sdk().Charge("pay1", 30, 0.99f, "60 Diamonds", 101); }
+    bool HasStoredReceipts() { return data().Secrets().Has(SDKGP::PENDING_RECEIPTS_KEY); }
+};
+
+TEST_F(SDKGPTest, PurchaseRoadOrdersPaysAndPostsTheReceipt) {
+    server().SetReply(ORDER_PATH, ORDER_REPLY);
+    server().SetReply(CALLBACK_PATH, "ok");
+    Start();
+
+    Buy();
+    Buy();  // pressed again while the order runs: ignored
+    ASSERT_TRUE(StepUntil([&] { return !CallsOf("GooglePay").empty(); }));
+    auto orders = RequestsTo(ORDER_PATH);
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].method, "GET");
+    EXPECT_EQ(orders[0].target,
+              std::string(ORDER_PATH) + "?account_id=5&buy_id=101&sp=com.kelvaro.test&amount=30&gameid=2");
+    EXPECT_EQ(CallsOf("GooglePay")[0].args, (std::vector<std::string>{"S-1", "diamond_30"}));
+    EXPECT_FALSE(gp().isCanPay);
+
+    bridge.Answer("PayCallBack", RECEIPT);
+    ASSERT_TRUE(StepUntil([&] { return gp().PendingCount() == 0; }));
+    auto posts = RequestsTo(CALLBACK_PATH);
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].method, "POST");
+    EXPECT_EQ(Param(posts[0], "order_info"), RECEIPT);
+    EXPECT_EQ(Param(posts[0], "serverId"), "com.kelvaro.test,2");
+    EXPECT_TRUE(gp().isCanPay);
+    EXPECT_FALSE(HasStoredReceipts());
+
+    EXPECT_TRUE(Logged("SDK PayCallBack : "));
+    EXPECT_FALSE(Logged("RECEIPT-SECRET"));
+    EXPECT_FALSE(Logged("account_id"));
+}
+
+TEST_F(SDKGPTest, FailedOrderEndsThePurchaseSilently) {
+    struct Case {
+        const char* name;
+        std::function<void(testbench::ResourceServer&)> reply;
+    };
+    const std::vector<Case> cases = {
+        {"http error", [](auto& s) { s.FailWithStatus(ORDER_PATH, 500); }},
+        {"empty body", [](auto& s) { s.SetReply(ORDER_PATH, ""); }},
+        {"not json", [](auto& s) { s.SetReply(ORDER_PATH, "<html>busy</html>"); }},
+        {"no product code", [](auto& s) { s.SetReply(ORDER_PATH, R"({"buy_id":"101","server_order_id":"S-1"})"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server().Clear(ORDER_PATH);
+        c.reply(server());
+        Start();
+        bridge.ClearCalls();
+        const size_t before = Count(ORDER_PATH);
+        Buy();
+        ASSERT_TRUE(StepUntil([&] { return gp().isCanPay; }));
+        EXPECT_EQ(Count(ORDER_PATH), before + 1);
+        EXPECT_TRUE(CallsOf("GooglePay").empty());
+        EXPECT_TRUE(hooks.tips.empty());
+        // The next press starts a new order.
+        Buy();
+        ASSERT_TRUE(StepUntil([&] { return Count(ORDER_PATH) == before + 2 && gp().isCanPay; }));
+    }
+}
+
+TEST_F(SDKGPTest, FailedReceiptPostIsRetriedWithBackoffAndSurvivesARestart) {
+    server().SetReply(ORDER_PATH, ORDER_REPLY);
+    server().FailWithStatus(CALLBACK_PATH, 503);
+    Start();
+    Buy();
+    ASSERT_TRUE(StepUntil([&] { return !CallsOf("GooglePay").empty(); }));
+    bridge.Answer("PayCallBack", RECEIPT);
+    ASSERT_TRUE(StepUntil([&] { return Count(CALLBACK_PATH) == 1; }));
+    Settle();
+    // Not again at once: the next post waits for the frame clock.
+    EXPECT_EQ(Count(CALLBACK_PATH), 1u);
+    EXPECT_EQ(gp().PendingCount(), 1u);
+    EXPECT_TRUE(HasStoredReceipts());
+    EXPECT_TRUE(gp().isCanPay);
+
+    now += gp().retryFirstDelay;
+    ASSERT_TRUE(StepUntil([&] { return Count(CALLBACK_PATH) == 2; }));
+    Settle();
+    now += gp().retryFirstDelay;  // the second delay is twice the first
+    Settle();
+    EXPECT_EQ(Count(CALLBACK_PATH), 2u);
+    now += gp().retryFirstDelay;
+    ASSERT_TRUE(StepUntil([&] { return Count(CALLBACK_PATH) == 3; }));
+    for (const auto& post : RequestsTo(CALLBACK_PATH)) {
+        EXPECT_EQ(Param(post, "order_info"), RECEIPT);
+        EXPECT_EQ(Param(post, "serverId"), "com.kelvaro.test,2");
+    }
+
+    // The receipt is kept sealed, never in the clear on disk.
+    for (const char* file : {"protected.bin", "prefs.db", "prefs.db-wal"}) {
+        auto bytes = plat::Files::ReadText(DataDir() + "/" + file);
+        if (bytes) {
+            EXPECT_EQ(bytes->find("RECEIPT-SECRET"), std::string::npos) << file;
+        }
+    }
+
+    // The app ends before the pay server takes it; the next run posts it
+    // again at once, before any pay address is known.
+    server().Clear(CALLBACK_PATH);
+    server().SetReply(CALLBACK_PATH, "ok");
+    Start([](SDKMgr& next) { next.dataMgr->charge->SaveChargeAddress(""); });
+    ASSERT_TRUE(StepUntil([&] { return Count(CALLBACK_PATH) == 4; }));
+    ASSERT_TRUE(StepUntil([&] { return gp().PendingCount() == 0; }));
+    EXPECT_EQ(Param(RequestsTo(CALLBACK_PATH).back(), "order_info"), RECEIPT);
+    EXPECT_FALSE(HasStoredReceipts());
+    EXPECT_FALSE(Logged("RECEIPT-SECRET"));
+}
+
+TEST_F(SDKGPTest, ReceiptArrivingBeforeAnyPayAddressWaitsForIt) {
+    server().SetReply(CALLBACK_PATH, "ok");
+    Start([](SDKMgr& next) { next.dataMgr->charge->SaveChargeAddress(""); });
+    // The store re-delivers an unfinished purchase at start.
+    bridge.Answer("PayCallBack", RECEIPT);
+    Settle();
+    EXPECT_EQ(Count(CALLBACK_PATH), 0u);
+    EXPECT_TRUE(HasStoredReceipts());
+    data().charge->SaveChargeAddress(server().Url("/pay"));
+    ASSERT_TRUE(StepUntil([&] { return gp().PendingCount() == 0; }));
+    EXPECT_EQ(Count(CALLBACK_PATH), 1u);
+}
+
+TEST_F(SDKGPTest, PayFailureAllowsPurchasesAndShowsTheNativeText) {
+    server().SetReply(ORDER_PATH, ORDER_REPLY);
+    const std::vector<std::pair<std::string, std::string>> cases = {{"", "支付失敗"},
+                                                                    {"Item already owned", "Item already owned"}};
+    for (const auto& [text, shown] : cases) {
+        SCOPED_TRACE(text);
+        Start();
+        hooks.tips.clear();
+        bridge.ClearCalls();
+        Buy();
+        ASSERT_TRUE(StepUntil([&] { return !CallsOf("GooglePay").empty(); }));
+        bridge.Answer("PayFailCallBack", text);
+        ASSERT_TRUE(StepUntil([&] { return gp().isCanPay; }));
+        EXPECT_EQ(hooks.tips, std::vector<std::string>{shown});
+    }
+}
+
+TEST_F(SDKGPTest, UnansweredPurchaseFreesTheGuardAfterTheTimeout) {
+    server().SetReply(ORDER_PATH, ORDER_REPLY);
+    Start();
+    Buy();
+    ASSERT_TRUE(StepUntil([&] { return !CallsOf("GooglePay").empty(); }));
+    now += gp().payTimeout - 1;
+    Frame();
+    Buy();
+    Settle();
+    EXPECT_EQ(Count(ORDER_PATH), 1u);
+    EXPECT_FALSE(gp().isCanPay);
+
+    now += 1;
+    Frame();
+    EXPECT_TRUE(gp().isCanPay);
+    Buy();
+    ASSERT_TRUE(StepUntil([&] { return Count(ORDER_PATH) == 2; }));
+}
+
+TEST_F(SDKGPTest, NoPlayerAccountSendsNoOrder) {
+    hasAccount = false;
+    Start();
+    Buy();
+    Settle();
+    EXPECT_EQ(Count(ORDER_PATH), 0u);
+    EXPECT_TRUE(gp().isCanPay);
+}
+
+}  // namespace
