@@ -18,8 +18,9 @@ std::unique_ptr<AppRoot> ShellRoot::Create(AppContext& ctx, std::string* error) 
     auto root = std::make_unique<ShellRoot>();
     root->assets_ = std::make_unique<ShellAssets>(ctx.assets);
     const std::string launcher = plat::Files::Join(plat::Files::PackedDir(), "launcher");
-    root->assets_->AddFolder(launcher);
+    // The login front's scene templates stand before the shell's placeholders.
     root->assets_->AddFolder(plat::Files::Join(launcher, "login"));
+    root->assets_->AddFolder(launcher);
     // Templates check their component kinds when they are read.
     RegisterLoginComponents(plat::ComponentRegistry::Default());
     root->activity_.AttachTo(ctx.backend.loop());

@@ -1,0 +1,128 @@
+#include "tests/support/server/BenchServer.h"
+
+#include <chrono>
+#include <type_traits>
+
+namespace testbench {
+
+namespace {
+
+// A given HTTP port needs ResourceServer(root, port); without it only 0.
+std::unique_ptr<ResourceServer> MakeResourceServer(const std::string& root, int port) {
+    if constexpr (std::is_constructible_v<ResourceServer, std::string, int>) {
+        return std::make_unique<ResourceServer>(root, port);
+    } else {
+        if (port != 0) return nullptr;
+        return std::make_unique<ResourceServer>(root);
+    }
+}
+
+}  // namespace
+
+BenchServer::BenchServer(Options options) : options_(std::move(options)) {}
+
+BenchServer::~BenchServer() { Stop(); }
+
+std::string BenchServer::ResourcePath() const { return http_ ? http_->Url("/") : std::string(); }
+
+bool BenchServer::Start(std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        Stop();
+        return false;
+    };
+    std::string why;
+    std::optional<ContentManifest> manifest = ContentManifest::Load(options_.contentDir, &why);
+    if (!manifest) return fail(why);
+    manifest_ = *manifest;
+
+    accounts_ = std::make_unique<AccountStore>(options_.dataDir, options_.hashStrength);
+    if (!accounts_->Load(&why)) return fail(why);
+
+    http_ = MakeResourceServer(options_.contentDir, options_.httpPort);
+    if (!http_ || http_->port() <= 0)
+        return fail("the resource server cannot listen on port " + std::to_string(options_.httpPort));
+    SetFailResource(options_.failResource, options_.failResourceOnce);
+
+    game_ = std::make_unique<GameServerRole>(signs_, manifest_);
+    game_->SetRefuseSigns(options_.refuseSigns);
+    if (!game_->Start(options_.gamePort))
+        return fail("the game server cannot listen on port " + std::to_string(options_.gamePort));
+    if (options_.killGameMidDownload) {
+        // The last item is served slowly, so the download is still under way
+        // when the connection drops.
+        if (!manifest_.resources.empty())
+            http_->SlowBody(ContentManifest::ServerPath(manifest_.resources.back()), 256, 50);
+        game_->SetOnResourceListSent([this] {
+            std::lock_guard lock(watchMutex_);
+            listSent_ = true;
+            requestsAtList_ = http_->Requests().size();
+        });
+    }
+    watcher_ = std::thread([this] { Watch(); });
+
+    LoginServerRole::Config config;
+    config.games = LoginServerRole::GameList(options_.games);
+    config.gamePort = game_->Port();
+    config.resourcePath = ResourcePath();
+    config.downloadPath = ResourcePath();
+    config.payPath = ResourcePath();
+    config.loadingclose = options_.loadingclose;
+    login_ = std::make_unique<LoginServerRole>(*accounts_, signs_, config);
+    if (!login_->Start(options_.loginPort))
+        return fail("the login server cannot listen on port " + std::to_string(options_.loginPort));
+    return true;
+}
+
+void BenchServer::Stop() {
+    {
+        std::lock_guard lock(watchMutex_);
+        stopping_ = true;
+        watchChanged_.notify_all();
+    }
+    if (watcher_.joinable()) watcher_.join();
+    if (login_) login_->Stop();
+    if (game_) game_->Stop();
+    http_.reset();
+}
+
+void BenchServer::SetRefuseSigns(bool refuse) {
+    options_.refuseSigns = refuse;
+    if (game_) game_->SetRefuseSigns(refuse);
+}
+
+void BenchServer::SetFailResource(const std::string& name, bool once) {
+    if (!http_) return;
+    std::lock_guard lock(watchMutex_);
+    if (!failing_.empty()) http_->Clear(failing_);
+    failing_.clear();
+    for (const ContentItem& item : manifest_.resources) {
+        if (item.name != name) continue;
+        failing_ = ContentManifest::ServerPath(item);
+        failingOnce_ = once;
+        failingSeen_ = http_->RequestCount(failing_);
+        http_->FailWithStatus(failing_, 500);
+        break;
+    }
+}
+
+// Runs the switches that react to traffic: the one-time failure is lifted
+// after its first request, and the kill switch drops the game server once
+// the client has asked for anything after the resource list was sent.
+void BenchServer::Watch() {
+    std::unique_lock lock(watchMutex_);
+    while (!stopping_) {
+        if (failingOnce_ && !failing_.empty() && http_->RequestCount(failing_) > failingSeen_) {
+            http_->Clear(failing_);
+            failing_.clear();
+        }
+        if (listSent_ && !gameKilled_ && http_->Requests().size() > requestsAtList_) {
+            game_->server().CloseClient();
+            game_->server().StopListening();
+            gameKilled_ = true;
+        }
+        watchChanged_.wait_for(lock, std::chrono::milliseconds(5));
+    }
+}
+
+}  // namespace testbench

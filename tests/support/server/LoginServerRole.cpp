@@ -1,0 +1,151 @@
+#include "tests/support/server/LoginServerRole.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "net/protocol/LoginProtocolClient.h"
+#include "platform/core/Log.h"
+#include "tests/support/server/ServerListen.h"
+#include "tests/support/server/ServerWire.h"
+
+namespace testbench {
+
+using namespace LoginProtocolClient;
+
+LoginServerRole::LoginServerRole(AccountStore& accounts, SignBook& signs, Config config)
+    : accounts_(accounts), signs_(signs), config_(std::move(config)) {
+    server_.SetOnConnect([this](testsupport::TcpTestServer&) {
+        std::lock_guard lock(mutex_);
+        sessionId_.clear();
+        account_.clear();
+    });
+    server_.SetFallback(
+        [this](testsupport::TcpTestServer&, const testsupport::ReceivedFrame& frame) { Handle(frame); });
+}
+
+LoginServerRole::~LoginServerRole() { Stop(); }
+
+bool LoginServerRole::Start(int port) { return StartOnPort(server_, port); }
+
+void LoginServerRole::Stop() { server_.Stop(); }
+
+std::vector<LoginPexoDLL::GameInfo> LoginServerRole::GameList(int count) {
+    if (count >= 2) return {{1, 0, "Suvex"}, {2, 0, "Orvi"}};
+    return {{2, 0, "Orvi"}};
+}
+
+void LoginServerRole::Reply(const std::vector<uint8_t>& bytes) { server_.Send(bytes); }
+
+void LoginServerRole::Handle(const testsupport::ReceivedFrame& frame) {
+    std::lock_guard lock(mutex_);
+    switch (frame.protocol) {
+        case CS_SESSION_OPEN::PROTOCOL: {
+            CS_SESSION_OPEN request;
+            SC_SESSION_OPEN reply;
+            reply.loadingclose = config_.loadingclose;
+            if (DecodeFrame(frame.bytes, request)) {
+                sessionId_ = SignBook::RandomHex(8);
+                reply.sessionId = sessionId_;
+            }
+            Reply(EncodeFrame(reply));
+            return;
+        }
+        case CS_Login::PROTOCOL: {
+            CS_Login request;
+            SC_Login reply;
+            if (!DecodeFrame(frame.bytes, request) || request.username.empty() || request.password.empty()) {
+                reply.result = RESULT_EMPTY;
+            } else if (accounts_.Check(request.username, request.password) != AccountStore::Result::Ok) {
+                reply.result = RESULT_WRONG_PASSWORD;
+            } else {
+                account_ = request.username;
+                reply.gamelist = config_.games;
+            }
+            Reply(EncodeFrame(reply));
+            return;
+        }
+        case CS_QuickLogin::PROTOCOL: {
+            CS_QuickLogin request;
+            SC_QuickLogin reply;
+            if (!DecodeFrame(frame.bytes, request) || (request.useInfoId.empty() && request.deviceId.empty())) {
+                reply.result = RESULT_EMPTY_USERINFO;
+            } else {
+                account_ = "quick:" + (request.useInfoId.empty() ? request.deviceId : request.useInfoId);
+                reply.gamelist = config_.games;
+            }
+            Reply(EncodeFrame(reply));
+            return;
+        }
+        case CS_Register::PROTOCOL: {
+            CS_Register request;
+            SC_Register reply;
+            if (!DecodeFrame(frame.bytes, request) || request.username.empty() || request.password.empty()) {
+                reply.result = RESULT_EMPTY;
+            } else {
+                switch (accounts_.Register(request.username, request.password)) {
+                    case AccountStore::Result::Ok:
+                        for (const auto& game : config_.games) reply.gameid.push_back(game.gameid);
+                        break;
+                    case AccountStore::Result::Invalid:
+                        reply.result = RESULT_EMPTY;
+                        break;
+                    default:
+                        reply.result = RESULT_CREATE_FAILED;
+                        break;
+                }
+            }
+            Reply(EncodeFrame(reply));
+            return;
+        }
+        case CS_SDKLogin::PROTOCOL: {
+            SC_SDKLogin reply;
+            reply.result = RESULT_NO_CHANNEL;
+            Reply(EncodeFrame(reply));
+            return;
+        }
+        case CS_MobilePhoneLogin::PROTOCOL: {
+            SC_MobilePhoneLogin reply;
+            reply.result = RESULT_NO_USER;
+            Reply(EncodeFrame(reply));
+            return;
+        }
+        case CS_SelectGame::PROTOCOL: {
+            CS_SelectGame request;
+            SC_SelectGame reply;
+            const bool read = DecodeFrame(frame.bytes, request);
+            const bool listed = std::any_of(config_.games.begin(), config_.games.end(),
+                                            [&](const auto& g) { return g.gameid == request.gameid; });
+            if (account_.empty()) {
+                reply.result = RESULT_NOT_LOGGED_IN;
+            } else if (!read || !listed) {
+                reply.result = RESULT_UNKNOWN_GAME;
+            } else {
+                reply.gameid = request.gameid;
+                reply.host = config_.gameHost;
+                reply.port = config_.gamePort;
+                reply.resourcepath = config_.resourcePath;
+                reply.downloadpath = config_.downloadPath;
+                reply.paypath = config_.payPath;
+                reply.sign = signs_.Issue(account_, request.gameid);
+                reply.loadingclose = config_.loadingclose;
+            }
+            Reply(EncodeFrame(reply));
+            return;
+        }
+        case SESSION_HB::PROTOCOL: {
+            SESSION_HB beat;
+            DecodeFrame(frame.bytes, beat);
+            Reply(EncodeFrame(beat));
+            return;
+        }
+        default: {
+            SC_NOTIFY notice;
+            notice.type = -1;
+            notice.message = "unknown request " + std::to_string(frame.protocol);
+            Reply(EncodeFrame(notice));
+            return;
+        }
+    }
+}
+
+}  // namespace testbench
