@@ -5,6 +5,7 @@
 #include "login/LoginSettings.h"
 #include "login/SDKMgr.h"
 #include "login/SDKSettings.h"
+#include "orvi/core/OrviCore.h"
 #include "platform/core/Object.h"
 #include "platform/io/Files.h"
 #include "platform/template/ComponentRegistry.h"
@@ -18,8 +19,10 @@ std::unique_ptr<AppRoot> ShellRoot::Create(AppContext& ctx, std::string* error) 
     auto root = std::make_unique<ShellRoot>();
     root->assets_ = std::make_unique<ShellAssets>(ctx.assets);
     const std::string launcher = plat::Files::Join(plat::Files::PackedDir(), "launcher");
-    // The login front's scene templates stand before the shell's placeholders.
+    // The login front's and the game's scene templates stand before the
+    // shell's placeholders.
     root->assets_->AddFolder(plat::Files::Join(launcher, "login"));
+    root->assets_->AddFolder(plat::Files::Join(launcher, "orvi"));
     root->assets_->AddFolder(launcher);
     // Templates check their component kinds when they are read.
     RegisterLoginComponents(plat::ComponentRegistry::Default());
@@ -42,6 +45,7 @@ std::unique_ptr<AppRoot> ShellRoot::Create(AppContext& ctx, std::string* error) 
     setup.makeSDKMgr = [sdk, activity](plat::Object& object) -> SDKMgrSlot* {
         return object.AddComponent<SDKMgr>(sdk, activity);
     };
+    InstallOrvi(setup);  // after the login makers: it chains onto them
     root->root_ = plat::RefOf(CreateKelvaroRoot(ctx.backend, root->assets_.get(), std::move(setup), error));
     if (!root->root_) return nullptr;
     return root;

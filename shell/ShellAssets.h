@@ -17,6 +17,10 @@ public:
     void AddFolder(std::string folder) {
         if (!folder.empty()) folders_.push_back(std::move(folder));
     }
+    // A folder tried before the others (its templates override theirs).
+    void AddFolderFirst(std::string folder) {
+        if (!folder.empty()) folders_.insert(folders_.begin(), std::move(folder));
+    }
 
     plat::TexturePtr FindTexture(std::string_view name) const override;
     plat::AudioClipPtr FindClip(std::string_view name) const override;

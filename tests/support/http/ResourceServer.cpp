@@ -9,14 +9,19 @@
 
 namespace testbench {
 
-ResourceServer::ResourceServer(std::string root)
+ResourceServer::ResourceServer(std::string root, int port)
     : root_(std::move(root)), server_(std::make_unique<httplib::Server>()) {
     auto handler = [this](const httplib::Request& req, httplib::Response& res) { Handle(&req, &res); };
     // One request per connection, so stopping never waits on an idle keep-alive.
     server_->set_keep_alive_max_count(1);
     server_->Get(R"(/.*)", handler);
     server_->Post(R"(/.*)", handler);
-    port_ = server_->bind_to_any_port("127.0.0.1");
+    if (port == 0) {
+        port_ = server_->bind_to_any_port("127.0.0.1");
+    } else {
+        port_ = server_->bind_to_port("127.0.0.1", port) ? port : -1;
+    }
+    if (port_ <= 0) return;  // nothing listens; the caller sees port() <= 0
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }

@@ -40,7 +40,8 @@ public:
         int delayMs = 0;
     };
 
-    explicit ResourceServer(std::string root);
+    // Listens on 127.0.0.1 at port (0: a free port); port() is 0 or less on failure.
+    explicit ResourceServer(std::string root, int port = 0);
     ~ResourceServer();
     ResourceServer(const ResourceServer&) = delete;
     ResourceServer& operator=(const ResourceServer&) = delete;

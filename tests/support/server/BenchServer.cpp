@@ -1,23 +1,8 @@
 #include "tests/support/server/BenchServer.h"
 
 #include <chrono>
-#include <type_traits>
 
 namespace testbench {
-
-namespace {
-
-// A given HTTP port needs ResourceServer(root, port); without it only 0.
-std::unique_ptr<ResourceServer> MakeResourceServer(const std::string& root, int port) {
-    if constexpr (std::is_constructible_v<ResourceServer, std::string, int>) {
-        return std::make_unique<ResourceServer>(root, port);
-    } else {
-        if (port != 0) return nullptr;
-        return std::make_unique<ResourceServer>(root);
-    }
-}
-
-}  // namespace
 
 BenchServer::BenchServer(Options options) : options_(std::move(options)) {}
 
@@ -39,7 +24,7 @@ bool BenchServer::Start(std::string* error) {
     accounts_ = std::make_unique<AccountStore>(options_.dataDir, options_.hashStrength);
     if (!accounts_->Load(&why)) return fail(why);
 
-    http_ = MakeResourceServer(options_.contentDir, options_.httpPort);
+    http_ = std::make_unique<ResourceServer>(options_.contentDir, options_.httpPort);
     if (!http_ || http_->port() <= 0)
         return fail("the resource server cannot listen on port " + std::to_string(options_.httpPort));
     SetFailResource(options_.failResource, options_.failResourceOnce);

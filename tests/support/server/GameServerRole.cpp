@@ -5,7 +5,6 @@
 
 #include "net/protocol/GameProtocolClient.h"
 #include "net/protocol/QuonGameProtocolClient.h"
-#include "tests/support/server/ServerListen.h"
 #include "tests/support/server/ServerWire.h"
 
 namespace testbench {
@@ -26,7 +25,7 @@ GameServerRole::GameServerRole(SignBook& signs, ContentManifest manifest)
 
 GameServerRole::~GameServerRole() { Stop(); }
 
-bool GameServerRole::Start(int port) { return StartOnPort(server_, port); }
+bool GameServerRole::Start(int port) { return server_.Start(port); }
 
 void GameServerRole::Stop() { server_.Stop(); }
 

@@ -5,7 +5,6 @@
 
 #include "net/protocol/LoginProtocolClient.h"
 #include "platform/core/Log.h"
-#include "tests/support/server/ServerListen.h"
 #include "tests/support/server/ServerWire.h"
 
 namespace testbench {
@@ -25,7 +24,7 @@ LoginServerRole::LoginServerRole(AccountStore& accounts, SignBook& signs, Config
 
 LoginServerRole::~LoginServerRole() { Stop(); }
 
-bool LoginServerRole::Start(int port) { return StartOnPort(server_, port); }
+bool LoginServerRole::Start(int port) { return server_.Start(port); }
 
 void LoginServerRole::Stop() { server_.Stop(); }
 

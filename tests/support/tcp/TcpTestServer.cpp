@@ -16,8 +16,8 @@ auto Deadline(double seconds) {
 
 TcpTestServer::~TcpTestServer() { Stop(); }
 
-bool TcpTestServer::Start() {
-    if (!acceptor_.Listen(0)) return false;
+bool TcpTestServer::Start(int port) {
+    if (!acceptor_.Listen(port)) return false;
     running_ = true;
     acceptThread_ = std::thread([this] { AcceptLoop(); });
     return true;
@@ -31,7 +31,7 @@ void TcpTestServer::Stop() {
     if (acceptThread_.joinable()) acceptThread_.join();
     {
         std::lock_guard lock(mutex_);
-        if (client_) client_->Shutdown();
+        for (auto& socket : accepted_) socket->Shutdown();
     }
     for (auto& t : readers_)
         if (t.joinable()) t.join();
@@ -70,6 +70,7 @@ void TcpTestServer::AcceptLoop() {
         {
             std::lock_guard lock(mutex_);
             client_ = client;
+            accepted_.push_back(client);
             clientClosed_ = false;
             ++connections_;
             greet = onConnect_;

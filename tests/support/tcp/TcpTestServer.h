@@ -35,8 +35,8 @@ public:
     TcpTestServer(const TcpTestServer&) = delete;
     TcpTestServer& operator=(const TcpTestServer&) = delete;
 
-    // Listens on a free port of 127.0.0.1; false on failure.
-    bool Start();
+    // Listens on 127.0.0.1 at port (0: a free port); false on failure.
+    bool Start(int port = 0);
     int Port() const { return acceptor_.Port(); }
     // Stops accepting: new connections are refused. The open one stays.
     void StopListening();
@@ -80,6 +80,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::shared_ptr<plat::TcpSocket> client_;
+    std::vector<std::shared_ptr<plat::TcpSocket>> accepted_;  // every connection, for Stop
     int connections_ = 0;
     bool clientClosed_ = false;
     std::vector<ReceivedFrame> frames_;

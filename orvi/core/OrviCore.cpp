@@ -1,0 +1,51 @@
+#include "orvi/core/OrviCore.h"
+
+#include <functional>
+#include <utility>
+
+#include "net/CommandMgr.h"
+#include "net/NetMgr.h"
+#include "orvi/core/CommandOrvi.h"
+#include "orvi/core/NetCallbackOrvi.h"
+#include "orvi/core/Orvi.h"
+#include "platform/template/ComponentRegistry.h"
+#include "shell/Kelvaro.h"
+#include "shell/SceneStartAndLoading.h"
+
+namespace {
+
+CommandOrvi* Command() { return Kelvaro::commandMgr ? CommandOrvi::Of(*Kelvaro::commandMgr) : nullptr; }
+
+// Runs the maker set before, then this one.
+template <class T>
+std::function<void(T&)> Chain(std::function<void(T&)> before, void (*then)(T&)) {
+    return [before = std::move(before), then](T& target) {
+        if (before) before(target);
+        then(target);
+    };
+}
+
+void ConfigureCommands(CommandMgr& commands) { CommandOrvi::Install(commands); }
+void ConfigureNet(NetMgr& net) { NetCallbackOrvi::Install(net.callBack); }
+
+}  // namespace
+
+void RegisterOrviCoreComponents(plat::ComponentRegistry& registry) {
+    if (!registry.Find("Orvi")) registry.Register<Orvi>("Orvi");
+}
+
+void InstallOrvi(KelvaroSetup& setup) {
+    RegisterOrviCoreComponents(plat::ComponentRegistry::Default());
+    setup.configureCommands = Chain<CommandMgr>(std::move(setup.configureCommands), &ConfigureCommands);
+    setup.configureNet = Chain<NetMgr>(std::move(setup.configureNet), &ConfigureNet);
+    SceneStartAndLoading::GameCommands& commands = SceneStartAndLoading::orviCommands;
+    commands.sessionOpen = [] {
+        if (CommandOrvi* command = Command()) command->SessionOpen();
+    };
+    commands.login = [](const std::string& sign) {
+        if (CommandOrvi* command = Command()) command->Login(sign);
+    };
+    commands.loadingFinish = [] {
+        if (CommandOrvi* command = Command()) command->LoadingFinish();
+    };
+}

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "net/CommandDef.h"
+#include "net/CommandMgr.h"
+#include "net/OutStream.h"
+#include "orvi/core/CommandOrvi.h"
+#include "orvi/core/NetCallbackOrvi.h"
+#include "platform/core/Log.h"
+#include "tests/net/protocol/game/GameCatalogueKit.h"
+
+namespace {
+
+// The replies the client ignores.
+const std::set<std::string> DROPPED = {
+    "SESSION_HB",
+    "SC_SESSION_HB",
+    "SC_NOTIFY",
+    "SC_CheckProtocol",
+    "SC_WebSocketError",
+    "SC_PlayerAffairList",
+    "SC_PlayerAffairAdd",
+    "SC_NotifyPaymentDone",
+    "SC_PlayerEventList",
+    "SC_PaymentOrderId",
+    "SC_BillBoard",
+    "SC_ReStart",
+    "SC_LinkMobilePhone",
+    "SC_PlayerGuideStep",
+    "SC_PlayerFastProcessScheme",
+    "SC_UnlockPlayerFastScheme",
+    "SC_UnlockPlayerFastWX",
+    "SC_PlayerPowerReward",
+    "SC_PlayerNotifyPowerReward",
+    "SC_PlayerRankList",
+    "SC_PlayerFavoriteList",
+};
+
+struct Reply {
+    std::string name;
+    int16_t protocol;
+    std::vector<uint8_t> frame;
+};
+
+// Every reply of the catalogue, as a frame of its default values.
+std::vector<Reply> Replies() {
+    std::vector<Reply> replies;
+#define ORVI_TEST_REPLY(R, operation) \
+    replies.push_back({#R, QuonGameProtocolClient::R::PROTOCOL, gamekit::EncodeFrame(QuonGameProtocolClient::R{})});
+    QUON_GAME_REPLIES(ORVI_TEST_REPLY)
+#undef ORVI_TEST_REPLY
+    return replies;
+}
+
+void Parse(NetCallbackOrvi& handler, const std::vector<uint8_t>& frame) {
+    DedudPexoDLL::OutStream stream(frame);
+    handler.ParseMessage(nullptr, stream);
+}
+
+TEST(NetCallbackOrvi, EveryUsedReplyQueuesOnceUnderItsOwnMethod) {
+    NetCallbackOrvi handler;
+    handler.Init();
+    std::set<std::string> methods;
+    size_t used = 0;
+    const std::vector<Reply> replies = Replies();
+    for (const Reply& reply : replies) {
+        SCOPED_TRACE(reply.name);
+        size_t before = handler._paramQueue.Count();
+        Parse(handler, reply.frame);
+        const char* method = NetCallbackOrvi::MethodOf(reply.protocol);
+        if (DROPPED.count(reply.name)) {
+            EXPECT_EQ(handler._paramQueue.Count(), before);
+            EXPECT_EQ(method, nullptr);
+            continue;
+        }
+        ++used;
+        EXPECT_EQ(handler._paramQueue.Count(), before + 1);
+        ASSERT_NE(method, nullptr);
+        EXPECT_EQ(std::string(method).rfind("Rt", 0), 0u) << method;
+        methods.insert(method);
+    }
+    EXPECT_EQ(DROPPED.size() + used, replies.size());
+    // No two replies share a method.
+    EXPECT_EQ(methods.size(), used);
+}
+
+TEST(NetCallbackOrvi, MethodNamesKeepTheirOwnSpelling) {
+    using namespace QuonGameProtocolClient;
+    const std::vector<std::pair<int16_t, std::string>> cases = {
+        {SC_SESSION_OPEN::PROTOCOL, "RtSessionOpen"},
+        {SC_SESSION_CLOSE::PROTOCOL, "RtSessionClose"},
+        {SC_Login::PROTOCOL, "RtLogin"},
+        {SC_LoginOut::PROTOCOL, "RtQuitGame"},
+        {SC_GameProcess::PROTOCOL, "RtStart"},
+        {SC_GameResource::PROTOCOL, "RtResource"},
+        {SC_PlayerInfo::PROTOCOL, "RtGetMyInfo"},
+        {SC_PlayerCharacterLevelUp::PROTOCOL, "RtcharacterLevelUp"},
+        {SC_AddClothes::PROTOCOL, "RtAddWardrobe"},
+        {SC_PlayerApplyKey::PROTOCOL, "RtExchange"},
+        {SC_MomoryUnLocked::PROTOCOL, "RtGalleryBuyMomery"},
+        {SC_PlayerChangeSkin::PROTOCOL, "RtChangeCharacterSkin"},
+        {SC_InvitationClothUnlock::PROTOCOL, "RtInvitationUnlockChother"},
+    };
+    for (const auto& [protocol, method] : cases) {
+        const char* found = NetCallbackOrvi::MethodOf(protocol);
+        ASSERT_NE(found, nullptr) << method;
+        EXPECT_EQ(found, method);
+    }
+    EXPECT_EQ(NetCallbackOrvi::MethodOf(CS_Login::PROTOCOL), nullptr);  // a request
+}
+
+// Replies the session road does not handle yet are dequeued with a log line
+// and change nothing; the drain takes every entry present, in order.
+TEST(NetCallbackOrvi, DrainIgnoresMethodsNotYetThere) {
+    CommandMgr commands;
+    CommandOrvi::Install(commands);
+    commands.Init();
+    NetCallbackOrvi handler;
+    handler.Init();
+    Parse(handler, gamekit::EncodeFrame(QuonGameProtocolClient::SC_PlayerItemList{}));
+    Parse(handler, gamekit::EncodeFrame(QuonGameProtocolClient::SC_MailList{}));
+    ASSERT_EQ(handler._paramQueue.Count(), 2u);
+
+    plat::LogCapture log;
+    handler.CheckParamQueue(&commands);
+    EXPECT_EQ(handler._paramQueue.Count(), 0u);
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_NE(log.Lines()[0].find("no method RtGetEquipList"), std::string::npos);
+    EXPECT_NE(log.Lines()[1].find("no method RtGetMailList"), std::string::npos);
+    EXPECT_TRUE(commands.orvi->HasMethod(CommandDef::ORVI_SESSION_CLOSE));
+}
+
+}  // namespace
