@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "app/AppRoot.h"
-#include "app/FileAssets.h"
 #include "app/Flags.h"
 #include "app/ScriptRunner.h"
 #include "app/Settings.h"
@@ -16,6 +15,7 @@
 #include "platform/device/Screen.h"
 #include "platform/io/Files.h"
 #include "platform/media/SilentAudioSink.h"
+#include "shell/ShellAssets.h"
 
 namespace kelvaro {
 
@@ -84,7 +84,7 @@ int App::Main(const std::vector<std::string>& args) {
               std::to_string(flags.screenWidth) + "x" + std::to_string(flags.screenHeight) + ", " +
               settings.Describe());
 
-    FileAssets assets;
+    ShellAssets assets;
     if (!flags.templateFile.empty()) assets.AddFolder(Folder(flags.templateFile));
     assets.AddFolder(plat::Files::PackedDir());
     AppContext ctx{flags, settings, *backend, &assets};

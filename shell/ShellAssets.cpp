@@ -1,5 +1,6 @@
 #include "shell/ShellAssets.h"
 
+#include "platform/content/ImageDecoder.h"
 #include "platform/core/Log.h"
 #include "platform/io/Files.h"
 #include "platform/media/AudioDecoder.h"
@@ -15,7 +16,19 @@ std::string ShellAssets::FindFile(std::string_view name, const char* extension) 
 }
 
 plat::TexturePtr ShellAssets::FindTexture(std::string_view name) const {
-    return base_ ? base_->FindTexture(name) : nullptr;
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+    if (base_)
+        if (auto t = base_->FindTexture(name)) return t;
+    std::string path = FindFile(name, ".png");
+    if (path.empty()) return nullptr;
+    std::string error;
+    auto t = plat::ImageDecoder::DecodeFile(path, std::string(name), &error);
+    if (!t) {
+        plat::Log("image \"" + path + "\": " + error);
+        return nullptr;
+    }
+    textures_.emplace(std::string(name), t);
+    return t;
 }
 
 plat::TemplatePtr ShellAssets::FindTemplate(std::string_view name) const {

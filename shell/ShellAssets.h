@@ -6,11 +6,11 @@
 
 #include "platform/template/AssetResolver.h"
 
-// The launcher's packed assets from folders on disk: a template "name" is
-// "<folder>/<name>.json", a clip "name" is "<folder>/<name>.wav"; the
-// folders are tried in order, after the base resolver when one is given
-// (textures come only from the base). Loaded assets are kept. Names that
-// could leave their folder are refused.
+// Packed assets from folders on disk: a template "name" is
+// "<folder>/<name>.json", a clip "name" is "<folder>/<name>.wav", a texture
+// "name" is "<folder>/<name>.png" (PNG or JPEG bytes); the folders are tried
+// in order, after the base resolver when one is given. Loaded assets are
+// kept. Names that could leave their folder are refused.
 class ShellAssets : public plat::AssetResolver {
 public:
     explicit ShellAssets(const plat::AssetResolver* base = nullptr) : base_(base) {}
@@ -32,5 +32,6 @@ private:
     const plat::AssetResolver* base_;
     std::vector<std::string> folders_;
     mutable std::map<std::string, plat::AudioClipPtr, std::less<>> clips_;
+    mutable std::map<std::string, plat::TexturePtr, std::less<>> textures_;
     mutable std::map<std::string, plat::TemplatePtr, std::less<>> templates_;
 };

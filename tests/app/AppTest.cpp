@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/FileAssets.h"
 #include "app/Flags.h"
 #include "app/ScriptRunner.h"
 #include "app/Settings.h"
 #include "platform/core/Log.h"
 #include "platform/template/Template.h"
+#include "shell/ShellAssets.h"
 
 using namespace kelvaro;
 
@@ -128,11 +128,11 @@ TEST_F(AppFixture, StartErrorsExitTwo) {
     EXPECT_NE(r.err.find("cannot open a window"), std::string::npos) << r.err;
 }
 
-TEST_F(AppFixture, FileAssetsStayInsideTheirFolders) {
+TEST_F(AppFixture, PackedAssetsStayInsideTheirFolders) {
     std::filesystem::create_directories(dir / "packed");
     Write("outside.json", R"({"root": {"name": "outside"}})");
     Write("packed/row.json", R"({"root": {"name": "row"}})");
-    FileAssets assets;
+    ShellAssets assets;
     assets.AddFolder((dir / "packed").string());
     ASSERT_TRUE(assets.FindTemplate("row"));
     EXPECT_EQ(assets.FindTemplate("row")->root().name, "row");
