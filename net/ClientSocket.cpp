@@ -73,7 +73,12 @@ void ClientSocket::ConnectToServer() {
 }
 
 void ClientSocket::Send(const std::vector<uint8_t>& bytes) {
-    bool ok = tcpClient && tcpClient->IsOpen() && !peerClosed_.load() && tcpClient->SendAll(bytes.data(), bytes.size());
+    if (ClosedByPeer()) {
+        // Reported once, as the close itself, after the replies before it.
+        NetService::tools::DebugLog("request dropped: the server closed the connection");
+        return;
+    }
+    bool ok = tcpClient && tcpClient->IsOpen() && tcpClient->SendAll(bytes.data(), bytes.size());
     if (!ok) {
         NetService::SocketError.Set(kWriteFailure);
         NetService::tools::DebugLog(std::string("发送数据发生异常") + kWriteFailure);
@@ -92,7 +97,8 @@ void ClientSocket::Listening() {
         ReceiveResult result = ReceiveData(kChunkSize);
         if (result == ReceiveResult::PeerClosed) {
             if (isListening.load()) {
-                // The server ended the stream: stop reading; the next send reports it.
+                // The server ended the stream: stop reading and mark it; the main
+                // thread reports it after the replies already queued.
                 peerClosed_.store(true);
                 isListening.store(false);
                 NetService::tools::DebugLog("Socket closed by the server");

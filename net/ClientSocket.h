@@ -21,8 +21,10 @@ namespace DedudPexoDLL {
 // listener thread that reads, cuts frames and hands each to the receiver.
 // Failures are latched in NetService::SocketError as "Connection refused",
 // "Network is unreachable", "Connect failure", "Write failure" or
-// "Read failure". A peer close ends the listener quietly; the next send
-// then latches "Write failure".
+// "Read failure". A peer close ends the listener and only marks the
+// connection (ClosedByPeer): requests sent after it are dropped, and the
+// network manager reports it as "Read failure" once the replies queued
+// before it have run.
 class ClientSocket {
 public:
     using AnalysisData = std::function<void(std::vector<uint8_t>)>;
@@ -45,7 +47,8 @@ public:
     // Blocks until connected or failed. On success runs connectSuccess, then
     // starts the listener.
     void ConnectToServer();
-    // Writes one frame; a failure latches "Write failure".
+    // Writes one frame; a failure latches "Write failure". After a peer close
+    // the frame is dropped (the close is reported instead).
     void Send(const std::vector<uint8_t>& bytes);
     // Ends the connection and waits for the listener (shutdown wakes it).
     void DownConnect();
@@ -54,6 +57,12 @@ public:
     void SetIANA(IAnalysisData* receiver);
     bool Stop() const { return !isListening.load(); }
     void SetStop(bool stop) { isListening.store(!stop); }
+    // Main thread: true when the server ended the stream and this side has
+    // not closed it; marked only after every frame before the close was
+    // handed to the receiver.
+    bool ClosedByPeer() const { return peerClosed_.load() && tcpClient && tcpClient->IsOpen(); }
+    // Tells this connection from every other one made in the process.
+    uint64_t Serial() const { return serial_; }
 
     // Runs on the connecting thread after a successful connect, before the
     // listener starts (the network manager moves the phase here).
@@ -86,6 +95,8 @@ private:
     // Returns true when the listener should end.
     bool ReceiveFailure(const std::string& reason);
 
+    static inline std::atomic<uint64_t> serials_{0};
+    const uint64_t serial_ = ++serials_;
     std::atomic<bool> peerClosed_{false};
     // Lets ConnectToServer notice that its hook closed and freed this socket.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

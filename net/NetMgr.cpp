@@ -1,5 +1,6 @@
 #include "net/NetMgr.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "net/CheckIPV.h"
@@ -11,6 +12,13 @@ bool IsOneOf(const std::string& text, std::initializer_list<const char*> texts) 
     for (const char* t : texts)
         if (text == t) return true;
     return false;
+}
+
+// The serial of the current connection when the server has closed it, else 0.
+uint64_t PeerClosedConnection() {
+    auto* service = NetService::LoginService::Existing();
+    auto* socket = service ? service->LoginSocket.get() : nullptr;
+    return socket && socket->ClosedByPeer() ? socket->Serial() : 0;
 }
 
 }  // namespace
@@ -53,8 +61,16 @@ void NetMgr::Run(float time) {
         NetService::tools::DebugLog(text);
     } else {
         isConnect = true;
+        // A server close is seen before the drain, so every reply queued ahead
+        // of it runs first; it counts only when that connection is still the
+        // open one afterwards (a reply method that closed or replaced it wins).
+        uint64_t closed = PeerClosedConnection();
         callBack.CheckParamQueue(GetNetPhase(), commandMgr);
-        return;
+        if (closed == 0 || PeerClosedConnection() != closed) return;
+        text = "Read failure";
+        NetService::SocketError.Set(text);
+        isConnect = false;
+        callBack.Clear();
     }
     Close();
     if (check) check->NetError(text);

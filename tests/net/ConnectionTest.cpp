@@ -229,22 +229,132 @@ TEST_F(Connection, EachLatchedTextAndWhatTheMainThreadDoes) {
     }
 }
 
-TEST_F(Connection, APeerCloseEndsTheListenerQuietlyAndTheNextSendReportsIt) {
+TEST_F(Connection, AServerCloseWhileTheClientWaitsRunsTheErrorPathAfterTheRepliesBeforeIt) {
+    struct Case {
+        const char* name;
+        std::vector<int> before;
+        bool midFrame;  // the close cuts a frame
+    };
+    const Case cases[] = {{"nothing pending", {}, false}, {"two frames, then a cut one", {1, 2}, true}};
+    cmd->onEcho = [&](const nettest::EchoReply& r) { calls.push_back("echo " + std::to_string(r.value)); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tips.clear();
+        cmd->values.clear();
+        NetService::SocketError.Reset();
+        Connect();
+        calls.clear();
+        std::vector<uint8_t> bytes;
+        for (int v : c.before) {
+            auto frame = EchoFrame(v);
+            bytes.insert(bytes.end(), frame.begin(), frame.end());
+        }
+        if (c.midFrame) {
+            auto cut = EchoFrame(3);
+            bytes.insert(bytes.end(), cut.begin(), cut.begin() + 5);
+        }
+        if (!bytes.empty()) {
+            ASSERT_TRUE(server.Send(bytes));
+        }
+        server.CloseClient();
+        ASSERT_TRUE(RunUntil([&] { return !tips.empty(); })) << "the loss shows without a request";
+        std::vector<std::string> expected;
+        for (int v : c.before) expected.push_back("echo " + std::to_string(v));
+        for (const char* call : {"clearWaitMask", "clearLoginSessionID", "openTip"}) expected.push_back(call);
+        EXPECT_EQ(calls, expected) << "the replies before the close run first, in order";
+        EXPECT_EQ(tips, (std::vector<std::string>{std::string("網絡異常：Read failure") + kTipTail}));
+        EXPECT_EQ(NetService::SocketError.Get(), "");
+        EXPECT_EQ(NetService::LoginService::Existing(), nullptr);
+        EXPECT_EQ(net.GetNetPhase(), NetDef::NULL_);
+        for (int i = 0; i < 5; ++i) Frame();
+        EXPECT_EQ(tips.size(), 1u) << "the tip shows once";
+        calls.clear();
+        tipOk();
+        EXPECT_EQ(calls, (std::vector<std::string>{"clearWaitMask", "openLoginScene"}));
+    }
+}
+
+TEST_F(Connection, AReplyArrivingDuringADrainJustBeforeTheServerClosesStillRuns) {
     Connect();
-    auto bytes = EchoFrame(3);
-    auto cut = EchoFrame(4);
-    bytes.insert(bytes.end(), cut.begin(), cut.begin() + 5);  // the close comes mid-frame
-    ASSERT_TRUE(server.Send(bytes));
+    ASSERT_TRUE(server.Send(EchoFrame(1)));
+    ASSERT_TRUE(WaitFor([&] { return login->queue.Count() == 1; }));
+    cmd->onEcho = [&](const nettest::EchoReply& r) {
+        if (r.value != 1) return;
+        ASSERT_TRUE(server.Send(EchoFrame(2)));
+        server.CloseClient();
+        ASSERT_TRUE(WaitFor([&] { return Socket() && Socket()->ClosedByPeer(); }));
+    };
+    Frame();
+    EXPECT_EQ(cmd->values, (std::vector<int>{1}));
+    EXPECT_TRUE(tips.empty()) << "reply 2 came after the snapshot: not yet";
+    Frame();
+    EXPECT_EQ(cmd->values, (std::vector<int>{1, 2}));
+    EXPECT_EQ(tips, (std::vector<std::string>{std::string("網絡異常：Read failure") + kTipTail}));
+}
+
+// A session-close reply closes the connection itself (and opens the login
+// scene, which connects again); the server's close after it is no failure,
+// even when an earlier reply tried to send on the closed stream.
+TEST_F(Connection, AFinalReplyThatClosesTheConnectionWinsOverTheServerClose) {
+    for (bool reconnect : {false, true}) {
+        SCOPED_TRACE(reconnect ? "closes and reconnects" : "closes");
+        tips.clear();
+        cmd->values.clear();
+        NetService::SocketError.Reset();
+        Connect();
+        int before = server.Connections();
+        cmd->onEcho = [&](const nettest::EchoReply& r) {
+            if (r.value == 1) CommandBase::SendCmd(Ping());
+            if (r.value != 99) return;
+            net.SetNetPhase(NetDef::NULL_);
+            net.Close();
+            if (reconnect) net.ConnectLogin();
+        };
+        auto bytes = EchoFrame(1);
+        auto last = EchoFrame(99);
+        bytes.insert(bytes.end(), last.begin(), last.end());
+        ASSERT_TRUE(server.Send(bytes));
+        server.CloseClient();
+        ASSERT_TRUE(WaitFor([&] { return Socket() && Socket()->ClosedByPeer(); }));
+        for (int i = 0; i < 5; ++i) Frame();
+        EXPECT_EQ(cmd->values, (std::vector<int>{1, 99}));
+        EXPECT_TRUE(tips.empty());
+        EXPECT_EQ(NetService::SocketError.Get(), "") << "nothing held for the next connection";
+        if (reconnect) {
+            EXPECT_TRUE(server.WaitForConnections(before + 1));
+            ASSERT_NE(Socket(), nullptr);
+            EXPECT_TRUE(Socket()->isListening.load());
+            EXPECT_EQ(net.GetNetPhase(), NetDef::LOGIN);
+        } else {
+            EXPECT_EQ(NetService::LoginService::Existing(), nullptr);
+        }
+        cmd->onEcho = nullptr;
+        net.Close();
+        net.SetNetPhase(NetDef::NULL_);
+    }
+}
+
+TEST_F(Connection, ClosingOurOwnConnectionAfterTheServerClosedLatchesNothing) {
+    Connect();
     server.CloseClient();
-    ASSERT_TRUE(WaitFor([&] { return Socket() && !Socket()->isListening.load(); }));
-    ASSERT_TRUE(RunUntil([&] { return cmd->values.size() == 1; })) << "frames before the close still run";
-    EXPECT_EQ(cmd->values, (std::vector<int>{3}));
+    ASSERT_TRUE(WaitFor([&] { return Socket() && Socket()->ClosedByPeer(); }));
+    net.Close();
+    for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(NetService::SocketError.Get(), "");
     EXPECT_TRUE(tips.empty());
+}
+
+TEST_F(Connection, ARequestAfterAServerCloseIsDroppedAndTheCloseIsReportedOnce) {
+    plat::LogCapture log;
+    Connect();
+    server.CloseClient();
+    ASSERT_TRUE(WaitFor([&] { return Socket() && Socket()->ClosedByPeer(); }));
     CommandBase::SendCmd(Ping());
-    EXPECT_EQ(NetService::SocketError.Get(), "Write failure");
+    EXPECT_TRUE(log.Contains("log:request dropped: the server closed the connection"));
+    EXPECT_EQ(NetService::SocketError.Get(), "");
     Frame();
-    EXPECT_EQ(tips, (std::vector<std::string>{std::string("網絡異常：Write failure") + kTipTail}));
+    Frame();
+    EXPECT_EQ(tips, (std::vector<std::string>{std::string("網絡異常：Read failure") + kTipTail}));
 }
 
 TEST_F(Connection, ClosingFromTheMainThreadLatchesNothing) {

@@ -339,7 +339,7 @@ TEST_F(SessionRoad, GameServerKilledMidDownloadShowsTheNetworkTip) {
     ASSERT_TRUE(FramesUntil([&] { return http->RequestCount(ENDING) == 1; }));
     gameServer.Stop();
 
-    // The loss shows when the client next writes: the loading-finished request.
+    // The loss shows as soon as the close is seen, while the download still runs.
     ASSERT_TRUE(FramesUntil([&] { return !TipText().empty(); }));
     EXPECT_EQ(TipText().rfind("網絡異常：", 0), 0u) << TipText();
     EXPECT_EQ(Scene(), SceneDef::START_AND_LOADING);
