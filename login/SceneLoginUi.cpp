@@ -66,26 +66,10 @@ void SceneLoginUi::Init() {
 }
 
 void SceneLoginUi::BuildBgVideo() {
-    ResourcesLab* lab = Kelvaro::resourcesMgr ? Kelvaro::resourcesMgr->lab.get() : nullptr;
     SceneLogin* scene = LoginFront::Scene();
-    if (!lab || !lab->myVideoPlayerObj || !lab->canvasRoot || !scene || !scene->resources || !scene->resources->bgVideo)
-        return;
-    plat::Object* obj = lab->myVideoPlayerObj->Instantiate(object(), {0, 0, 0}, lab->assets);
-    if (!obj) return;
-    auto* rect = plat::RectTransform::Of(obj);
-    if (Kelvaro::sceneMgr && Kelvaro::sceneMgr->Is43Scene()) {
-        plat::Vec3 s = lab->myVideoPlayerObj->root().scale;
-        rect->SetLocalScale({s.x, s.y, 1});
-    } else {
-        plat::Vec2 canvas = plat::RectTransform::Of(lab->canvasRoot.get())->size();
-        rect->SetLocalScale({canvas.x, canvas.y, 1});
-        SceneMgr::Check169Scale(obj);
-    }
-    rect->SetLocalPosition({0, 0, 0});
-    obj->SetAsFirstSibling();
-    videoBg = plat::RefOf(obj->GetComponentInChildren<MyVideoPlayer>());
+    if (!scene || !scene->resources || !scene->resources->bgVideo) return;
+    videoBg = plat::RefOf(SceneMgr::BuildBackgroundVideo(object()));
     if (!videoBg) return;
-    videoBg->Init(MyVideoPlayerBase::SOURCE_CLIP);
     videoBg->SetVideoClip(scene->resources->bgVideo, true, -1, -1);
     videoBg->Play();
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/Kelvaro.h"
+#include "shell/MyVideoPlayer.h"
 #include "shell/ResourcesMgr.h"
 #include "shell/SceneStartAndLoading.h"
 
@@ -162,4 +163,26 @@ void SceneMgr::Check169Scale(plat::Vec3 size, plat::RawImage* img) {
 void SceneMgr::Check169ScaleToIphoneX(plat::Vec3 size, plat::RawImage* img) {
     if (!img || RatioCode(size.x, size.y) == 177) return;
     plat::RectTransform::Of(img->object())->SetSize(size.x, size.x / 2.166f);
+}
+
+MyVideoPlayer* SceneMgr::BuildBackgroundVideo(plat::Object* parent) {
+    ResourcesLab* lab = Kelvaro::resourcesMgr ? Kelvaro::resourcesMgr->lab.get() : nullptr;
+    if (!lab || !lab->myVideoPlayerObj || !lab->canvasRoot || !parent) return nullptr;
+    plat::Object* obj = lab->myVideoPlayerObj->Instantiate(parent, {0, 0, 0}, lab->assets);
+    if (!obj) return nullptr;
+    auto* rect = plat::RectTransform::Of(obj);
+    if (Kelvaro::sceneMgr && Kelvaro::sceneMgr->Is43Scene()) {
+        // The template's own scale (building it resets the local scale to 1).
+        plat::Vec3 s = lab->myVideoPlayerObj->root().scale;
+        rect->SetLocalScale({s.x, s.y, 1});
+    } else {
+        plat::Vec2 canvas = plat::RectTransform::Of(lab->canvasRoot.get())->size();
+        rect->SetLocalScale({canvas.x, canvas.y, 1});
+        Check169Scale(obj);
+    }
+    rect->SetLocalPosition({0, 0, 0});
+    obj->SetAsFirstSibling();
+    MyVideoPlayer* player = obj->GetComponentInChildren<MyVideoPlayer>();
+    if (player) player->Init(MyVideoPlayerBase::SOURCE_CLIP);
+    return player;
 }

@@ -8,6 +8,8 @@
 #include "shell/SceneTip.h"
 #include "shell/SceneWaitMask.h"
 
+class MyVideoPlayer;
+
 class SceneStartAndLoading;
 
 // Owns the open scene and the two launcher overlays. Opening a scene always
@@ -39,6 +41,10 @@ public:
     // trunc((a / b mod 100) * 100): 133 is 4:3, 177 is 16:9.
     static int RatioCode(float a, float b);
     static void Check169Scale(plat::Object* obj);
+    // The registry's full-screen background video, built under parent as its
+    // first child (drawn behind) and sized for the screen; its player
+    // initialised for clips. Null when the registry or template is missing.
+    static MyVideoPlayer* BuildBackgroundVideo(plat::Object* parent);
     static void Check169Scale(plat::RawImage* img);
     static void Check169Scale(plat::Vec3 size, plat::RawImage* img);
     static void Check169ScaleToIphoneX(plat::Vec3 size, plat::RawImage* img);

@@ -56,25 +56,8 @@ void SceneStartAndLoading::BuildBackground() {
         Show(bgImg, true);
         return;
     }
-    plat::Object* obj = lab->myVideoPlayerObj->Instantiate(object(), {0, 0, 0}, lab->assets);
-    if (!obj) return;
-    auto* rect = plat::RectTransform::Of(obj);
-    bool is43 = Kelvaro::sceneMgr && Kelvaro::sceneMgr->Is43Scene();
-    if (is43) {
-        // The template's own scale (building it resets the local scale to 1).
-        plat::Vec3 s = lab->myVideoPlayerObj->root().scale;
-        rect->SetLocalScale({s.x, s.y, 1});
-    } else {
-        plat::Vec2 canvas = plat::RectTransform::Of(lab->canvasRoot.get())->size();
-        rect->SetLocalScale({canvas.x, canvas.y, 1});
-        SceneMgr::Check169Scale(obj);
-    }
-    rect->SetLocalPosition({0, 0, 0});
-    obj->SetAsFirstSibling();
-
-    videoBg = plat::RefOf(obj->GetComponentInChildren<MyVideoPlayer>());
+    videoBg = plat::RefOf(SceneMgr::BuildBackgroundVideo(object()));
     if (!videoBg) return;
-    videoBg->Init(MyVideoPlayerBase::SOURCE_CLIP);
     plat::VideoClipPtr clip;
     if (resources && selectStroyID == 2) clip = resources->orviBgVideo;
     if (resources && selectStroyID == 1) clip = resources->suvexBgVideo;
