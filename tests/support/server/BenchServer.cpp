@@ -102,9 +102,10 @@ void BenchServer::Watch() {
             failing_.clear();
         }
         if (listSent_ && !gameKilled_ && http_->Requests().size() > requestsAtList_) {
-            game_->server().CloseClient();
-            game_->server().StopListening();
+            // Marked and deaf before the drop, so whoever sees the close sees both.
             gameKilled_ = true;
+            game_->server().StopListening();
+            game_->server().CloseClient();
         }
         watchChanged_.wait_for(lock, std::chrono::milliseconds(5));
     }
