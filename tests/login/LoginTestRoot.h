@@ -31,6 +31,7 @@
 #include "shell/SceneStartAndLoading.h"
 #include "shell/ShellAssets.h"
 #include "tests/support/app/HeadlessApp.h"
+#include "tests/support/app/TempDir.h"
 #include "tests/support/tcp/TcpTestServer.h"
 #include "tests/support/tcp/WireWriter.h"
 
@@ -87,21 +88,7 @@ inline std::vector<int16_t> Protocols(const std::vector<ReceivedFrame>& frames) 
     return out;
 }
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "loginui-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using TempDir = testsupport::TempDir;
 
 // The real root on a headless app, the packed launcher and login templates,
 // stores in a temporary folder and a login server of the test bench; the

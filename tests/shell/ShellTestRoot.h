@@ -16,6 +16,7 @@
 #include "shell/SceneStartAndLoading.h"
 #include "shell/ShellAssets.h"
 #include "tests/support/app/HeadlessApp.h"
+#include "tests/support/app/TempDir.h"
 
 namespace shelltest {
 
@@ -24,22 +25,7 @@ inline std::string LauncherAssetsDir() {
     return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets" / "launcher").string();
 }
 
-// A fresh folder under the system's temporary folder, removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "shella-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using TempDir = testsupport::TempDir;
 
 // The real root on a headless app with the packed launcher assets and
 // stores of its own in a temporary folder.

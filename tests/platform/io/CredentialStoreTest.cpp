@@ -8,7 +8,9 @@
 #include "platform/core/Log.h"
 #include "platform/io/Files.h"
 #include "platform/io/Preferences.h"
-#include "tests/platform/io/TempDir.h"
+#include "tests/support/app/TempDir.h"
+
+using testsupport::TempDir;
 
 using plat::CredentialStore;
 

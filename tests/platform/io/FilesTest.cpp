@@ -9,7 +9,9 @@
 #include <string>
 
 #include "platform/core/Log.h"
-#include "tests/platform/io/TempDir.h"
+#include "tests/support/app/TempDir.h"
+
+using testsupport::TempDir;
 
 using plat::Files;
 

@@ -7,7 +7,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/io/Files.h"
-#include "tests/platform/io/TempDir.h"
+#include "tests/support/app/TempDir.h"
+
+using testsupport::TempDir;
 
 using plat::Preferences;
 
