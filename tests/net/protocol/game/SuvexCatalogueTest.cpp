@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "net/Message.h"
-#include "tests/net/protocol/game/GameCatalogueKit.h"
+#include "tests/net/protocol/game/GoldenKit.h"
 #include "tests/support/tcp/WireWriter.h"
 
 using namespace GameProtocolClient;
@@ -14,23 +13,11 @@ using testsupport::WireWriter;
 
 namespace {
 
-std::string FrameHex(const DedudPexoDLL::IWriteMessage& m) { return Hex(DedudPexoDLL::Message(m).ToBytes()); }
+using gamekit::FrameHex;
 
 template <class Reply>
 std::shared_ptr<Reply> Read(const std::vector<uint8_t>& frame) {
-    auto out = Parse<RecordingSuvexHandler>(frame);
-    EXPECT_FALSE(out.failed) << out.failure;
-    EXPECT_EQ(out.remain, 0);
-    if (out.calls.size() != 1) {
-        ADD_FAILURE() << "expected one call, got " << out.calls.size();
-        return std::make_shared<Reply>();
-    }
-    auto reply = std::dynamic_pointer_cast<Reply>(out.calls[0].message);
-    if (!reply) {
-        ADD_FAILURE() << "wrong reply " << out.calls[0].message->ClassName();
-        return std::make_shared<Reply>();
-    }
-    return reply;
+    return gamekit::ReadOne<RecordingSuvexHandler, Reply>(frame);
 }
 
 void Slot(WireWriter& w, int day, int time, int id, int type, int8_t hours) {
