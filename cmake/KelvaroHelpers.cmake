@@ -30,3 +30,36 @@ function(kelvaro_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
 endfunction()
+
+# kelvaro_folder_library(NAME DEPS ...): the folder's library from every .cpp
+# in it (a folder that grows with its subsystem); deps that do not exist
+# (yet) are skipped, and a folder without sources builds nothing.
+function(kelvaro_folder_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(deps "")
+  foreach(dep IN LISTS ARG_DEPS)
+    if(TARGET ${dep} OR dep MATCHES "::")
+      list(APPEND deps ${dep})
+    endif()
+  endforeach()
+  if(sources)
+    kelvaro_library(${name} SOURCES ${sources} DEPS ${deps})
+  endif()
+endfunction()
+
+# kelvaro_folder_tests(NAME LIB DEPS ...): a test executable from every
+# *Test.cpp in the folder, linking LIB and the deps that exist.
+function(kelvaro_folder_tests name lib)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
+  set(deps ${lib})
+  foreach(dep IN LISTS ARG_DEPS)
+    if(TARGET ${dep})
+      list(APPEND deps ${dep})
+    endif()
+  endforeach()
+  if(sources AND TARGET ${lib})
+    kelvaro_test(${name} SOURCES ${sources} DEPS ${deps})
+  endif()
+endfunction()
