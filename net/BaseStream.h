@@ -23,6 +23,9 @@ public:
     static bool IsValidUtf8(std::string_view bytes);
 
 protected:
+    // The bytes (the reader may read them in place).
+    virtual const uint8_t* Data() const { return _stream.data(); }
+
     std::vector<uint8_t> _stream;
     int _pointer = 0;
 };

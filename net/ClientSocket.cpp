@@ -3,20 +3,28 @@
 #include <exception>
 
 #include "net/NetService.h"
+#include "net/ReplyQueue.h"
 
 namespace DedudPexoDLL {
 
 namespace {
-const char* const kReadFailure = "Read failure";
 const char* const kWriteFailure = "Write failure";
 }  // namespace
 
-ClientSocket::ClientSocket(std::string host, int port, plat::AddressFamily family)
+ClientSocket::ClientSocket(std::string host, int port, plat::AddressFamily family, bool hostName)
     : connectip(std::move(host)), connectport(port), connecttype(family) {
-    if (plat::TcpSocket::IsNumericAddress(connectip, connecttype) && port >= 0 && port <= 65535) {
-        endPoint = EndPoint{connectip, connectport, connecttype};
+    std::string reason;
+    if (port < 0 || port > 65535) {
+        reason = "An invalid port was specified.";
+    } else if (plat::TcpSocket::IsNumericAddress(connectip, connecttype)) {
+        endPoints.push_back(EndPoint{connectip, connectport, connecttype});
+    } else if (!hostName) {
+        reason = "An invalid IP address was specified.";
     } else {
-        const std::string reason = "An invalid IP address was specified.";
+        for (auto& a : plat::TcpSocket::Resolve(connectip, &reason))
+            endPoints.push_back(EndPoint{std::move(a.host), connectport, a.family});
+    }
+    if (endPoints.empty()) {
         NetService::tools::DebugLog("Socket error" + reason);
         NetService::SocketError.Set(reason);
     }
@@ -31,16 +39,15 @@ ClientSocket::~ClientSocket() {
 void ClientSocket::SetIANA(IAnalysisData* receiver) {
     bool first = _iana == nullptr;
     _iana = receiver;
-    if (first && receiver) ana = [this](std::vector<uint8_t> frame) { _iana->AnalySisData(std::move(frame)); };
+    if (first && receiver) ana = [this](const uint8_t* frame, size_t size) { _iana->AnalySisData(frame, size); };
 }
 
 void ClientSocket::ConnectToServer() {
-    std::string reason;
-    if (!endPoint) {
-        reason = "Connect failure";
-    } else {
+    std::string reason = "Connect failure";
+    // Each address in turn; the reason is the last one's.
+    for (const EndPoint& target : endPoints) {
         auto socket = std::make_unique<plat::TcpSocket>();
-        switch (socket->Connect(endPoint->host, endPoint->port, endPoint->family, connectTimeout)) {
+        switch (socket->Connect(target.host, target.port, target.family, connectTimeout)) {
             case plat::ConnectError::None:
                 tcpClient = std::move(socket);
                 break;
@@ -54,6 +61,7 @@ void ClientSocket::ConnectToServer() {
                 reason = "Connect failure";
                 break;
         }
+        if (tcpClient) break;
     }
     if (!tcpClient) {
         IsConnectionSuccessful = false;
@@ -61,7 +69,9 @@ void ClientSocket::ConnectToServer() {
         NetService::tools::DebugLog("与服务器连接失败，原因:" + reason);
         return;
     }
-    peerClosed_.store(false);
+    lost_.store(false);
+    framesCut_ = 0;
+    pendingSince_.reset();
     isListening.store(true);
     IsConnectionSuccessful = true;
     NetService::tools::DebugLog("Connect Server Successed!");
@@ -73,7 +83,7 @@ void ClientSocket::ConnectToServer() {
 }
 
 void ClientSocket::Send(const std::vector<uint8_t>& bytes) {
-    if (ClosedByPeer()) {
+    if (ConnectionLost()) {
         // Reported once, as the close itself, after the replies before it.
         NetService::tools::DebugLog("request dropped: the server closed the connection");
         return;
@@ -95,71 +105,69 @@ void ClientSocket::DownConnect() {
 void ClientSocket::Listening() {
     while (isListening.load()) {
         ReceiveResult result = ReceiveData(kChunkSize);
-        if (result == ReceiveResult::PeerClosed) {
-            if (isListening.load()) {
-                // The server ended the stream: stop reading and mark it; the main
-                // thread reports it after the replies already queued.
-                peerClosed_.store(true);
-                isListening.store(false);
-                NetService::tools::DebugLog("Socket closed by the server");
-            }
-            return;
-        }
-        if (result == ReceiveResult::Failed) {
-            if (ReceiveFailure(kReadFailure)) return;
-            continue;
-        }
+        if (result == ReceiveResult::PeerClosed) return Lost("Socket closed by the server");
+        if (result == ReceiveResult::TimedOut) return Lost("Socket receive data failure, Reason:frame incomplete");
+        if (result == ReceiveResult::Failed) return Lost("Socket receive data failure, Reason:Read failure");
         if (!isListening.load()) return;
-        if (!GetBytePackage(receiveBufferPool)) {
-            if (ReceiveFailure(kReadFailure)) return;
+        uint64_t before = framesCut_;
+        if (!GetBytePackage(receiveBufferPool)) return Lost("Socket receive data failure, Reason:broken frame length");
+        if (receiveBufferPool.GetLength() == 0) {
+            pendingSince_.reset();
+        } else if (!pendingSince_ || framesCut_ != before) {
+            pendingSince_ = std::chrono::steady_clock::now();
         }
     }
 }
 
+void ClientSocket::Lost(const char* why) {
+    // A failed read while this side closes the connection is no loss.
+    if (!isListening.load()) return;
+    NetService::tools::DebugLog(why);
+    lost_.store(true);
+    isListening.store(false);
+}
+
 ClientSocket::ReceiveResult ClientSocket::ReceiveData(int size) {
     if (!tcpClient || !tcpClient->IsOpen()) return ReceiveResult::Failed;
-    std::vector<uint8_t> chunk(static_cast<size_t>(size));
-    long n = tcpClient->Receive(chunk.data(), chunk.size());
+    if (pendingSince_) {
+        // A started frame must complete in time.
+        std::chrono::duration<double> waited = std::chrono::steady_clock::now() - *pendingSince_;
+        double left = frameTimeout - waited.count();
+        if (left <= 0 || !tcpClient->WaitReadable(left)) return ReceiveResult::TimedOut;
+    }
+    long n = tcpClient->Receive(receiveBufferPool.Reserve(size), static_cast<size_t>(size));
     if (n == 0) return ReceiveResult::PeerClosed;
     if (n < 0) return ReceiveResult::Failed;
-    receiveBufferPool.Write(chunk.data(), static_cast<int>(n));
+    receiveBufferPool.Commit(static_cast<int>(n));
     // More data at hand is read now, up to one largest frame, so the
     // buffer stays bounded whatever the server sends.
     while (tcpClient->Available() > 0 && receiveBufferPool.GetLength() < kMaxFrame) {
-        n = tcpClient->Receive(chunk.data(), chunk.size());
+        n = tcpClient->Receive(receiveBufferPool.Reserve(size), static_cast<size_t>(size));
         if (n <= 0) break;
-        receiveBufferPool.Write(chunk.data(), static_cast<int>(n));
+        receiveBufferPool.Commit(static_cast<int>(n));
     }
     return ReceiveResult::Data;
 }
 
 bool ClientSocket::GetBytePackage(__Buffer& buffer) {
+    // The replies of these frames reach their queues together, at the end.
+    ReplyQueue::Batch batch;
     while (buffer.GetLength() >= 2) {
         int length = buffer.ReadShort();
         if (length > buffer.GetLength()) return true;
         // A length below 2 cannot hold its own length field: the stream is broken.
         if (length < 2) return false;
-        std::vector<uint8_t> frame(static_cast<size_t>(length));
-        buffer.RemoveBytes(frame.data(), length);
+        // The frame is read in place: nothing writes to the buffer meanwhile.
+        const uint8_t* frame = buffer.Take(length);
+        ++framesCut_;
         if (!ana) continue;
         try {
-            ana(std::move(frame));
+            ana(frame, static_cast<size_t>(length));
         } catch (const std::exception& e) {
             NetService::tools::DebugLog(std::string("parse login data errer: ") + e.what());
         }
     }
     return true;
-}
-
-bool ClientSocket::ReceiveFailure(const std::string& reason) {
-    NetService::tools::DebugLog("Socket receive data failure, Reason:" + reason);
-    if (!isListening.load()) return true;
-    NetService::SocketError.Set(reason);
-    if (reason == kReadFailure) {
-        isListening.store(false);
-        return true;
-    }
-    return false;
 }
 
 }  // namespace DedudPexoDLL

@@ -14,11 +14,11 @@ bool IsOneOf(const std::string& text, std::initializer_list<const char*> texts) 
     return false;
 }
 
-// The serial of the current connection when the server has closed it, else 0.
+// The serial of the current connection when the listener saw it end, else 0.
 uint64_t PeerClosedConnection() {
     auto* service = NetService::LoginService::Existing();
     auto* socket = service ? service->LoginSocket.get() : nullptr;
-    return socket && socket->ClosedByPeer() ? socket->Serial() : 0;
+    return socket && socket->ConnectionLost() ? socket->Serial() : 0;
 }
 
 }  // namespace
@@ -61,9 +61,9 @@ void NetMgr::Run(float time) {
         NetService::tools::DebugLog(text);
     } else {
         isConnect = true;
-        // A server close is seen before the drain, so every reply queued ahead
-        // of it runs first; it counts only when that connection is still the
-        // open one afterwards (a reply method that closed or replaced it wins).
+        // A lost connection (closed or reset by the server, a broken or stalled
+        // frame) is seen before the drain, so every reply queued ahead of it runs first; it counts only when that
+        // connection is still the open one afterwards (a reply method that closed or replaced it wins).
         uint64_t closed = PeerClosedConnection();
         callBack.CheckParamQueue(GetNetPhase(), commandMgr);
         if (closed == 0 || PeerClosedConnection() != closed) return;
@@ -85,9 +85,11 @@ void NetMgr::StartFresh() {
 
 void NetMgr::ConnectLogin() {
     isConnect = true;
+    // A host name or a numeric IPv4 or IPv6 address.
     NetService::host = dataNet->loginIP;
     NetService::port = dataNet->loginPort;
     NetService::ipType = plat::AddressFamily::IPv4;
+    NetService::hostName = true;
     StartFresh();
     NetService::tools::DebugLog("host : " + NetService::host + " , port : " + std::to_string(NetService::port));
 }
@@ -96,7 +98,11 @@ void NetMgr::ConnectStroy() {
     isConnect = true;
     NetService::host = hooks.getStroyIP ? hooks.getStroyIP() : std::string();
     NetService::port = hooks.getStroyPort ? hooks.getStroyPort() : 0;
-    NetService::ipType = plat::AddressFamily::IPv4;
+    // The login server hands out a numeric address, IPv4 or IPv6.
+    NetService::ipType = plat::TcpSocket::IsNumericAddress(NetService::host, plat::AddressFamily::IPv6)
+                             ? plat::AddressFamily::IPv6
+                             : plat::AddressFamily::IPv4;
+    NetService::hostName = false;
     StartFresh();
 }
 
@@ -116,6 +122,7 @@ void NetMgr::getIPType(const std::string& host, const std::string& port) {
     NetService::tools::DebugLog("getIPType");
     NetService::port = std::atoi(port.c_str());
     NetService::ipType = plat::AddressFamily::IPv4;
+    NetService::hostName = false;
     std::string form = DedudPexoDLL::CheckIPV::GetIPv6(host, port);
     NetService::host = host;
     auto cut = form.find("&&");

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "net/ClientSocket.h"
 #include "net/DataNet.h"
 #include "net/NetCallBack.h"
 #include "net/NetCheck.h"
@@ -67,6 +68,9 @@ public:
     CommandMgr* commandMgr = nullptr;
     // Connect timeout in seconds (a setting).
     double connectTimeout = plat::TcpSocket::kDefaultConnectTimeout;
+    // Seconds a started reply frame may take to arrive whole (a setting);
+    // past it the connection counts as lost ("Read failure").
+    double frameTimeout = DedudPexoDLL::ClientSocket::kDefaultFrameTimeout;
 
 private:
     void StartFresh();

@@ -12,8 +12,11 @@ void NetService::tools::DebugLog(std::string_view text) {
 }
 
 NetService::LoginService::LoginService(NetMgr* mgr)
-    : LoginSocket(std::make_unique<DedudPexoDLL::ClientSocket>(host, port, ipType)), mgr_(mgr) {
-    if (mgr_) LoginSocket->connectTimeout = mgr_->connectTimeout;
+    : LoginSocket(std::make_unique<DedudPexoDLL::ClientSocket>(host, port, ipType, hostName)), mgr_(mgr) {
+    if (mgr_) {
+        LoginSocket->connectTimeout = mgr_->connectTimeout;
+        LoginSocket->frameTimeout = mgr_->frameTimeout;
+    }
 }
 
 NetService::LoginService::~LoginService() {
@@ -53,9 +56,9 @@ void NetService::LoginService::SendCmd(const std::vector<uint8_t>& bytes) {
 
 void NetService::LoginService::SendCmd(const DedudPexoDLL::Message& message) { SendCmd(message.ToBytes()); }
 
-void NetService::LoginService::AnalySisData(std::vector<uint8_t> frame) {
+void NetService::LoginService::AnalySisData(const uint8_t* frame, size_t size) {
     try {
-        DedudPexoDLL::OutStream stream(std::move(frame));
+        DedudPexoDLL::OutStream stream(frame, size);
         if (mgr_) mgr_->callBack.ParseMessage(mgr_->GetNetPhase(), nullptr, stream);
         if (stream.getRemain() > 0) tools::DebugLog("parse data error,remains: " + std::to_string(stream.getRemain()));
     } catch (const std::exception& e) {

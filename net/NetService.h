@@ -21,6 +21,9 @@ public:
     static inline std::string host;
     static inline int port = 0;
     static inline plat::AddressFamily ipType = plat::AddressFamily::IPv4;
+    // Whether host may be a host name (the login server) or must be a
+    // numeric address of ipType (a game server, as the login server hands it out).
+    static inline bool hostName = false;
     // The reason text of the last socket failure, "" when none.
     static inline SocketErrorLatch SocketError;
 
@@ -48,7 +51,8 @@ public:
         void SendCmd(const std::vector<uint8_t>& bytes);
         void SendCmd(const DedudPexoDLL::Message& message);
         // Listener thread: parses one frame with the phase's catalogue.
-        void AnalySisData(std::vector<uint8_t> frame) override;
+        void AnalySisData(const uint8_t* frame, size_t size) override;
+        using DedudPexoDLL::IAnalysisData::AnalySisData;
         bool GetServiceState() const;
         void SetServiceStateFalse();
 

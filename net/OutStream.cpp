@@ -1,56 +1,105 @@
 #include "net/OutStream.h"
 
-#include <cstring>
-
 #include "net/StreamException.h"
 
 namespace DedudPexoDLL {
 
+namespace {
+
+// True when every byte is below 0x80 (ASCII is valid UTF-8 as it stands).
+bool IsAscii(const char* p, size_t n) {
+    uint64_t high = 0;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        high |= word;
+    }
+    if (i + 4 <= n) {
+        uint32_t word;
+        std::memcpy(&word, p + i, 4);
+        high |= word;
+        i += 4;
+    }
+    for (; i < n; ++i) high |= static_cast<uint8_t>(p[i]);
+    return (high & 0x8080808080808080ull) == 0;
+}
+
+[[noreturn]] void BadUtf8() { throw InvalidStringException("Read string : invalid UTF-8"); }
+
+}  // namespace
+
 OutStream::OutStream(std::vector<uint8_t> frame) {
     _stream = std::move(frame);
+    _data = _stream.data();
     _size = static_cast<int>(_stream.size());
 }
 
-OutStream::OutStream(const uint8_t* bytes, size_t size) {
-    _stream.assign(bytes, bytes + size);
-    _size = static_cast<int>(size);
+OutStream::OutStream(const uint8_t* bytes, size_t size) : _data(bytes), _size(static_cast<int>(size)) {}
+
+void OutStream::Underflow() const {
+    CheckTexts();
+    throw OutOfBoundException();
 }
 
-void OutStream::checkUnderflow(int size) const {
-    if (size < 0 || static_cast<int64_t>(_pointer) + size > _size) throw OutOfBoundException();
+void OutStream::InvalidString(const std::string& detail) const {
+    CheckTexts();
+    throw InvalidStringException(detail);
 }
-
-uint64_t OutStream::ReadBigEndian(int bytes) {
-    checkUnderflow(bytes);
-    uint64_t v = 0;
-    for (int i = 0; i < bytes; ++i) v = (v << 8) | _stream[_pointer + i];
-    _pointer += bytes;
-    return v;
-}
-
-int8_t OutStream::ReadSByte() { return static_cast<int8_t>(ReadBigEndian(1)); }
-int16_t OutStream::ReadShort() { return static_cast<int16_t>(ReadBigEndian(2)); }
-int32_t OutStream::ReadInt() { return static_cast<int32_t>(ReadBigEndian(4)); }
-int64_t OutStream::ReadLong() { return static_cast<int64_t>(ReadBigEndian(8)); }
-bool OutStream::ReadBool() { return ReadBigEndian(1) == 1; }
-uint8_t OutStream::get() { return static_cast<uint8_t>(ReadBigEndian(1)); }
 
 void OutStream::get(uint8_t* dst, int length) {
     checkUnderflow(length);
-    if (length > 0) std::memcpy(dst, _stream.data() + _pointer, static_cast<size_t>(length));
+    if (length > 0) std::memcpy(dst, _data + _pointer, static_cast<size_t>(length));
     _pointer += length;
 }
 
-std::string OutStream::ReadString() {
+[[gnu::always_inline]] inline const char* OutStream::TakeString(size_t& size) {
     int n = ReadShort();
-    if (n > MAX_STRING_SIZE) throw InvalidStringException("Read string length = " + std::to_string(n));
-    if (n == 0) return {};
-    if (n < 0) throw InvalidStringException("Read string length = " + std::to_string(n));
-    if (_stringBytes.size() < static_cast<size_t>(n)) _stringBytes.assign(static_cast<size_t>(n), 0);
-    get(_stringBytes.data(), n);
-    std::string_view text(reinterpret_cast<const char*>(_stringBytes.data()), static_cast<size_t>(n));
-    if (!IsValidUtf8(text)) throw InvalidStringException("Read string : invalid UTF-8");
-    return std::string(text);
+    if (n > MAX_STRING_SIZE || n < 0) InvalidString("Read string length = " + std::to_string(n));
+    checkUnderflow(n);
+    const char* bytes = reinterpret_cast<const char*>(_data + _pointer);
+    _pointer += n;
+    size = static_cast<size_t>(n);
+    return bytes;
+}
+
+std::string OutStream::ReadString() {
+    std::string out;
+    ReadString(out);
+    return out;
+}
+
+void OutStream::ReadString(std::string& out) {
+    size_t size;
+    const char* bytes = TakeString(size);
+    if (!IsAscii(bytes, size) && !IsValidUtf8(std::string_view(bytes, size))) BadUtf8();
+    out.assign(bytes, size);
+}
+
+void OutStream::ReadText(std::string& out) {
+    size_t size;
+    const char* bytes = TakeString(size);
+    if (!IsAscii(bytes, size)) {
+        if (size + 1 > static_cast<size_t>(kWaitingTexts - textsLength_)) {
+            // No room: the waiting texts are checked now, a long text on its own.
+            CheckTexts();
+            if (size + 1 > static_cast<size_t>(kWaitingTexts)) {
+                if (!IsValidUtf8(std::string_view(bytes, size))) BadUtf8();
+                out.assign(bytes, size);
+                return;
+            }
+        }
+        std::memcpy(texts_ + textsLength_, bytes, size);
+        textsLength_ += static_cast<int>(size);
+        texts_[textsLength_++] = 0;
+    }
+    out.assign(bytes, size);
+}
+
+void OutStream::CheckWaitingTexts() const {
+    std::string_view waiting(texts_, static_cast<size_t>(textsLength_));
+    textsLength_ = 0;
+    if (!IsValidUtf8(waiting)) BadUtf8();
 }
 
 }  // namespace DedudPexoDLL

@@ -1,40 +1,111 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "net/IReadMessage.h"
-#include "platform/net/SyncQueue.h"
 
 class CommandMgr;
 
-// The arguments of a reply method: the parsed reply.
-using ReplyArgs = std::vector<std::shared_ptr<const DedudPexoDLL::IReadMessage>>;
+// The arguments of a reply method: none or the parsed reply.
+class ReplyArgs {
+public:
+    using value_type = std::shared_ptr<const DedudPexoDLL::IReadMessage>;
 
-// One queued reply: command number, reply-method name, arguments.
+    ReplyArgs() = default;
+    template <class Message>
+    ReplyArgs(std::shared_ptr<Message> message) : arg_(std::move(message)) {}
+
+    bool empty() const { return !arg_; }
+    size_t size() const { return arg_ ? 1 : 0; }
+    const value_type& front() const { return arg_; }
+    const value_type& operator[](size_t) const { return arg_; }
+    const value_type* begin() const { return &arg_; }
+    const value_type* end() const { return &arg_ + size(); }
+
+private:
+    value_type arg_;
+};
+
+// One queued reply: command number, reply-method name, arguments, in one
+// cache line. Names of up to kInlineName bytes are kept in the entry itself,
+// longer ones on the heap.
 struct ReplyEntry {
-    int command = 0;
-    std::string method;
+    static constexpr size_t kInlineName = 40;
+
+    ReplyEntry() = default;
+    ReplyEntry(int command, std::string_view method, ReplyArgs args);
+    ReplyEntry(ReplyEntry&&) noexcept;
+    ReplyEntry& operator=(ReplyEntry&&) noexcept;
+    ~ReplyEntry();
+
+    std::string_view method() const { return {length_ > kInlineName ? long_ : inline_, length_}; }
+
     ReplyArgs args;
+    int command = 0;
+
+private:
+    void Release();
+
+    uint32_t length_ = 0;
+    union {
+        char inline_[kInlineName] = {};
+        char* long_;  // a name longer than kInlineName
+    };
 };
 
 // A handler's reply queue. The listener thread enqueues; once a frame the
-// main thread drains: under a drain lock of its own it takes a snapshot,
-// runs each entry's reply method in order and removes one entry per entry
-// handled. Enqueueing never takes the drain lock, so a reply method may
-// close the connection (which waits for the listener) without deadlock;
-// entries enqueued during a drain wait for the next one.
+// main thread drains: under a drain lock of its own it takes every entry now
+// queued and, for each in turn, removes it and runs its reply method.
+// Enqueueing never takes the drain lock, so a reply method may close the
+// connection (which waits for the listener) without deadlock; entries
+// enqueued during a drain wait for the next one.
+//
+// While a ReplyQueue::Batch is open on a thread, that thread's entries are
+// held and handed over together when it closes, one lock per queue; a Clear
+// meanwhile drops the entries held before it, as it would queued ones.
 class ReplyQueue {
 public:
-    void MethodViewResponse(int command, std::string method, ReplyArgs args);
-    // A reply method that fails is logged and dropped, and ends this drain.
+    // Held by the listener around the frames of one read; nests.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
+    ReplyQueue() = default;
+    ReplyQueue(const ReplyQueue&) = delete;
+    ReplyQueue& operator=(const ReplyQueue&) = delete;
+
+    void MethodViewResponse(int command, std::string_view method, ReplyArgs args);
+    // A reply method that fails is logged and dropped, and ends this drain;
+    // the entries after it stay queued, in order.
     void CheckParamQueue(CommandMgr* commandMgr);
-    void Clear() { queue_.Clear(); }
-    size_t Count() const { return queue_.Count(); }
+    void Clear();
+    size_t Count() const;
+
+    // Appends held entries (empties held); entries held before a Clear
+    // that came after clears were counted are dropped. For Batch.
+    void Append(std::vector<ReplyEntry>& held, uint64_t clears);
+    uint64_t Clears() const { return clears_.load(std::memory_order_acquire); }
 
 private:
-    plat::SyncQueue<ReplyEntry> queue_;
+    mutable std::mutex mutex_;
+    // Queued entries, in order; the storage circulates with draining_.
+    std::vector<ReplyEntry> items_;
+    // The entries a drain took (main thread only) and how many of them
+    // are not yet removed.
+    std::vector<ReplyEntry> draining_;
+    std::atomic<size_t> drainLeft_{0};
+    // Counts Clear calls, so a drain and a batch see one that happened.
+    std::atomic<uint64_t> clears_{0};
     std::mutex drainLock_;
 };

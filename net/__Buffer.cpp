@@ -6,6 +6,11 @@ namespace DedudPexoDLL {
 
 void __Buffer::Write(const uint8_t* bytes, int size) {
     if (size <= 0) return;
+    std::memcpy(Reserve(size), bytes, static_cast<size_t>(size));
+    writeIndex += size;
+}
+
+uint8_t* __Buffer::Reserve(int size) {
     int length = static_cast<int>(buffer.size());
     if (writeIndex + size > length && readIndex > 0) {
         int pending = GetLength();
@@ -18,11 +23,8 @@ void __Buffer::Write(const uint8_t* bytes, int size) {
         std::memcpy(bigger.data(), buffer.data(), static_cast<size_t>(writeIndex));
         buffer.swap(bigger);
     }
-    std::memcpy(buffer.data() + writeIndex, bytes, static_cast<size_t>(size));
-    writeIndex += size;
+    return buffer.data() + writeIndex;
 }
-
-int16_t __Buffer::ReadShort() const { return static_cast<int16_t>((buffer[readIndex] << 8) | buffer[readIndex + 1]); }
 
 void __Buffer::RemoveBytes(uint8_t* dst, int length) {
     std::memcpy(dst, buffer.data() + readIndex, static_cast<size_t>(length));

@@ -50,9 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static DedudPexoDLL::ClientSocket socket("127.0.0.1", 1, plat::AddressFamily::IPv4);
     static NetCallbackLogin handler;
     socket.receiveBufferPool = DedudPexoDLL::__Buffer();
-    socket.ana = [](std::vector<uint8_t> frame) {
+    socket.ana = [](const uint8_t* bytes, size_t size) {
+        std::vector<uint8_t> frame(bytes, bytes + size);
         ReadAsEveryReply(frame);
-        DedudPexoDLL::OutStream s(std::move(frame));
+        DedudPexoDLL::OutStream s(bytes, size);
         handler.parseMessage(nullptr, s);  // failures reach the cutter, which logs and goes on
     };
     // The first byte picks the read sizes, as a socket would deliver them.

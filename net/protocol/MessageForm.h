@@ -26,7 +26,9 @@
 // NET_REQUEST makes an IWriteMessage (write, getProtocol, PROTOCOL);
 // NET_REPLY makes an IReadMessage with a constructor reading from an
 // OutStream (ClassName() gives the class name for log lines); NET_MESSAGE
-// makes both. Every field starts at its default (0, false, "", empty).
+// makes both. VisitNamedFields(visit) calls visit("name", field) in wire
+// order, for tools that show or fill a message by field name. Every field
+// starts at its default (0, false, "", empty).
 // A negative count or string length, a string over 4096 bytes, invalid
 // UTF-8 or a read past the frame raises the stream failures; the caller
 // drops the frame. Catalogues keep one namespace each, since they share
@@ -44,6 +46,7 @@
 #include "net/IWriteMessage.h"
 #include "net/InStream.h"
 #include "net/OutStream.h"
+#include "net/ReplyPool.h"
 #include "net/StreamException.h"
 
 namespace netform {
@@ -72,8 +75,14 @@ void WriteFields(DedudPexoDLL::InStream& s, const R& record) {
     record.VisitFields([&](const auto& field) { WriteField(s, field); });
 }
 template <class R>
-void ReadFields(DedudPexoDLL::OutStream& s, R& record) {
+void ReadRecord(DedudPexoDLL::OutStream& s, R& record) {
     record.VisitFields([&](auto& field) { ReadField(s, field); });
+}
+// Reads every field of record, then the UTF-8 check of its texts (one pass).
+template <class R>
+void ReadFields(DedudPexoDLL::OutStream& s, R& record) {
+    ReadRecord(s, record);
+    s.CheckTexts();
 }
 
 template <class T>
@@ -120,28 +129,20 @@ void ReadField(DedudPexoDLL::OutStream& s, T& v) {
     } else if constexpr (std::is_same_v<T, int64_t>) {
         v = s.ReadLong();
     } else if constexpr (std::is_same_v<T, std::string>) {
-        v = s.ReadString();
+        s.ReadText(v);
     } else if constexpr (IsVector<T>::value) {
         int count = s.ReadShort();
-        if (count < 0) throw DedudPexoDLL::OutOfBoundException();
+        if (count < 0) s.Underflow();
         v.clear();
         // Every element takes at least one byte, so the frame bounds the size.
         v.reserve(static_cast<size_t>(std::min(count, s.getRemain())));
-        for (int i = 0; i < count; ++i) {
-            typename T::value_type e{};
-            ReadField(s, e);
-            v.push_back(std::move(e));
-        }
+        for (int i = 0; i < count; ++i) ReadField(s, v.emplace_back());
     } else if constexpr (IsOptional<T>::value) {
         v.reset();
-        if (s.ReadSByte() == 1) {
-            typename T::value_type record{};
-            ReadFields(s, record);
-            v = std::move(record);
-        }
+        if (s.ReadSByte() == 1) ReadRecord(s, v.emplace());
     } else {
         static_assert(Record<T>, "not a wire type");
-        ReadFields(s, v);
+        ReadRecord(s, v);
     }
 }
 
@@ -162,17 +163,27 @@ void ReadField(DedudPexoDLL::OutStream& s, T& v) {
 #define NET_FIELD_DECL_(type, name) type name{};
 #define NET_FIELD_VISIT(pair) NET_FIELD_VISIT_ pair
 #define NET_FIELD_VISIT_(type, name) visit(name);
+#define NET_FIELD_NAMED(pair) NET_FIELD_NAMED_ pair
+#define NET_FIELD_NAMED_(type, name) visit(#name, name);
 
 // Declares the fields in wire order and the visitor that derives the codec.
-#define NET_FIELDS(...)                                  \
-    NET_FOR_EACH(NET_FIELD_DECL, __VA_ARGS__)            \
-    template <class V>                                   \
-    void VisitFields([[maybe_unused]] V&& visit) {       \
-        NET_FOR_EACH(NET_FIELD_VISIT, __VA_ARGS__)       \
-    }                                                    \
-    template <class V>                                   \
-    void VisitFields([[maybe_unused]] V&& visit) const { \
-        NET_FOR_EACH(NET_FIELD_VISIT, __VA_ARGS__)       \
+#define NET_FIELDS(...)                                       \
+    NET_FOR_EACH(NET_FIELD_DECL, __VA_ARGS__)                 \
+    template <class V>                                        \
+    void VisitFields([[maybe_unused]] V&& visit) {            \
+        NET_FOR_EACH(NET_FIELD_VISIT, __VA_ARGS__)            \
+    }                                                         \
+    template <class V>                                        \
+    void VisitFields([[maybe_unused]] V&& visit) const {      \
+        NET_FOR_EACH(NET_FIELD_VISIT, __VA_ARGS__)            \
+    }                                                         \
+    template <class V>                                        \
+    void VisitNamedFields([[maybe_unused]] V&& visit) {       \
+        NET_FOR_EACH(NET_FIELD_NAMED, __VA_ARGS__)            \
+    }                                                         \
+    template <class V>                                        \
+    void VisitNamedFields([[maybe_unused]] V&& visit) const { \
+        NET_FOR_EACH(NET_FIELD_NAMED, __VA_ARGS__)            \
     }
 
 #define NET_RECORD(Name, ...)   \

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "net/ReplyQueue.h"
 #include "net/ReplyReceiver.h"
@@ -21,8 +22,8 @@ public:
     void CheckParamQueue(CommandMgr* commandMgr) override { _paramQueue.CheckParamQueue(commandMgr); }
     void Clear() override { _paramQueue.Clear(); }
 
-    void MethodViewResponse(int command, std::string method, ReplyArgs list) {
-        _paramQueue.MethodViewResponse(command, std::move(method), std::move(list));
+    void MethodViewResponse(int command, std::string_view method, ReplyArgs list) {
+        _paramQueue.MethodViewResponse(command, method, std::move(list));
     }
 
     void onSessionHB(void*, std::shared_ptr<LoginProtocolClient::SESSION_HB>) override {}

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -55,6 +56,38 @@ bool TcpSocket::IsNumericAddress(const std::string& host, AddressFamily family) 
     sockaddr_storage addr;
     socklen_t len = 0;
     return FillAddress(host, 0, family, addr, len);
+}
+
+std::vector<TcpSocket::Address> TcpSocket::Resolve(const std::string& host, std::string* error) {
+    std::vector<Address> out;
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    int rc = host.empty() ? EAI_NONAME : ::getaddrinfo(host.c_str(), nullptr, &hints, &found);
+    if (rc != 0) {
+        if (error) *error = rc == EAI_SYSTEM ? std::strerror(errno) : gai_strerror(rc);
+        return out;
+    }
+    for (addrinfo* a = found; a; a = a->ai_next) {
+        char text[INET6_ADDRSTRLEN] = {};
+        Address address;
+        if (a->ai_family == AF_INET) {
+            inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(a->ai_addr)->sin_addr, text, sizeof text);
+        } else if (a->ai_family == AF_INET6) {
+            inet_ntop(AF_INET6, &reinterpret_cast<sockaddr_in6*>(a->ai_addr)->sin6_addr, text, sizeof text);
+            address.family = AddressFamily::IPv6;
+        } else {
+            continue;
+        }
+        address.host = text;
+        bool seen = false;
+        for (const Address& o : out) seen = seen || (o.host == address.host && o.family == address.family);
+        if (!seen) out.push_back(std::move(address));
+    }
+    ::freeaddrinfo(found);
+    if (out.empty() && error) *error = "No address";
+    return out;
 }
 
 ConnectError TcpSocket::Connect(const std::string& host, int port, AddressFamily family, double timeoutSeconds) {
@@ -144,9 +177,34 @@ size_t TcpSocket::Available() const {
     return static_cast<size_t>(count);
 }
 
+bool TcpSocket::WaitReadable(double timeoutSeconds) const {
+    int fd = fd_.load();
+    if (fd < 0) return true;
+    pollfd p{fd, POLLIN, 0};
+    int timeoutMs = timeoutSeconds <= 0 ? 0 : static_cast<int>(timeoutSeconds * 1000 + 0.5);
+    int ready;
+    do {
+        ready = ::poll(&p, 1, timeoutMs);
+    } while (ready < 0 && errno == EINTR);
+    return ready != 0;
+}
+
 void TcpSocket::Shutdown() {
     int fd = fd_.load();
     if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
+}
+
+void TcpSocket::ShutdownRead() {
+    int fd = fd_.load();
+    if (fd >= 0) ::shutdown(fd, SHUT_RD);
+}
+
+void TcpSocket::Reset() {
+    int fd = fd_.load();
+    if (fd < 0) return;
+    linger hard{1, 0};
+    setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+    Close();
 }
 
 void TcpSocket::Close() {

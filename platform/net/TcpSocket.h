@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -28,6 +29,16 @@ public:
     // True when host is a numeric address of that family (no name lookup).
     static bool IsNumericAddress(const std::string& host, AddressFamily family);
 
+    // A numeric address and its family.
+    struct Address {
+        std::string host;
+        AddressFamily family = AddressFamily::IPv4;
+    };
+    // Resolves a host name or a numeric IPv4 or IPv6 address into the
+    // numeric addresses to try, in the resolver's order; empty with *error
+    // set when there is none.
+    static std::vector<Address> Resolve(const std::string& host, std::string* error);
+
     // Connects to a numeric host; blocks until connected, refused or the
     // timeout passed. errorText() then holds the platform's reason.
     ConnectError Connect(const std::string& host, int port, AddressFamily family,
@@ -43,9 +54,18 @@ public:
     // Bytes that can be read at once without blocking.
     size_t Available() const;
 
+    // Waits until a Receive would not block (data, end of stream, failure or
+    // Shutdown); false when timeoutSeconds passed first.
+    bool WaitReadable(double timeoutSeconds) const;
+
     // Ends both directions; a blocked Receive returns at once.
     void Shutdown();
+    // Ends reading only (nothing goes to the peer); a blocked Receive returns 0.
+    void ShutdownRead();
     void Close();
+    // Closes with a reset instead of an orderly end: the peer's next read
+    // fails. Like Close, only once no other thread uses the socket.
+    void Reset();
 
     bool IsOpen() const { return fd_.load() >= 0; }
     const std::string& errorText() const { return errorText_; }

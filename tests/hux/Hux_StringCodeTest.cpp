@@ -92,6 +92,8 @@ const ScriptCase kScripts[] = {
     {"if(x!=2)", kX2, {}, Def::IF, false, {}, {}, {}, {}},
     {"if(x>=2)", kX2, {}, Def::IF, true, {}, {}, {}, {}},
     {"if(x>2)", kX2, {}, Def::IF, false, {}, {}, {}, {}},
+    // ">=" is found before ">": x against "=3" would be true.
+    {"if(x>=3)", kX2, {}, Def::IF, false, {}, {}, {}, {}},
     {"if(x<=2)", kX2, {}, Def::IF, true, {}, {}, {}, {}},
     {"if(x<2)", kX2, {}, Def::IF, false, {}, {}, {}, {}},
     {"if(x<2.5)", kX2, {}, Def::IF, true, {}, {}, {}, {}},
@@ -154,6 +156,8 @@ const ScriptCase kScripts[] = {
     {"{y=7/0+1}", {}, {}, Def::EXPRESSION, false, {}, {{"y", 1}}, {}, {}},
     {"{y=7%3}", {}, {}, Def::EXPRESSION, false, {}, {{"y", 1}}, {}, {}},
     {"{y=-7%3}", {}, {}, Def::EXPRESSION, false, {}, {{"y", -1}}, {}, {}},
+    // % binds like * and /: (10-7)%3 would be 0.
+    {"{y=10-7%3}", {}, {}, Def::EXPRESSION, false, {}, {{"y", 9}}, {}, {}},
     {"{y=7.5%2}", {}, {}, Def::EXPRESSION, false, {}, {{"y", 1.5f}}, {}, {}},
     {"{y=1/3}", {}, {}, Def::EXPRESSION, false, {}, {{"y", 0.3333333f}}, {}, {}},
     // Rounded at each step: 0.3333333*3, not 1.

@@ -204,6 +204,9 @@ TEST(Hux_StringCodeNumberTest, ParseAcceptsDecimalsOnly) {
         {"1e3", 1000.0f},
         {"2.5E-1", 0.25f},
         {"1e-50", 0.0f},
+        // Ten digits are beyond the whole-number fast path (and the 32-bit range).
+        {"4294967297", 4294967297.0f},
+        {"9999999999", 9999999999.0f},
         {"", std::nullopt},
         {"-", std::nullopt},
         {".", std::nullopt},

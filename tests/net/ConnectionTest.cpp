@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include "net/CommandMgr.h"
@@ -229,13 +230,17 @@ TEST_F(Connection, EachLatchedTextAndWhatTheMainThreadDoes) {
     }
 }
 
-TEST_F(Connection, AServerCloseWhileTheClientWaitsRunsTheErrorPathAfterTheRepliesBeforeIt) {
+TEST_F(Connection, AServerCloseOrResetWhileTheClientWaitsRunsTheErrorPathAfterTheRepliesBeforeIt) {
     struct Case {
         const char* name;
         std::vector<int> before;
         bool midFrame;  // the close cuts a frame
+        bool reset;     // a reset (RST) instead of an orderly close
     };
-    const Case cases[] = {{"nothing pending", {}, false}, {"two frames, then a cut one", {1, 2}, true}};
+    const Case cases[] = {{"nothing pending", {}, false, false},
+                          {"two frames, then a cut one", {1, 2}, true, false},
+                          {"two frames, then a reset", {1, 2}, false, true},
+                          {"two frames and a cut one, then a reset", {1, 2}, true, true}};
     cmd->onEcho = [&](const nettest::EchoReply& r) { calls.push_back("echo " + std::to_string(r.value)); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -256,7 +261,13 @@ TEST_F(Connection, AServerCloseWhileTheClientWaitsRunsTheErrorPathAfterTheReplie
         if (!bytes.empty()) {
             ASSERT_TRUE(server.Send(bytes));
         }
-        server.CloseClient();
+        if (c.reset) {
+            server.ResetClient();
+            // Nothing is drained before the listener has seen the reset.
+            ASSERT_TRUE(WaitFor([&] { return Socket() && Socket()->ConnectionLost(); }));
+        } else {
+            server.CloseClient();
+        }
         ASSERT_TRUE(RunUntil([&] { return !tips.empty(); })) << "the loss shows without a request";
         std::vector<std::string> expected;
         for (int v : c.before) expected.push_back("echo " + std::to_string(v));
@@ -282,7 +293,7 @@ TEST_F(Connection, AReplyArrivingDuringADrainJustBeforeTheServerClosesStillRuns)
         if (r.value != 1) return;
         ASSERT_TRUE(server.Send(EchoFrame(2)));
         server.CloseClient();
-        ASSERT_TRUE(WaitFor([&] { return Socket() && Socket()->ClosedByPeer(); }));
+        ASSERT_TRUE(WaitFor([&] { return Socket() && Socket()->ConnectionLost(); }));
     };
     Frame();
     EXPECT_EQ(cmd->values, (std::vector<int>{1}));
@@ -296,8 +307,10 @@ TEST_F(Connection, AReplyArrivingDuringADrainJustBeforeTheServerClosesStillRuns)
 // scene, which connects again); the server's close after it is no failure,
 // even when an earlier reply tried to send on the closed stream.
 TEST_F(Connection, AFinalReplyThatClosesTheConnectionWinsOverTheServerClose) {
-    for (bool reconnect : {false, true}) {
-        SCOPED_TRACE(reconnect ? "closes and reconnects" : "closes");
+    for (int run = 0; run < 4; ++run) {
+        bool reconnect = run % 2 == 1;
+        bool reset = run >= 2;  // the server resets the connection instead of closing it
+        SCOPED_TRACE(std::string(reconnect ? "closes and reconnects" : "closes") + (reset ? ", after a reset" : ""));
         tips.clear();
         cmd->values.clear();
         NetService::SocketError.Reset();
@@ -314,8 +327,12 @@ TEST_F(Connection, AFinalReplyThatClosesTheConnectionWinsOverTheServerClose) {
         auto last = EchoFrame(99);
         bytes.insert(bytes.end(), last.begin(), last.end());
         ASSERT_TRUE(server.Send(bytes));
-        server.CloseClient();
-        ASSERT_TRUE(WaitFor([&] { return Socket() && Socket()->ClosedByPeer(); }));
+        if (reset) {
+            server.ResetClient();
+        } else {
+            server.CloseClient();
+        }
+        ASSERT_TRUE(WaitFor([&] { return Socket() && Socket()->ConnectionLost(); }));
         for (int i = 0; i < 5; ++i) Frame();
         EXPECT_EQ(cmd->values, (std::vector<int>{1, 99}));
         EXPECT_TRUE(tips.empty());
@@ -337,7 +354,7 @@ TEST_F(Connection, AFinalReplyThatClosesTheConnectionWinsOverTheServerClose) {
 TEST_F(Connection, ClosingOurOwnConnectionAfterTheServerClosedLatchesNothing) {
     Connect();
     server.CloseClient();
-    ASSERT_TRUE(WaitFor([&] { return Socket() && Socket()->ClosedByPeer(); }));
+    ASSERT_TRUE(WaitFor([&] { return Socket() && Socket()->ConnectionLost(); }));
     net.Close();
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(NetService::SocketError.Get(), "");
@@ -348,7 +365,7 @@ TEST_F(Connection, ARequestAfterAServerCloseIsDroppedAndTheCloseIsReportedOnce) 
     plat::LogCapture log;
     Connect();
     server.CloseClient();
-    ASSERT_TRUE(WaitFor([&] { return Socket() && Socket()->ClosedByPeer(); }));
+    ASSERT_TRUE(WaitFor([&] { return Socket() && Socket()->ConnectionLost(); }));
     CommandBase::SendCmd(Ping());
     EXPECT_TRUE(log.Contains("log:request dropped: the server closed the connection"));
     EXPECT_EQ(NetService::SocketError.Get(), "");
@@ -406,15 +423,100 @@ TEST_F(Connection, PhaseMovesNullLoginGameAndStaysGame) {
     EXPECT_TRUE(server.WaitForConnections(3));
 }
 
-TEST_F(Connection, AHostNameIsRefusedWithoutConnecting) {
+TEST_F(Connection, TheLoginServerMayBeAHostNameOrAnIPv6Literal) {
+    testsupport::TcpTestServer six;
+    ASSERT_TRUE(six.Start(0, plat::AddressFamily::IPv6));
+    struct Case {
+        const char* host;
+        testsupport::TcpTestServer* server;
+    };
+    for (const Case& c : {Case{"localhost", &server}, Case{"::1", &six}}) {
+        SCOPED_TRACE(c.host);
+        NetService::SocketError.Reset();
+        net.SetNetPhase(NetDef::NULL_);
+        net.dataNet->loginIP = c.host;
+        net.dataNet->loginPort = c.server->Port();
+        net.ConnectLogin();
+        EXPECT_EQ(NetService::SocketError.Get(), "");
+        EXPECT_EQ(net.GetNetPhase(), NetDef::LOGIN);
+        ASSERT_TRUE(c.server->WaitForConnections(1));
+        ASSERT_TRUE(c.server->Send(EchoFrame(6)));
+        ASSERT_TRUE(RunUntil([&] { return !cmd->values.empty(); }));
+        EXPECT_EQ(cmd->values, std::vector<int>{6});
+        cmd->values.clear();
+        net.Close();
+    }
+    EXPECT_TRUE(tips.empty());
+}
+
+TEST_F(Connection, AGameServerGivenByAddressConnectsOverIPv4OrIPv6AndAHostNameIsRefused) {
+    testsupport::TcpTestServer six;
+    ASSERT_TRUE(six.Start(0, plat::AddressFamily::IPv6));
+    Connect();
+    net.Close();
+    std::string host = "::1";
+    net.hooks.getStroyIP = [&] { return host; };
+    net.hooks.getStroyPort = [&] { return six.Port(); };
+    net.ConnectStroy();
+    EXPECT_EQ(net.GetNetPhase(), NetDef::GAME);
+    EXPECT_TRUE(six.WaitForConnections(1));
+    net.Close();
+
     plat::LogCapture log;
-    net.dataNet->loginIP = "localhost";
-    net.ConnectLogin();
+    host = "localhost";
+    net.hooks.getStroyPort = [&] { return server.Port(); };
+    int before = server.Connections();
+    net.ConnectStroy();
     EXPECT_TRUE(log.Contains("log:Socket error"));
     EXPECT_EQ(NetService::SocketError.Get(), "Connect failure");
-    EXPECT_EQ(server.Connections(), 0);
     Frame();
     EXPECT_EQ(tips, (std::vector<std::string>{std::string("網絡異常：Connect failure") + kTipTail}));
+    EXPECT_EQ(server.Connections(), before) << "a game server's address is never looked up";
+}
+
+TEST_F(Connection, AnUnknownLoginHostFailsToConnect) {
+    plat::LogCapture log;
+    net.dataNet->loginIP = "no-such-host.invalid";
+    net.ConnectLogin();
+    EXPECT_EQ(NetService::SocketError.Get(), "Connect failure");
+    Frame();
+    EXPECT_EQ(tips, (std::vector<std::string>{std::string("網絡異常：Connect failure") + kTipTail}));
+}
+
+TEST_F(Connection, AFrameThatNeverCompletesEndsTheConnectionAfterTheLimit) {
+    net.frameTimeout = 0.2;
+    Connect();
+    auto bytes = EchoFrame(1);
+    // A length of 0x5A12 and 62 more bytes: the frame never completes.
+    std::vector<uint8_t> stalled = Bytes("5A 12");
+    stalled.resize(64, 0x37);
+    bytes.insert(bytes.end(), stalled.begin(), stalled.end());
+    ASSERT_TRUE(server.Send(bytes));
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(RunUntil([&] { return !tips.empty(); }, 3));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150));
+    EXPECT_EQ(cmd->values, std::vector<int>{1}) << "the reply before it still runs";
+    EXPECT_EQ(tips, (std::vector<std::string>{std::string("網絡異常：Read failure") + kTipTail}));
+    EXPECT_EQ(NetService::LoginService::Existing(), nullptr);
+    EXPECT_EQ(net.GetNetPhase(), NetDef::NULL_);
+}
+
+TEST_F(Connection, FramesThatKeepCompletingNeverHitTheLimit) {
+    net.frameTimeout = 0.2;
+    Connect();
+    // Each frame completes well within the limit, though the pending bytes
+    // never run out for longer than it.
+    std::vector<uint8_t> bytes;
+    for (int v : {1, 2, 3}) {
+        auto frame = EchoFrame(v);
+        bytes.insert(bytes.end(), frame.begin(), frame.end());
+    }
+    std::vector<size_t> cuts;
+    for (size_t at = 3; at < bytes.size(); at += 3) cuts.push_back(at);
+    ASSERT_TRUE(server.SendSplit(bytes, cuts, 30));
+    ASSERT_TRUE(RunUntil([&] { return cmd->values.size() == 3; }));
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_TRUE(tips.empty());
 }
 
 TEST_F(Connection, FramesInPhaseNullAreNotParsed) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
+#include "net/ClientSocket.h"
 #include "net/CommandMgr.h"
 #include "net/NetCallBack.h"
 #include "net/NetDef.h"
@@ -85,6 +89,130 @@ TEST_F(Drain, ANestedDrainFromAReplyMethodDoesNothing) {
     cmd->onEcho = [&](const EchoReply&) { queue.CheckParamQueue(&mgr); };
     queue.CheckParamQueue(&mgr);
     EXPECT_EQ(cmd->values, (std::vector<int>{1, 2}));
+}
+
+TEST_F(Drain, TheRestOfAFailedDrainStaysAheadOfEntriesQueuedMeanwhile) {
+    plat::LogCapture log;
+    for (int v : {1, 2, 3}) queue.MethodViewResponse(1, "RtEcho", Echo(v));
+    cmd->onEcho = [&](const EchoReply& r) {
+        if (r.value != 1) return;
+        queue.MethodViewResponse(1, "RtEcho", Echo(9));
+        throw std::runtime_error("boom");
+    };
+    queue.CheckParamQueue(&mgr);
+    EXPECT_EQ(queue.Count(), 3u);
+    queue.CheckParamQueue(&mgr);
+    EXPECT_EQ(cmd->values, (std::vector<int>{1, 2, 3, 9}));
+}
+
+TEST_F(Drain, AReplyMethodThatClearsTheQueueEndsTheDrain) {
+    for (int v : {1, 2, 3}) queue.MethodViewResponse(1, "RtEcho", Echo(v));
+    size_t countAfterClear = 99;
+    cmd->onEcho = [&](const EchoReply& r) {
+        if (r.value != 1) return;
+        queue.Clear();
+        countAfterClear = queue.Count();
+        queue.MethodViewResponse(1, "RtEcho", Echo(4));  // after the clear: kept
+    };
+    queue.CheckParamQueue(&mgr);
+    EXPECT_EQ(countAfterClear, 0u);
+    queue.CheckParamQueue(&mgr);
+    EXPECT_EQ(cmd->values, (std::vector<int>{1, 4}));
+}
+
+// A command whose reply method has a name too long to sit in the entry.
+class LongNameCommand : public CommandBase {
+public:
+    static constexpr const char* kName = "RtAReplyMethodWhoseNameIsLongerThanFortyBytes";
+    LongNameCommand() {
+        AddMethod(kName, [this] { ++calls; });
+    }
+    int calls = 0;
+};
+
+TEST(ReplyBatch, EntriesHeldOnAThreadArriveTogetherInOrderWhenItCloses) {
+    CommandMgr mgr;
+    mgr.makeLogin = [] { return std::make_unique<TestCommand>(); };
+    mgr.makeOrvi = [] { return std::make_unique<LongNameCommand>(); };
+    mgr.Init();
+    ReplyQueue queue;
+    queue.MethodViewResponse(1, "RtEcho", Echo(1));  // queued before the batch
+
+    std::mutex m;
+    std::condition_variable cv;
+    int step = 0;
+    auto waitFor = [&](int s) {
+        std::unique_lock lock(m);
+        cv.wait(lock, [&] { return step >= s; });
+    };
+    auto advance = [&](int s) {
+        std::lock_guard lock(m);
+        step = s;
+        cv.notify_all();
+    };
+    std::thread listener([&] {
+        {
+            ReplyQueue::Batch batch;
+            for (int v : {2, 3}) queue.MethodViewResponse(1, "RtEcho", Echo(v));
+            {
+                ReplyQueue::Batch inner;  // a nested batch hands nothing over
+                queue.MethodViewResponse(4, LongNameCommand::kName, {});
+            }
+            advance(1);
+            waitFor(2);
+        }
+        advance(3);
+    });
+    waitFor(1);
+    EXPECT_EQ(queue.Count(), 1u) << "held entries are not queued yet";
+    advance(2);
+    waitFor(3);
+    listener.join();
+    EXPECT_EQ(queue.Count(), 4u);
+    queue.CheckParamQueue(&mgr);
+    EXPECT_EQ(static_cast<TestCommand&>(*mgr.login).values, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(static_cast<LongNameCommand&>(*mgr.orvi).calls, 1);
+}
+
+TEST(ReplyBatch, AClearDropsTheEntriesHeldBeforeItOnly) {
+    CommandMgr mgr;
+    mgr.makeLogin = [] { return std::make_unique<TestCommand>(); };
+    mgr.Init();
+    ReplyQueue queue;
+    {
+        ReplyQueue::Batch batch;
+        queue.MethodViewResponse(1, "RtEcho", Echo(1));
+        queue.Clear();  // as the main thread does on a socket failure
+        queue.MethodViewResponse(1, "RtEcho", Echo(2));
+    }
+    queue.CheckParamQueue(&mgr);
+    EXPECT_EQ(static_cast<TestCommand&>(*mgr.login).values, (std::vector<int>{2}));
+    {
+        ReplyQueue::Batch batch;
+        queue.MethodViewResponse(1, "RtEcho", Echo(3));
+        queue.Clear();  // nothing held after it
+    }
+    EXPECT_EQ(queue.Count(), 0u);
+}
+
+TEST(ReplyBatch, TheFramesOfOneReadAreQueuedWhenTheCutEnds) {
+    DedudPexoDLL::ClientSocket socket("127.0.0.1", 1, plat::AddressFamily::IPv4);
+    TestReceiver receiver;
+    std::vector<size_t> seen;
+    socket.ana = [&](const uint8_t* frame, size_t size) {
+        DedudPexoDLL::OutStream s(frame, size);
+        receiver.ParseMessage(nullptr, s);
+        seen.push_back(receiver.queue.Count());
+    };
+    std::vector<uint8_t> bytes;
+    for (int v : {1, 2, 3}) {
+        auto f = std::vector<uint8_t>{0, 8, 0x01, 0xF4, 0, 0, 0, static_cast<uint8_t>(v)};
+        bytes.insert(bytes.end(), f.begin(), f.end());
+    }
+    socket.receiveBufferPool.Write(bytes.data(), static_cast<int>(bytes.size()));
+    ASSERT_TRUE(socket.GetBytePackage(socket.receiveBufferPool));
+    EXPECT_EQ(seen, (std::vector<size_t>{0, 0, 0}));
+    EXPECT_EQ(receiver.queue.Count(), 3u);
 }
 
 TEST(ReplyDispatch, PhaseChoosesTheQueue) {

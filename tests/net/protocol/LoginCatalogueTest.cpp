@@ -173,6 +173,53 @@ TEST(LoginCatalogue, BadRepliesFailTheirParse) {
     }
 }
 
+TEST(LoginCatalogue, TextsAreCheckedAsUtf8OneByOneWhateverFollows) {
+    const std::string game = "遊戲";  // E9 81 8A E6 88 B2
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> frame;
+        const char* failure;  // nullptr: read
+    };
+    auto games = [&](std::vector<std::vector<uint8_t>> contents, int count) {
+        WireWriter w;
+        w.Int(0).Short(static_cast<int16_t>(count));
+        for (const auto& c : contents) w.Int(1).Int(0).Short(static_cast<int16_t>(c.size())).Raw(c);
+        return w.Frame(3076);
+    };
+    std::vector<uint8_t> valid(game.begin(), game.end());
+    // Longer than the room kept for texts that wait for their check.
+    std::string longText;
+    while (longText.size() < 600) longText += game;
+    std::vector<uint8_t> longValid(longText.begin(), longText.end());
+    std::vector<uint8_t> longBad = longValid;
+    longBad.back() = 0x28;
+    const char* badUtf8 = "invalid string length[Read string : invalid UTF-8]";
+    const Case cases[] = {
+        {"three valid texts", games({valid, valid, valid}, 3), nullptr},
+        {"the last text invalid", games({valid, valid, {0xE9, 0x28}}, 3), badUtf8},
+        // Glued together the two would be valid UTF-8; each on its own is not.
+        {"a sequence split over two texts", games({{0xE9, 0x81}, {0x8A}}, 2), badUtf8},
+        // The read in order meets the invalid text before the missing bytes.
+        {"invalid text, then the frame cut short", games({{0xE9, 0x28}}, 2), badUtf8},
+        {"invalid text, then a text over 4096",
+         WireWriter().Int(0).Short(2).Int(1).Int(0).Short(2).Raw({0xE9, 0x28}).Int(1).Int(0).Short(4097).Frame(3076),
+         badUtf8},
+        {"valid text, then the frame cut short", games({valid}, 2), "Exceeds the size of the buf"},
+        {"a long text beside short ones", games({valid, longValid, valid}, 3), nullptr},
+        {"a long invalid text after a short one", games({valid, longBad}, 2), badUtf8},
+    };
+    for (const auto& c : cases) {
+        std::string got = "read";
+        try {
+            SC_Login r = Read<SC_Login>(c.frame);
+            for (const auto& g : r.gamelist) EXPECT_TRUE(g.content == game || g.content == longText) << c.name;
+        } catch (const std::exception& e) {
+            got = e.what();
+        }
+        EXPECT_EQ(got, c.failure ? c.failure : "read") << c.name;
+    }
+}
+
 TEST(LoginCatalogue, EachReplyNumberGoesToItsMethodOrIsDropped) {
     struct Case {
         std::vector<uint8_t> frame;

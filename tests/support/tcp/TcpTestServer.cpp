@@ -16,8 +16,8 @@ auto Deadline(double seconds) {
 
 TcpTestServer::~TcpTestServer() { Stop(); }
 
-bool TcpTestServer::Start(int port) {
-    if (!acceptor_.Listen(port)) return false;
+bool TcpTestServer::Start(int port, plat::AddressFamily family) {
+    if (!acceptor_.Listen(port, family)) return false;
     running_ = true;
     acceptThread_ = std::thread([this] { AcceptLoop(); });
     return true;
@@ -169,6 +169,23 @@ void TcpTestServer::CloseClient() {
         client = client_;
     }
     if (client) client->Shutdown();
+}
+
+void TcpTestServer::ResetClient() {
+    std::shared_ptr<plat::TcpSocket> client;
+    {
+        std::lock_guard lock(mutex_);
+        client = client_;
+    }
+    if (!client) return;
+    // Wake the reader without sending a FIN, wait for it, then reset.
+    client->ShutdownRead();
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, std::chrono::seconds(5), [&] { return client_ != client || clientClosed_; });
+    }
+    std::lock_guard sending(sendMutex_);
+    client->Reset();
 }
 
 }  // namespace testsupport

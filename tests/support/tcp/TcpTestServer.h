@@ -35,8 +35,8 @@ public:
     TcpTestServer(const TcpTestServer&) = delete;
     TcpTestServer& operator=(const TcpTestServer&) = delete;
 
-    // Listens on 127.0.0.1 at port (0: a free port); false on failure.
-    bool Start(int port = 0);
+    // Listens on 127.0.0.1 (or ::1) at port (0: a free port); false on failure.
+    bool Start(int port = 0, plat::AddressFamily family = plat::AddressFamily::IPv4);
     int Port() const { return acceptor_.Port(); }
     // Stops accepting: new connections are refused. The open one stays.
     void StopListening();
@@ -67,6 +67,9 @@ public:
     bool SendSplit(const std::vector<uint8_t>& bytes, const std::vector<size_t>& cuts, int pauseMs = 2);
     // Closes the current connection (after sending part of a frame, a close mid-frame).
     void CloseClient();
+    // Ends the current connection with a reset (RST) instead of a close,
+    // after the bytes already sent.
+    void ResetClient();
 
 private:
     void AcceptLoop();

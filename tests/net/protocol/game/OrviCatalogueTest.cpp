@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <concepts>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "tests/net/protocol/game/GoldenKit.h"
 #include "tests/support/tcp/WireWriter.h"
 
@@ -394,4 +399,175 @@ TEST(OrviReplies, HeartbeatsReachTheirOwnOperations) {
     auto scHb = Parse<RecordingOrviHandler>(WireWriter().Long(5).Frame(231));
     ASSERT_EQ(scHb.calls.size(), 1u);
     EXPECT_EQ(scHb.calls[0].operation, "onSC_SESSION_HB");
+}
+
+namespace {
+
+// The named fields of a reply, in the order given, as one text: "1 [2,3] s".
+struct Fields {
+    std::string text;
+    template <class... T>
+    explicit Fields(const T&... values) {
+        (Add(values), ...);
+    }
+    template <std::integral I>
+    void Add(I v) {
+        Put(std::to_string(static_cast<int64_t>(v)));
+    }
+    void Add(const std::string& v) { Put(v); }
+    void Add(const std::vector<int32_t>& v) {
+        std::string list = "[";
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (i) list += ',';
+            list += std::to_string(v[i]);
+        }
+        Put(list + "]");
+    }
+    void Put(const std::string& v) {
+        if (!text.empty()) text += ' ';
+        text += v;
+    }
+};
+
+struct GoldenRow {
+    const char* name;
+    std::vector<uint8_t> frame;
+    std::function<std::string(const std::vector<uint8_t>&)> read;
+    const char* fields;
+};
+
+template <class Reply, class Render>
+GoldenRow Row(const char* name, const WireWriter& payload, Render render, const char* fields) {
+    return {name, payload.Frame(Reply::PROTOCOL),
+            [render](const std::vector<uint8_t>& frame) { return render(*Read<Reply>(frame)).text; }, fields};
+}
+
+}  // namespace
+
+// Every reply with two neighbouring fields of one type, each field given a
+// value of its own, so two fields read in each other's place show.
+TEST(OrviReplies, NeighbouringFieldsOfOneTypeKeepTheirPlaces) {
+    using W = WireWriter;
+    const GoldenRow rows[] = {
+        Row<SC_PlayerMemory>(
+            "player memory", W().SByte(1).Short(1).Int(2).Short(1).Int(3).Short(1).Int(4).Short(1).Int(5),
+            [](auto& r) { return Fields(r.result, r.memorylist, r.texturelist, r.buymemorylist, r.phonelist); },
+            "1 [2] [3] [4] [5]"),
+        Row<SC_AddMemory>(
+            "add memory", W().SByte(1).Short(1).Int(2).Short(2).Int(3).Int(4).Short(1).Int(5),
+            [](auto& r) { return Fields(r.result, r.memorylist, r.buymemorylist, r.texturelist); }, "1 [2] [3,4] [5]"),
+        Row<SC_PlayerWechatAdd>(
+            "wechat add", W().Int(1).Int(2).Int(3).Int(4).Int(5),
+            [](auto& r) { return Fields(r.result, r.personid, r.affairid, r.storyid, r.stepid); }, "1 2 3 4 5"),
+        Row<SC_PlayerWechatStartTime>(
+            "wechat start time", W().Int(1).Int(2).Int(3).Int(4).Int(5).Int(6),
+            [](auto& r) { return Fields(r.result, r.remaintime, r.personid, r.storyid, r.affairid, r.stepid); },
+            "1 2 3 4 5 6"),
+        Row<SC_PlayerWechatFinishTime>(
+            "wechat finish time", W().Int(1).Int(2).Int(3).Int(4).Int(5).Int(6),
+            [](auto& r) { return Fields(r.result, r.remaintime, r.personid, r.storyid, r.affairid, r.stepid); },
+            "1 2 3 4 5 6"),
+        Row<SC_PlayerWechatStart>(
+            "wechat start", W().Int(1).Int(2).Int(3).Int(4).Int(5),
+            [](auto& r) { return Fields(r.result, r.personid, r.affairid, r.storyid, r.stepid); }, "1 2 3 4 5"),
+        Row<SC_PlayerWechatFinish>(
+            "wechat finish", W().Int(1).Int(2).Int(3).Int(4).Int(5).Int(6),
+            [](auto& r) { return Fields(r.result, r.personid, r.affairid, r.storyid, r.stepid, r.finish); },
+            "1 2 3 4 5 6"),
+        Row<SC_PlayerPhoneFinish>(
+            "phone finish", W().Int(1).Int(2).Int(3).Int(4).Int(5),
+            [](auto& r) { return Fields(r.result, r.personid, r.affairid, r.storyid, r.finish); }, "1 2 3 4 5"),
+        Row<SC_PlayerPhoneStart>(
+            "phone start", W().Int(1).Int(2).Int(3).Int(4).Int(5),
+            [](auto& r) { return Fields(r.result, r.personid, r.affairid, r.storyid, r.finish); }, "1 2 3 4 5"),
+        Row<SC_PlayerSignInfo>(
+            "sign info", W().SByte(1).Int(2).Int(3), [](auto& r) { return Fields(r.result, r.type, r.day); }, "1 2 3"),
+        Row<SC_PlayerUseItem>(
+            "use item", W().Int(1).Int(2).Int(3), [](auto& r) { return Fields(r.result, r.itemid, r.itemcount); },
+            "1 2 3"),
+        Row<SC_PlayerChangeSceneId>(
+            "change scene", W().Int(1).Int(2), [](auto& r) { return Fields(r.result, r.sceneid); }, "1 2"),
+        Row<SC_MarketItem>(
+            "market item", W().Int(1).Int(2).Int(3), [](auto& r) { return Fields(r.result, r.id, r.count); }, "1 2 3"),
+        Row<SC_MarketChargeList>(
+            "charge list", W().Int(1).Short(1).Int(2).Short(1).Int(3).Int(4).Short(1).Int(5).Int(6),
+            [](auto& r) {
+                return Fields(r.result, r.chargeList, r.buyitemList.at(0).itemid, r.buyitemList.at(0).itemcount,
+                              r.buylimiitemList.at(0).itemid, r.buylimiitemList.at(0).itemcount);
+            },
+            "1 [2] 3 4 5 6"),
+        Row<SC_NotifyPaymentDone>(
+            "payment done", W().Int(1).Int(2).String("o3").Long(4).Int(5),
+            [](auto& r) { return Fields(r.gold, r.money, r.orderId, r.total, r.buyId); }, "1 2 o3 4 5"),
+        Row<SC_BillBoard>(
+            "bill board", W().Int(1).Int(2).String("i3").String("d4").String("u5").Long(6).Long(7),
+            [](auto& r) { return Fields(r.result, r.type, r.icon, r.desc, r.url, r.start, r.end); },
+            "1 2 i3 d4 u5 6 7"),
+        Row<SC_WXVideoChat>(
+            "video chat", W().Int(1).Int(2).Int(3), [](auto& r) { return Fields(r.result, r.itemid, r.count); },
+            "1 2 3"),
+        Row<SC_PlayerGuideStep>(
+            "guide step", W().Int(1).Int(2), [](auto& r) { return Fields(r.result, r.step); }, "1 2"),
+        Row<SC_PlayerMainSchemeList>(
+            "main scheme list", W().Int(1).Short(1).Int(2).Int(3).Int(4),
+            [](auto& r) { return Fields(r.result, r.unlocklist, r.mainid, r.state); }, "1 [2] 3 4"),
+        Row<SC_PlayerSchemeAdd>(
+            "scheme add", W().Int(1).Int(2).Int(3), [](auto& r) { return Fields(r.result, r.mainid, r.state); },
+            "1 2 3"),
+        Row<SC_PlayerProcessScheme>(
+            "process scheme", W().Int(1).Int(2).Int(3).Int(4),
+            [](auto& r) { return Fields(r.result, r.schemeid, r.storyid, r.scenetype); }, "1 2 3 4"),
+        Row<SC_PlayerFinishScheme>(
+            "finish scheme", W().Int(1).Int(2).Int(3).SByte(0).Short(0),
+            [](auto& r) { return Fields(r.result, r.affairid, r.storyid); }, "1 2 3"),
+        Row<SC_PlayerFastProcessScheme>(
+            "fast process scheme", W().Int(1).Int(2).Int(3).Int(4),
+            [](auto& r) { return Fields(r.result, r.type, r.schemeid, r.secend); }, "1 2 3 4"),
+        Row<SC_PlayerPowerReward>(
+            "power reward", W().Int(1).Int(2), [](auto& r) { return Fields(r.result, r.power); }, "1 2"),
+        Row<SC_PlayerRankList>(
+            "rank list", W().Short(1).Short(2).Short(3).Short(4).SByte(5).Short(0).Long(6).SByte(0),
+            [](auto& r) { return Fields(r.page, r.pageSize, r.totalPage, r.totalSize, r.type, r.nextUpdateTime); },
+            "1 2 3 4 5 6"),
+        Row<SC_PlayerFavoriteList>(
+            "favourite list", W().Short(1).Short(2).Short(3).Short(4).Short(0).Long(5).SByte(0),
+            [](auto& r) { return Fields(r.page, r.pageSize, r.totalPage, r.totalSize, r.nextUpdateTime); },
+            "1 2 3 4 5"),
+        Row<SC_RollLotteryCharacter>(
+            "draw character", W().Int(1).Int(2).Short(0), [](auto& r) { return Fields(r.result, r.count); }, "1 2"),
+        Row<SC_RollLotteryEquip>(
+            "draw equipment", W().Int(1).Int(2).Short(0), [](auto& r) { return Fields(r.result, r.count); }, "1 2"),
+        Row<SC_PlayerCharacterLevelUp>(
+            "level up", W().Int(1).Int(2).Int(3).Int(4),
+            [](auto& r) { return Fields(r.result, r.persionid, r.exp, r.level); }, "1 2 3 4"),
+        Row<SC_PlayerUseExpItem>(
+            "use exp item", W().Int(1).Int(2).Int(3).Int(4),
+            [](auto& r) { return Fields(r.result, r.itemid, r.itemcount, r.persionid); }, "1 2 3 4"),
+        Row<SC_PlayerChangeSkin>(
+            "change skin", W().Int(1).Int(2).String("s3").String("i4"),
+            [](auto& r) { return Fields(r.result, r.persionid, r.skin, r.idle); }, "1 2 s3 i4"),
+        Row<SC_PlayerInstanceList>(
+            "instance list", W().Int(1).Int(2).Short(0), [](auto& r) { return Fields(r.result, r.allstar); }, "1 2"),
+        Row<SC_PlayerInstanceAdd>(
+            "instance add", W().Int(1).Int(2).Short(0), [](auto& r) { return Fields(r.result, r.allstar); }, "1 2"),
+        Row<SC_InvitationClothUnlock>(
+            "invitation cloth unlock", W().Int(1).Int(2).Int(3),
+            [](auto& r) { return Fields(r.result, r.character, r.clothid); }, "1 2 3"),
+        Row<SC_InvitationLable>(
+            "invitation label", W().Int(1).Int(2), [](auto& r) { return Fields(r.result, r.lableid); }, "1 2"),
+        Row<SC_PlayerInvitationInfo>(
+            "invitation info", W().Int(1).Int(2).Int(3).Int(4).Short(0).Short(1).Int(5).Short(0),
+            [](auto& r) { return Fields(r.result, r.mylablenum, r.mytimecount, r.unlocked, r.clothlist); },
+            "1 2 3 4 [5]"),
+        Row<SC_PlayerVipInfo>(
+            "vip info", W().Int(1).Int(2).Long(3), [](auto& r) { return Fields(r.result, r.type, r.remainday); },
+            "1 2 3"),
+        Row<SC_ProcessDaily>(
+            "process daily", W().Int(1).Int(2).Int(3).Int(4).Int(5),
+            [](auto& r) { return Fields(r.result, r.type, r.secend, r.fast, r.value); }, "1 2 3 4 5"),
+        Row<SC_FinishDaily>(
+            "finish daily", W().Int(1).Int(2).Int(3), [](auto& r) { return Fields(r.result, r.type, r.value); },
+            "1 2 3"),
+    };
+    for (const GoldenRow& row : rows) EXPECT_EQ(row.read(row.frame), row.fields) << row.name;
 }
