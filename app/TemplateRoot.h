@@ -8,7 +8,9 @@
 
 namespace kelvaro {
 
-// The stand-in root: one template file shown under the canvas root.
+// The stand-in root: one template file shown under the canvas root. The
+// component kinds of every subsystem are registered first, so the template
+// may be any screen.
 class TemplateRoot : public AppRoot {
 public:
     static std::unique_ptr<AppRoot> Create(AppContext& ctx, std::string* error);

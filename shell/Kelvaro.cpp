@@ -128,6 +128,10 @@ void Kelvaro::Start() {
     sceneMgr->OpenScene(SceneDef::LOGIN, 0);
 }
 
+void Kelvaro::OnApplicationFocus(bool focused) {
+    if (netMgr && netMgr->check) netMgr->check->OnApplicationFocus(focused);
+}
+
 void Kelvaro::Update(float time) {
     auto run = [&](auto& field, std::string_view name) {
         if (!field) return;

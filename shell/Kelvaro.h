@@ -80,6 +80,10 @@ public:
     // Root frame step with the frame time (seconds since the app started).
     void Update(float time);
 
+    // The backend reports the app gaining or losing the input focus; the
+    // network check hears of it.
+    void OnApplicationFocus(bool focused);
+
     // Told the field name of each manager right before its Run (automation and tests).
     plat::Slot<std::string_view> onManagerRun;
 

@@ -33,5 +33,8 @@ Kelvaro* CreateKelvaroRoot(plat::Backend& backend, const plat::AssetResolver* as
     backend.SetRootStep([handle](float time) {
         if (handle) handle->Update(time);
     });
+    backend.onFocusChanged.Set(handle, [handle](bool focused) {
+        if (handle) handle->OnApplicationFocus(focused);
+    });
     return kelvaro;
 }

@@ -19,6 +19,12 @@ Backend::~Backend() {
 
 void Backend::SetScreenSize(int width, int height) { canvas_->SetScreenSize(width, height); }
 
+void Backend::SetFocused(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    onFocusChanged(focused);
+}
+
 void Backend::StepFrame(double now) {
     loop_.StepAt(now);
     input_.EndFrame();

@@ -6,6 +6,7 @@
 
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Object.h"
+#include "platform/core/Slot.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/DrawList.h"
@@ -47,6 +48,13 @@ public:
     // Called after each frame with what to draw, back to front.
     void SetRenderHook(std::function<void(const std::vector<DrawItem>&)> hook) { render_ = std::move(hook); }
 
+    // Whether the app has the input focus (a window: the window system's
+    // focus; headless: set by tests). A change calls onFocusChanged with the
+    // new state; setting the same state again calls nothing.
+    bool focused() const { return focused_; }
+    void SetFocused(bool focused);
+    Slot<bool> onFocusChanged;
+
     // Runs one frame; false once quit was requested.
     virtual bool RunFrame() = 0;
     void RequestQuit() { quit_ = true; }
@@ -64,6 +72,7 @@ private:
     std::function<void(const std::vector<DrawItem>&)> render_;
     std::vector<DrawItem> drawList_;
     bool quit_ = false;
+    bool focused_ = true;
 };
 
 }  // namespace plat

@@ -109,6 +109,8 @@ void DesktopBackend::Handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.windowID != windowId()) break;
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) RequestQuit();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocused(true);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocused(false);
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 int w = 0, h = 0;
                 SDL_GetWindowSize(window_, &w, &h);
@@ -122,6 +124,24 @@ void DesktopBackend::Handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.windowID == windowId() && e.button.button == SDL_BUTTON_LEFT)
                 PointerUp(ToScreen(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.windowID == windowId() && (e.motion.state & SDL_BUTTON_LMASK))
+                PointerMove(ToScreen(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.windowID == windowId()) {
+                int mx = 0, my = 0;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+                mx = e.wheel.mouseX;
+                my = e.wheel.mouseY;
+#else
+                SDL_GetMouseState(&mx, &my);
+#endif
+                float dir = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                input().Wheel(CanvasRoot(), ToScreen(mx, my),
+                              {dir * static_cast<float>(e.wheel.x), dir * static_cast<float>(e.wheel.y)});
+            }
             break;
         case SDL_KEYDOWN:
             switch (e.key.keysym.sym) {
@@ -148,6 +168,7 @@ void DesktopBackend::Handle(const SDL_Event& e) {
 }
 
 void DesktopBackend::PointerDown(Vec2 screen) {
+    input().BeginDrag(CanvasRoot(), screen);
     Object* handler = Input::HandlerFor(Input::HitTest(CanvasRoot(), screen));
     pressing_ = true;
     pressedNothing_ = handler == nullptr;
@@ -163,9 +184,23 @@ void DesktopBackend::PointerDown(Vec2 screen) {
     if (Ref<Button> b = button_) b->onPointerDown();
 }
 
+void DesktopBackend::PointerMove(Vec2 screen) {
+    if (!pressing_) return;
+    bool was = input().Dragging();
+    input().PointerMove(screen);
+    if (was || !input().Dragging() || !pressedButton_) return;
+    // The press became a drag: the button lets go without a click.
+    Ref<Button> b = std::move(button_);
+    button_.reset();
+    pressedButton_ = false;
+    pressHandler_.reset();
+    if (b) b->onPointerUp();
+}
+
 void DesktopBackend::PointerUp(Vec2 screen) {
     if (!pressing_) return;
     pressing_ = false;
+    if (input().EndDrag()) return;  // a drag is no click
     Object* handler = Input::HandlerFor(Input::HitTest(CanvasRoot(), screen));
     if (pressedButton_) {
         Ref<Button> b = std::move(button_);

@@ -31,8 +31,11 @@ class SilentAudioSink;
 // on a button gives pointer down at once; the release gives pointer up, and
 // a click when it is still over that button. A press and release on one
 // input field focuses it; on one slider sets its value; on nothing (or an
-// overlay) removes the focus. Escape, Backspace and Enter are keys; typed
-// text goes to the focused input field.
+// overlay) removes the focus. Moving with the left button held drags
+// sliders and list views (a drag clicks nothing); the wheel scrolls the list
+// view under the mouse. Escape, Backspace and Enter are keys; typed text
+// goes to the focused input field. Window focus changes are reported
+// through onFocusChanged.
 //
 // Sound goes to the audio device; without one, a silent sink advances the
 // sources on the frame clock as headless runs do.
@@ -78,6 +81,7 @@ private:
     void Render();
     Vec2 ToScreen(int x, int y) const;
     void PointerDown(Vec2 screen);
+    void PointerMove(Vec2 screen);
     void PointerUp(Vec2 screen);
 
     Options options_;

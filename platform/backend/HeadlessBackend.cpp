@@ -36,4 +36,14 @@ Input::Result HeadlessBackend::Type(Object& node, std::string_view text) {
     return input().Type(CanvasRoot(), node, text);
 }
 
+void HeadlessBackend::Drag(Vec2 from, Vec2 to, int steps) {
+    input().PointerDown(CanvasRoot(), from);
+    steps = steps < 1 ? 1 : steps;
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        input().PointerMove(from + (to - from) * t);
+    }
+    input().PointerUp(CanvasRoot(), to);
+}
+
 }  // namespace plat

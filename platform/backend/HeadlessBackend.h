@@ -38,6 +38,11 @@ public:
     // text by typing the given one character by character, and ends editing.
     Input::Result Type(Object& node, std::string_view text);
     void PressKey(Key key) { input().PressKey(key); }
+    // A press at `from`, `steps` pointer moves in a line to `to`, and the
+    // release there: drags sliders and list views (a drag clicks nothing).
+    void Drag(Vec2 from, Vec2 to, int steps = 8);
+    // Wheel notches at a screen point; true when a list view scrolled.
+    bool Wheel(Vec2 at, Vec2 notches) { return input().Wheel(CanvasRoot(), at, notches); }
 
 private:
     double fps_;

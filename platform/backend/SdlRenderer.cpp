@@ -430,9 +430,28 @@ void SdlRenderer::Draw(const std::vector<DrawItem>& items, int screenHeight) {
     ++frame_;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    bool clipping = false;
+    SDL_Rect clipRect{0, 0, 0, 0};
     for (const DrawItem& item : items) {
         const Graphic* g = item.graphic;
         if (!g || !g->IsAlive()) continue;
+        // Masks and list views: world units to the renderer's y-down units.
+        if (item.clip.on) {
+            const Rect& c = item.clip.rect;
+            int x0 = static_cast<int>(std::lround(c.xMin)), x1 = static_cast<int>(std::lround(c.xMax));
+            int y0 = static_cast<int>(std::lround(static_cast<float>(screenHeight) - c.yMax));
+            int y1 = static_cast<int>(std::lround(static_cast<float>(screenHeight) - c.yMin));
+            SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+            if (r.w == 0 || r.h == 0) continue;
+            if (!clipping || r.x != clipRect.x || r.y != clipRect.y || r.w != clipRect.w || r.h != clipRect.h) {
+                SDL_RenderSetClipRect(renderer_, &r);
+                clipRect = r;
+                clipping = true;
+            }
+        } else if (clipping) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            clipping = false;
+        }
         if (auto* image = dynamic_cast<const Image*>(g)) {
             SDL_Texture* texture = nullptr;
             if (const TexturePtr& sprite = image->sprite()) {
@@ -455,6 +474,7 @@ void SdlRenderer::Draw(const std::vector<DrawItem>& items, int screenHeight) {
             DrawText(item, *text, screenHeight);
         }
     }
+    if (clipping) SDL_RenderSetClipRect(renderer_, nullptr);
     Sweep();
 }
 

@@ -27,7 +27,8 @@ class Text;
 // scaler included): world units are screen pixels with y up, the renderer's
 // pixels have y down. Images draw their sprite (a white rect without one)
 // tinted by the colour, cut left to right by the fill amount; raw images draw
-// their texture, video frames included. Textures are uploaded once and again
+// their texture, video frames included. Each item is clipped to its draw-list
+// clip (masks and list views). Textures are uploaded once and again
 // only when their revision changes; a texture whose pixels are not
 // width * height * 4 bytes is skipped.
 //

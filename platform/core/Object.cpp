@@ -27,12 +27,16 @@ Object::Object(std::string name) : name_(std::move(name)) {}
 Object::~Object() {
     // A live object being freed directly (its owner went away) still tells
     // its components and handles first.
-    if (token_->alive) MarkDead();
+    if (alive_) MarkDead();
+    // Components first, then children, while the rest of this object is whole.
+    components_.clear();
+    firstChild_ = nullptr;
+    children_.clear();
 }
 
 bool Object::IsActiveInTree() const {
     for (const Object* o = this; o; o = o->parent_)
-        if (!o->active_ || !o->token_->alive) return false;
+        if (!o->active_ || !o->alive_) return false;
     return true;
 }
 
@@ -49,7 +53,14 @@ Object* Object::AddChild(std::string name) { return AddChild(std::make_unique<Ob
 Object* Object::AddChild(std::unique_ptr<Object> child) {
     Object* raw = child.get();
     raw->parent_ = this;
+    raw->nextSibling_ = nullptr;
+    if (children_.empty())
+        firstChild_ = raw;
+    else
+        children_.back()->nextSibling_ = raw;
     children_.push_back(std::move(child));
+    treeEdits_.fetch_add(1, std::memory_order_relaxed);
+    if (Component* t = raw->RoleComponent(ComponentRole::Transform)) t->OnHierarchyChanged();
     return raw;
 }
 
@@ -60,7 +71,10 @@ std::unique_ptr<Object> Object::Detach() {
     if (it == siblings.end()) return nullptr;
     std::unique_ptr<Object> self = std::move(*it);
     siblings.erase(it);
+    parent_->LinkChildren();
     parent_ = nullptr;
+    nextSibling_ = nullptr;
+    if (Component* t = RoleComponent(ComponentRole::Transform)) t->OnHierarchyChanged();
     return self;
 }
 
@@ -80,6 +94,14 @@ void Object::SetSiblingIndex(size_t index) {
     auto self = std::move(siblings[static_cast<size_t>(current)]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + static_cast<long>(index), std::move(self));
+    parent_->LinkChildren();
+}
+
+void Object::LinkChildren() {
+    firstChild_ = children_.empty() ? nullptr : children_.front().get();
+    for (size_t i = 0; i < children_.size(); ++i)
+        children_[i]->nextSibling_ = i + 1 < children_.size() ? children_[i + 1].get() : nullptr;
+    treeEdits_.fetch_add(1, std::memory_order_relaxed);
 }
 
 void Object::SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -95,7 +117,7 @@ Object* Object::Find(std::string_view path) const {
         std::string_view part = path.substr(0, slash);
         const Object* next = nullptr;
         for (const auto& c : node->children_)
-            if (c->token_->alive && c->name_ == part) {
+            if (c->alive_ && c->name_ == part) {
                 next = c.get();
                 break;
             }
@@ -108,7 +130,7 @@ Object* Object::Find(std::string_view path) const {
 
 Object* Object::FindDeep(std::string_view name, bool shownOnly) const {
     for (const auto& c : children_) {
-        if (!c->token_->alive || (shownOnly && !c->active_)) continue;
+        if (!c->alive_ || (shownOnly && !c->active_)) continue;
         if (c->name_ == name) return c.get();
         if (Object* found = c->FindDeep(name, shownOnly)) return found;
     }
@@ -120,19 +142,35 @@ std::string Object::Path() const {
     return parent_->Path() + "/" + name_;
 }
 
-void Object::Walk(const std::function<bool(Object&)>& visit, bool shownOnly) const {
-    if (!token_->alive || (shownOnly && !active_)) return;
-    if (!visit(const_cast<Object&>(*this))) return;
-    // Index loop: a visitor may add children while walking.
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->Walk(visit, shownOnly);
-}
-
 Component* Object::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->object_ = this;
     components_.push_back(std::move(component));
+    if (raw->role_ != ComponentRole::None) {
+        Component*& slot = RoleSlot(raw->role_);
+        if (!slot) {
+            slot = raw;
+            if (raw->role_ == ComponentRole::Transform) TransformReplaced();
+        }
+    }
     raw->OnAttach();
     return raw;
+}
+
+void Object::RefreshRoles() {
+    Component* transform = RoleComponent(ComponentRole::Transform);
+    roles_ = {};
+    for (const auto& c : components_)
+        if (c->alive_ && c->role_ != ComponentRole::None) {
+            Component*& slot = RoleSlot(c->role_);
+            if (!slot) slot = c.get();
+        }
+    if (RoleComponent(ComponentRole::Transform) != transform) TransformReplaced();
+}
+
+void Object::TransformReplaced() {
+    for (const auto& child : children_)
+        if (Component* t = child->RoleComponent(ComponentRole::Transform)) t->OnHierarchyChanged();
 }
 
 void Object::DestroyComponent(Component* component) {
@@ -140,29 +178,35 @@ void Object::DestroyComponent(Component* component) {
                            [component](const auto& c) { return c.get() == component; });
     if (it == components_.end() || !component->IsAlive()) return;
     component->OnDestroy();
-    component->token_->alive = false;
+    component->MarkDead();
     // Find again: OnDestroy may have added or removed components.
     it = std::find_if(components_.begin(), components_.end(),
                       [component](const auto& c) { return c.get() == component; });
-    if (it == components_.end()) return;
-    DeadComponents().push_back(std::move(*it));
-    components_.erase(it);
+    if (it != components_.end()) {
+        DeadComponents().push_back(std::move(*it));
+        components_.erase(it);
+    }
+    if (component->role_ != ComponentRole::None) RefreshRoles();
 }
 
 void Object::MarkDead() {
-    if (!token_->alive) return;
+    if (!alive_) return;
     for (size_t i = 0; i < components_.size(); ++i) {
-        if (components_[i]->IsAlive()) {
-            components_[i]->OnDestroy();
-            components_[i]->token_->alive = false;
-        }
+        Component* c = components_[i].get();
+        if (!c->IsAlive()) continue;
+        c->OnDestroy();
+        c->MarkDead();
+        // A role handle never reads a dead component, even from the
+        // OnDestroy of the ones after it.
+        if (c->role_ != ComponentRole::None && RoleSlot(c->role_) == c) RoleSlot(c->role_) = nullptr;
     }
+    alive_ = false;
     token_->alive = false;
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->MarkDead();
 }
 
 void Object::Destroy() {
-    if (!token_->alive) return;
+    if (!alive_) return;
     MarkDead();
     std::unique_ptr<Object> self = Detach();
     // A root (no parent) is owned by someone else; it is only marked dead.

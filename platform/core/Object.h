@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,11 +10,20 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/BlockPool.h"
 #include "platform/core/Ref.h"
 
 namespace plat {
 
 class Object;
+
+// What a component is to the per-frame walk of its object. An object keeps a
+// direct handle to its first live component of each role, so the walk reads
+// them without a cast or a search. Only the base class of a role passes it to
+// Component (RectTransform: Transform; Graphic: Drawable; Mask and
+// ScrollRect: Clip).
+enum class ComponentRole : uint8_t { None, Transform, Drawable, Clip };
+inline constexpr size_t kComponentRoles = 3;  // the roles after None
 
 // Behaviour or data attached to an object. Components live and die with
 // their object; destroying one alone detaches it at once.
@@ -23,7 +35,8 @@ public:
     Component& operator=(const Component&) = delete;
 
     Object* object() const { return object_; }
-    bool IsAlive() const { return token_->alive; }
+    bool IsAlive() const { return alive_; }
+    ComponentRole role() const { return role_; }
     // Alive and its object shown in the tree.
     bool IsActiveInTree() const;
     void Destroy();
@@ -36,12 +49,34 @@ public:
     // Called once when the component or its object is destroyed, before it
     // reads as none. Must not touch other objects' memory ownership.
     virtual void OnDestroy() {}
+    // Called on an object's transform when the object gets another parent
+    // (or none) or its parent's transform comes or goes.
+    virtual void OnHierarchyChanged() {}
+
+protected:
+    explicit Component(ComponentRole role) : role_(role) {}
 
 private:
     friend class Object;
+    void MarkDead() {
+        alive_ = false;
+        token_->alive = false;
+    }
     Object* object_ = nullptr;
+    ComponentRole role_ = ComponentRole::None;
+    bool alive_ = true;  // the same as token_->alive, without the indirection
     std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
 };
+
+// The base class of a role: `using RoleBase = T;` and `static constexpr
+// ComponentRole kRole`. Derived classes inherit RoleBase, so only the base
+// itself matches.
+template <class T>
+concept RoleBaseType = requires {
+    typename T::RoleBase;
+    T::kRole;
+}
+&&std::is_same_v<T, typename T::RoleBase>;
 
 // Weak handle to a component or object (anything with lifeToken()).
 template <class T>
@@ -57,6 +92,9 @@ public:
     ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+    // Objects made together lie together (see BlockPool).
+    static void* operator new(size_t size) { return PoolNew<Object>(size); }
+    static void operator delete(void* p, size_t size) { PoolDelete<Object>(p, size); }
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -65,7 +103,7 @@ public:
     bool activeSelf() const { return active_; }
     void SetActive(bool active) { active_ = active; }
     bool IsActiveInTree() const;
-    bool IsAlive() const { return token_->alive; }
+    bool IsAlive() const { return alive_; }
 
     Object* parent() const { return parent_; }
     const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
@@ -94,7 +132,33 @@ public:
     // Depth-first walk of this node and its descendants; shownOnly skips
     // hidden subtrees. Return false from the visitor to stop descending below
     // that node.
-    void Walk(const std::function<bool(Object&)>& visit, bool shownOnly) const;
+    template <class Visit>
+    void Walk(Visit&& visit, bool shownOnly) const {
+        if (!alive_ || (shownOnly && !active_)) return;
+        if (!visit(const_cast<Object&>(*this))) return;
+        // Along the sibling links while the tree stays as it is; once a
+        // visitor adds, removes or moves a node, by index (so children added
+        // while walking are visited too).
+        size_t i = 0;
+        for (const Object* c = firstChild_; c; ++i) {
+            if (c->nextSibling_) __builtin_prefetch(c->nextSibling_);
+            uint64_t edits = treeEdits_.load(std::memory_order_relaxed);
+            c->Walk(visit, shownOnly);
+            if (edits != treeEdits_.load(std::memory_order_relaxed)) {
+                for (++i; i < children_.size(); ++i) children_[i]->Walk(visit, shownOnly);
+                return;
+            }
+            c = c->nextSibling_;
+        }
+    }
+
+    // The first child and the next sibling: the children in order, without
+    // reading the children list (which lies elsewhere on the heap).
+    const Object* firstChild() const { return firstChild_; }
+    const Object* nextSibling() const { return nextSibling_; }
+
+    // The first live component of that role (not None), or null.
+    Component* RoleComponent(ComponentRole role) const { return roles_[static_cast<size_t>(role) - 1]; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -106,12 +170,18 @@ public:
     }
     Component* AttachComponent(std::unique_ptr<Component> component);
 
+    // A type that names itself the base of a role (`using RoleBase = T;` and
+    // `static constexpr ComponentRole kRole`) is read from the role handle.
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        if constexpr (RoleBaseType<T>) {
+            return static_cast<T*>(RoleComponent(T::kRole));
+        } else {
+            for (const auto& c : components_)
+                if (c->IsAlive())
+                    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            return nullptr;
+        }
     }
     template <class T>
     T* GetComponentInChildren(bool includeHidden = true) const {
@@ -154,10 +224,24 @@ public:
 
 private:
     void MarkDead();
-    std::string name_;
+    // Re-reads the role handles from the live components after one left.
+    void RefreshRoles();
+    // Tells the children's transforms that this object's transform changed.
+    void TransformReplaced();
+    // Re-links the children in the order of children_.
+    void LinkChildren();
+    // Counts changes to any child list, so a walk sees a visitor's edits.
+    static inline std::atomic<uint64_t> treeEdits_{0};
+    Component*& RoleSlot(ComponentRole role) { return roles_[static_cast<size_t>(role) - 1]; }
+    // What the frame walk reads of every node comes first, together.
+    bool alive_ = true;  // the same as token_->alive, without the indirection
     bool active_ = true;
-    Object* parent_ = nullptr;
+    std::array<Component*, kComponentRoles> roles_{};  // never a dead one
+    Object* firstChild_ = nullptr;
+    Object* nextSibling_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
+    Object* parent_ = nullptr;
+    std::string name_;
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
 };

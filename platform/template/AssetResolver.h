@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/core/AudioClip.h"
@@ -21,6 +22,11 @@ public:
     virtual TexturePtr FindTexture(std::string_view name) const = 0;
     virtual AudioClipPtr FindClip(std::string_view name) const = 0;
     virtual TemplatePtr FindTemplate(std::string_view name) const = 0;
+    // A video's local file path; empty when there is none.
+    virtual std::string FindVideo(std::string_view name) const {
+        (void)name;
+        return {};
+    }
 };
 
 }  // namespace plat

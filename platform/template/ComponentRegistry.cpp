@@ -5,6 +5,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -49,6 +50,13 @@ ComponentRegistry::Kind* ComponentRegistry::AddKind(std::string name, std::type_
 const ComponentRegistry::Kind* ComponentRegistry::Find(std::string_view name) const {
     auto it = byName_.find(std::string(name));
     return it == byName_.end() ? nullptr : it->second;
+}
+
+std::vector<const ComponentRegistry::Kind*> ComponentRegistry::Kinds() const {
+    std::vector<const Kind*> out;
+    for (const auto& k : kinds_)
+        if (Find(k->name) == k.get()) out.push_back(k.get());
+    return out;
 }
 
 const ComponentRegistry::Kind* ComponentRegistry::FindType(std::type_index type) const {
@@ -103,10 +111,12 @@ ComponentRegistry::ComponentRegistry() {
         d.SetInteractable(s.interactable());
         d.SetTextWithoutNotify(s.text());
     });
-    RegisterBuiltIn<Slider>("Slider", [](Slider& d, const Slider& s, const CloneMap&) {
+    RegisterBuiltIn<Slider>("Slider", [](Slider& d, const Slider& s, const CloneMap& map) {
         d.SetRange(s.minValue(), s.maxValue());
         d.SetWholeNumbers(s.wholeNumbers());
         d.SetInteractable(s.interactable());
+        d.fillRect = map.MapRef(s.fillRect);
+        d.handleRect = map.MapRef(s.handleRect);
         d.SetValueWithoutNotify(s.value());
     });
     RegisterBuiltIn<ScrollRect>("ScrollRect", [](ScrollRect& d, const ScrollRect& s, const CloneMap& map) {
@@ -114,7 +124,9 @@ ComponentRegistry::ComponentRegistry() {
         d.viewport = map.MapRef(s.viewport);
         d.horizontal = s.horizontal;
         d.vertical = s.vertical;
+        d.scrollSensitivity = s.scrollSensitivity;
     });
+    RegisterBuiltIn<Mask>("Mask", [](Mask&, const Mask&, const CloneMap&) {});
     RegisterBuiltIn<TouchBlocker>(
         "TouchBlocker", [](TouchBlocker& d, const TouchBlocker& s, const CloneMap&) { d.fullScreen = s.fullScreen; });
     RegisterBuiltIn<CanvasScaler>("CanvasScaler", [](CanvasScaler& d, const CanvasScaler& s, const CloneMap&) {
@@ -139,6 +151,15 @@ bool ResolveNode(const BindContext& ctx, const std::string& path, const std::str
     if (*out) return true;
     *error = "field \"" + field + "\": no node \"" + path + "\"";
     return false;
+}
+
+bool NumberList(const FieldValue& v, size_t min, size_t max, float* out) {
+    if (v.type != FieldValue::Type::List || v.list.size() < min || v.list.size() > max) return false;
+    for (size_t i = 0; i < v.list.size(); ++i) {
+        if (v.list[i].type != FieldValue::Type::Number || !std::isfinite(v.list[i].number)) return false;
+        if (out) out[i] = static_cast<float>(v.list[i].number);
+    }
+    return true;
 }
 
 std::string MissingComponent(const BindContext& ctx, const Object* node, std::type_index type) {

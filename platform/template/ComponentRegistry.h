@@ -17,6 +17,8 @@
 #include "platform/template/AssetResolver.h"
 #include "platform/template/CloneMap.h"
 #include "platform/template/FieldValue.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Geometry.h"
 
 namespace plat {
 
@@ -47,16 +49,24 @@ struct BindContext {
 // Field types: Ref<Object> or Ref<C> for a component C (a path to a node; the
 // component is that node's C), std::vector of those (an ordered list),
 // TexturePtr and AudioClipPtr (by name from the AssetResolver), TemplatePtr
-// (a template by name), numbers and bool, std::string, and std::vector of
-// numbers, texts, textures or clips.
+// (a template by name), numbers, enums (by their number) and bool,
+// std::string, Vec2 and Vec3 ([x, y] or [x, y, z]; a Vec3 given two numbers
+// gets z 0), Color ("#RRGGBB", "#RRGGBBAA", [r, g, b] or [r, g, b, a] with
+// 0..1 channels), and std::vector of any of these.
 //
 // A reference field left unset binds to the descendant named like the field,
 // if there is one; a list left unset binds to the children, in order, of the
 // descendant named like the field. Other unset fields keep their defaults.
 class ComponentRegistry {
 public:
+    // What a field holds: a node (or its component), a list of them, an
+    // asset by name, or a plain value.
+    enum class Shape { Node, NodeList, Asset, Value };
     struct Field {
         std::string name;
+        Shape shape = Shape::Value;
+        // For Node and NodeList: the widget or component type (Object for a bare node).
+        std::type_index target = typeid(void);
         // Whether a template value has the right shape (checked at parse).
         std::function<bool(const FieldValue&)> accepts;
         const char* expected = "";
@@ -98,6 +108,8 @@ public:
         return Builder<C>(k);
     }
     const Kind* Find(std::string_view name) const;
+    // Every kind, in registration order (a kind registered again appears once, as its latest).
+    std::vector<const Kind*> Kinds() const;
     const Kind* FindType(std::type_index type) const;
     // The registered name of a component type, for messages.
     std::string NameOf(std::type_index type) const;
@@ -238,15 +250,94 @@ struct Element<N> {
     static N Copy(N src, const CloneMap&) { return src; }
 };
 
+template <class E>
+requires std::is_enum_v<E>
+struct Element<E> {
+    using U = std::underlying_type_t<E>;
+    static constexpr FieldValue::Type type = FieldValue::Type::Number;
+    static constexpr const char* expected = "a whole number";
+    static bool Bind(const BindContext& ctx, const std::string& field, const FieldValue& v, E* out,
+                     std::string* error) {
+        U u{};
+        if (!Element<U>::Bind(ctx, field, v, &u, error)) return false;
+        *out = static_cast<E>(u);
+        return true;
+    }
+    static E Copy(E src, const CloneMap&) { return src; }
+};
+
+// Numbers of a list, when it holds only numbers and from `min` to `max` of them.
+bool NumberList(const FieldValue& v, size_t min, size_t max, float* out);
+
+template <>
+struct Element<Vec2> {
+    static constexpr FieldValue::Type type = FieldValue::Type::List;
+    static constexpr const char* expected = "[x, y]";
+    static bool Accepts(const FieldValue& v) { return NumberList(v, 2, 2, nullptr); }
+    static bool Bind(const BindContext&, const std::string&, const FieldValue& v, Vec2* out, std::string*) {
+        float f[2] = {};
+        NumberList(v, 2, 2, f);
+        *out = {f[0], f[1]};
+        return true;
+    }
+    static Vec2 Copy(Vec2 src, const CloneMap&) { return src; }
+};
+template <>
+struct Element<Vec3> {
+    static constexpr FieldValue::Type type = FieldValue::Type::List;
+    static constexpr const char* expected = "[x, y] or [x, y, z]";
+    static bool Accepts(const FieldValue& v) { return NumberList(v, 2, 3, nullptr); }
+    static bool Bind(const BindContext&, const std::string&, const FieldValue& v, Vec3* out, std::string*) {
+        float f[3] = {};
+        NumberList(v, 2, 3, f);
+        *out = {f[0], f[1], f[2]};
+        return true;
+    }
+    static Vec3 Copy(Vec3 src, const CloneMap&) { return src; }
+};
+template <>
+struct Element<Color> {
+    static constexpr FieldValue::Type type = FieldValue::Type::Text;
+    static constexpr const char* expected = "\"#RRGGBB\", \"#RRGGBBAA\", [r, g, b] or [r, g, b, a]";
+    static bool Accepts(const FieldValue& v) {
+        Color c;
+        return (v.type == FieldValue::Type::Text && ParseColorCode(v.text, &c)) || NumberList(v, 3, 4, nullptr);
+    }
+    static bool Bind(const BindContext&, const std::string&, const FieldValue& v, Color* out, std::string*) {
+        if (v.type == FieldValue::Type::Text) return ParseColorCode(v.text, out);
+        float f[4] = {1, 1, 1, 1};
+        NumberList(v, 3, 4, f);
+        *out = {f[0], f[1], f[2], f[3]};
+        return true;
+    }
+    static Color Copy(Color src, const CloneMap&) { return src; }
+};
+
+template <class E>
+bool ElementAccepts(const FieldValue& v) {
+    if constexpr (requires { Element<E>::Accepts(v); }) {
+        return Element<E>::Accepts(v);
+    } else {
+        return v.type == Element<E>::type;
+    }
+}
+
 template <class M>
 bool AcceptsValue(const FieldValue& v) {
     if constexpr (IsVector<M>::value) {
         using E = typename IsVector<M>::Element;
-        return v.type == FieldValue::Type::Null || v.IsListOf(Element<E>::type);
+        if (v.type == FieldValue::Type::Null) return true;
+        if (v.type != FieldValue::Type::List) return false;
+        for (const auto& item : v.list)
+            if (!ElementAccepts<E>(item)) return false;
+        return true;
     } else {
         using E = M;
-        if (v.type == FieldValue::Type::Null) return IsRef<M>::value || Element<E>::type == FieldValue::Type::Text;
-        return v.type == Element<E>::type;
+        // null clears references, texts, assets, vectors and colours.
+        if (v.type == FieldValue::Type::Null)
+            return IsRef<M>::value || Element<E>::type == FieldValue::Type::Text ||
+                   Element<E>::type == FieldValue::Type::List;
+        return ElementAccepts<E>(v);
     }
 }
 
@@ -295,6 +386,22 @@ template <class M>
 ComponentRegistry::Builder<C>& ComponentRegistry::Builder<C>::Field(std::string name, M C::*member) {
     ComponentRegistry::Field f;
     f.name = name;
+    if constexpr (detail::IsRef<M>::value) {
+        f.shape = Shape::Node;
+        f.target = typeid(typename detail::IsRef<M>::Target);
+    } else if constexpr (detail::IsVector<M>::value) {
+        using E = typename detail::IsVector<M>::Element;
+        if constexpr (detail::IsRef<E>::value) {
+            f.shape = Shape::NodeList;
+            f.target = typeid(typename detail::IsRef<E>::Target);
+        } else if constexpr (std::is_same_v<E, TexturePtr> || std::is_same_v<E, AudioClipPtr> ||
+                             std::is_same_v<E, TemplatePtr>) {
+            f.shape = Shape::Asset;
+        }
+    } else if constexpr (std::is_same_v<M, TexturePtr> || std::is_same_v<M, AudioClipPtr> ||
+                         std::is_same_v<M, TemplatePtr>) {
+        f.shape = Shape::Asset;
+    }
     f.accepts = [](const FieldValue& v) { return detail::AcceptsValue<M>(v); };
     f.expected = detail::ExpectedOf<M>();
     f.bind = [member, name](Component& comp, const BindContext& ctx, const FieldValue* v, std::string* error) {

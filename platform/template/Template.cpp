@@ -5,11 +5,13 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -191,7 +193,7 @@ public:
         std::string myPath = parentPath.empty() ? node->name : parentPath + "/" + node->name;
         path = myPath;
         Members(e, "node",
-                {"name", "active", "rect", "image", "rawImage", "text", "button", "input", "slider", "scroll",
+                {"name", "active", "rect", "image", "rawImage", "text", "button", "input", "slider", "scroll", "mask",
                  "blocker", "canvasScaler", "components", "children"},
                 [&](std::string_view key, element v) {
                     if (key == "active") node->active = Bool(v, key);
@@ -208,6 +210,10 @@ public:
                     if (key == "input") ReadInput(v, node);
                     if (key == "slider") ReadSlider(v, node);
                     if (key == "scroll") ReadScroll(v, node);
+                    if (key == "mask") {
+                        Members(v, "mask", {}, [](std::string_view, element) {});
+                        node->mask = Template::MaskSpec{};
+                    }
                     if (key == "blocker") {
                         Template::BlockerSpec b;
                         Members(v, "blocker", {"fullScreen"},
@@ -313,8 +319,10 @@ private:
     }
     void ReadSlider(element v, Template::Node* n) {
         Template::SliderSpec s;
-        Members(v, "slider", {"min", "max", "value", "wholeNumbers", "interactable"},
+        Members(v, "slider", {"min", "max", "value", "wholeNumbers", "interactable", "fillRect", "handleRect"},
                 [&](std::string_view k, element x) {
+                    if (k == "fillRect") s.fillRect = String(x, k);
+                    if (k == "handleRect") s.handleRect = String(x, k);
                     if (k == "min") s.min = static_cast<float>(Number(x, k));
                     if (k == "max") s.max = static_cast<float>(Number(x, k));
                     if (k == "value") s.value = static_cast<float>(Number(x, k));
@@ -325,12 +333,14 @@ private:
     }
     void ReadScroll(element v, Template::Node* n) {
         Template::ScrollSpec s;
-        Members(v, "scroll", {"content", "viewport", "horizontal", "vertical"}, [&](std::string_view k, element x) {
-            if (k == "content") s.content = String(x, k);
-            if (k == "viewport") s.viewport = String(x, k);
-            if (k == "horizontal") s.horizontal = Bool(x, k);
-            if (k == "vertical") s.vertical = Bool(x, k);
-        });
+        Members(v, "scroll", {"content", "viewport", "horizontal", "vertical", "scrollSensitivity"},
+                [&](std::string_view k, element x) {
+                    if (k == "scrollSensitivity") s.scrollSensitivity = static_cast<float>(Number(x, k));
+                    if (k == "content") s.content = String(x, k);
+                    if (k == "viewport") s.viewport = String(x, k);
+                    if (k == "horizontal") s.horizontal = Bool(x, k);
+                    if (k == "vertical") s.vertical = Bool(x, k);
+                });
         n->scroll = s;
     }
     void ReadComponents(element v, Template::Node* n) {
@@ -496,7 +506,9 @@ std::unique_ptr<Object> Template::Build(const AssetResolver* assets, std::string
             auto* s = o->AddComponent<ScrollRect>();
             s->horizontal = n.scroll->horizontal;
             s->vertical = n.scroll->vertical;
+            s->scrollSensitivity = n.scroll->scrollSensitivity;
         }
+        if (n.mask) o->AddComponent<Mask>();
         if (n.blocker) o->AddComponent<TouchBlocker>()->fullScreen = n.blocker->fullScreen;
         if (n.scaler) {
             auto* s = o->AddComponent<CanvasScaler>();
@@ -563,6 +575,16 @@ std::unique_ptr<Object> Template::Build(const AssetResolver* assets, std::string
                 if (!target) return fail(b.path, "scroll: no node \"" + *p + "\"");
                 *ref = RefOf(RectTransform::Of(target));
             }
+        }
+        if (b.spec->slider) {
+            auto* slider = b.object->GetComponent<Slider>();
+            for (auto [p, fallback, ref] : {std::tuple{&b.spec->slider->fillRect, "Fill", &slider->fillRect},
+                                            std::tuple{&b.spec->slider->handleRect, "Handle", &slider->handleRect}}) {
+                Object* target = p->empty() ? b.object->FindDeep(fallback) : ctx.Resolve(*p);
+                if (!target && !p->empty()) return fail(b.path, "slider: no node \"" + *p + "\"");
+                if (target) *ref = RefOf(RectTransform::Of(target));
+            }
+            slider->UpdateVisuals();
         }
         for (size_t i = 0; i < b.spec->components.size(); ++i) {
             const ComponentSpec& spec = b.spec->components[i];

@@ -67,13 +67,17 @@ public:
         float min = 0, max = 1, value = 0;
         bool wholeNumbers = false;
         bool interactable = true;
+        std::string fillRect;  // node paths; empty: the descendants "Fill" / "Handle", when there
+        std::string handleRect;
     };
     struct ScrollSpec {
         std::string content;  // node path; empty: the descendant "Content"
         std::string viewport;
         bool horizontal = true;
         bool vertical = true;
+        float scrollSensitivity = 40;
     };
+    struct MaskSpec {};
     struct BlockerSpec {
         bool fullScreen = false;
     };
@@ -100,6 +104,7 @@ public:
         std::optional<InputSpec> input;
         std::optional<SliderSpec> slider;
         std::optional<ScrollSpec> scroll;
+        std::optional<MaskSpec> mask;
         std::optional<BlockerSpec> blocker;
         std::optional<ScalerSpec> scaler;
         std::vector<ComponentSpec> components;

@@ -10,6 +10,11 @@ namespace plat {
 // lies under it gets none.
 class Graphic : public Component {
 public:
+    using RoleBase = Graphic;
+    static constexpr ComponentRole kRole = ComponentRole::Drawable;
+
+    Graphic() : Component(kRole) {}
+
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }
     float alpha() const { return color_.a; }

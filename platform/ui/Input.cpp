@@ -5,7 +5,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TouchBlocker.h"
 
@@ -30,14 +32,40 @@ bool IsTarget(const Object& o, bool* fullScreen) {
     return g && g->raycastTarget();
 }
 
-void HitWalk(const Object& o, const Affine2& parentWorld, Vec2 p, Object** top) {
+// Nothing outside the clip (masks, list views) can be hit, not even a
+// full-screen blocker under a mask.
+void HitWalk(const Object& o, const Affine2& parentWorld, const ClipArea& clip, Vec2 p, Object** top) {
     if (!o.IsAlive() || !o.activeSelf()) return;
     Affine2 world = parentWorld;
     auto* rect = o.GetComponent<RectTransform>();
     if (rect) world = parentWorld * rect->LocalMatrix();
     bool full = false;
-    if (IsTarget(o, &full) && (full || (rect && rect->WorldRect(world).Contains(p)))) *top = const_cast<Object*>(&o);
-    for (const auto& c : o.children()) HitWalk(*c, world, p, top);
+    if (clip.Contains(p) && IsTarget(o, &full) && (full || (rect && rect->WorldRect(world).Contains(p))))
+        *top = const_cast<Object*>(&o);
+    if (o.children().empty()) return;
+    ClipArea inner = ChildClip(o, world, clip);
+    if (!inner.Contains(p)) return;
+    for (const auto& c : o.children()) HitWalk(*c, world, inner, p, top);
+}
+
+// The topmost shown list view whose view holds the point.
+void ScrollWalk(const Object& o, const Affine2& parentWorld, const ClipArea& clip, Vec2 p, ScrollRect** top) {
+    if (!o.IsAlive() || !o.activeSelf()) return;
+    Affine2 world = parentWorld;
+    if (auto* rect = o.GetComponent<RectTransform>()) world = parentWorld * rect->LocalMatrix();
+    if (auto* scroll = o.GetComponent<ScrollRect>())
+        if (RectTransform* view = scroll->View(); view && clip.Contains(p) && view->WorldRect().Contains(p))
+            *top = scroll;
+    if (o.children().empty()) return;
+    ClipArea inner = ChildClip(o, world, clip);
+    if (!inner.Contains(p)) return;
+    for (const auto& c : o.children()) ScrollWalk(*c, world, inner, p, top);
+}
+
+Affine2 ParentWorld(const Object& root) {
+    if (Object* p = root.parent())
+        if (auto* r = p->GetComponent<RectTransform>()) return r->WorldMatrix();
+    return {};
 }
 }  // namespace
 
@@ -55,12 +83,16 @@ void Input::Install(Input* input) { installed = input; }
 
 Object* Input::HitTest(Object& root, Vec2 screen) {
     Object* top = nullptr;
-    // The root's own parent chain (if any) contributes to its transform.
-    Affine2 base;
-    if (Object* p = root.parent())
-        if (auto* r = p->GetComponent<RectTransform>()) base = r->WorldMatrix();
     if (!root.IsActiveInTree()) return nullptr;
-    HitWalk(root, base, screen, &top);
+    // The root's own parent chain (if any) contributes to its transform and clip.
+    HitWalk(root, ParentWorld(root), ClipOf(root), screen, &top);
+    return top;
+}
+
+ScrollRect* Input::ScrollViewAt(Object& root, Vec2 screen) {
+    ScrollRect* top = nullptr;
+    if (!root.IsActiveInTree()) return nullptr;
+    ScrollWalk(root, ParentWorld(root), ClipOf(root), screen, &top);
     return top;
 }
 
@@ -93,20 +125,71 @@ Input::Result Input::Down(Object& handler, Vec2 screen) {
     if (auto* slider = handler.GetComponent<Slider>()) {
         if (!slider->interactable()) return Result::NotInteractable;
         Unfocus();
-        Affine2 inv;
-        auto* rect = RectTransform::Of(&handler);
-        if (rect->WorldMatrix().Invert(&inv)) {
-            Rect r = rect->LocalRect();
-            Vec2 local = inv.Apply(screen);
-            float t = r.Width() > 0 ? (local.x - r.xMin) / r.Width() : 0;
-            slider->SetNormalizedValue(std::clamp(t, 0.0f, 1.0f));
-        }
+        slider->SetNormalizedValue(slider->NormalizedAt(screen));
         return Result::Clicked;
     }
     return Result::NoHandler;
 }
 
+void Input::BeginDrag(Object& root, Vec2 screen) {
+    drag_ = {};
+    drag_.last = drag_.start = screen;
+    drag_.pressing = true;
+    Object* hit = HitTest(root, screen);
+    if (Object* handler = HandlerFor(hit))
+        if (auto* slider = handler->GetComponent<Slider>(); slider && slider->interactable()) {
+            drag_.slider = RefOf(slider);
+            return;
+        }
+    // A press that something swallows drags nothing under it.
+    if (hit && !HandlerFor(hit) && hit->GetComponent<TouchBlocker>()) return;
+    for (Object* o = hit; o; o = o->parent())
+        if (auto* scroll = o->GetComponent<ScrollRect>()) {
+            drag_.scroll = RefOf(scroll);
+            return;
+        }
+}
+
+bool Input::PointerMove(Vec2 screen) {
+    if (!drag_.pressing) return false;
+    if (Slider* slider = drag_.slider.get()) {
+        if (!slider->interactable() || !slider->object()->IsActiveInTree()) return false;
+        drag_.dragging = true;
+        slider->SetNormalizedValue(slider->NormalizedAt(screen));
+        drag_.last = screen;
+        return true;
+    }
+    ScrollRect* scroll = drag_.scroll.get();
+    if (!scroll || !scroll->object()->IsActiveInTree()) return false;
+    if (!drag_.dragging) {
+        Vec2 d = screen - drag_.start;
+        if (d.x * d.x + d.y * d.y < kDragThreshold * kDragThreshold) return false;
+        drag_.dragging = true;
+        // A drag is no press: the held button lets go without a click.
+        if (Object* was = pressed_.get()) {
+            pressed_.reset();
+            if (auto* b = was->GetComponent<Button>()) b->onPointerUp();
+        }
+    }
+    Vec2 d = screen - drag_.last;
+    drag_.last = screen;
+    if (Ref<ScrollRect> s = drag_.scroll) s->DragBy(d);
+    return true;
+}
+
+bool Input::EndDrag() {
+    bool dragged = drag_.dragging;
+    drag_ = {};
+    return dragged;
+}
+
+bool Input::Wheel(Object& root, Vec2 screen, Vec2 notches) {
+    ScrollRect* scroll = ScrollViewAt(root, screen);
+    return scroll && scroll->Wheel(notches);
+}
+
 Input::Result Input::PointerDown(Object& root, Vec2 screen, Object** handledBy) {
+    BeginDrag(root, screen);
     Object* handler = HandlerFor(HitTest(root, screen));
     if (handledBy) *handledBy = handler;
     if (!handler) {
@@ -118,6 +201,7 @@ Input::Result Input::PointerDown(Object& root, Vec2 screen, Object** handledBy) 
 }
 
 void Input::PointerUp(Object& root, Vec2 screen) {
+    if (EndDrag()) pressed_.reset();  // the drag already let the button go
     Object* was = pressed_.get();
     pressed_.reset();
     if (!was) return;  // nothing pressed, or destroyed while held
@@ -140,7 +224,10 @@ Input::Result Input::Click(Object& root, Object& node, Object** blockedBy) {
     if (!node.IsActiveInTree()) return Result::NotShown;
     if (!Handles(node)) return Result::NoHandler;
     if (auto* b = node.GetComponent<Button>(); b && !b->interactable()) return Result::NotInteractable;
-    Vec2 centre = RectTransform::Of(&node)->WorldRect().Center();
+    // Aimed at the centre of the part its masks and list views let through.
+    ClipArea seen = ClipOf(node).Narrowed(RectTransform::Of(&node)->WorldRect());
+    if (seen.Empty() || seen.rect.Width() <= 0 || seen.rect.Height() <= 0) return Result::OutOfView;
+    Vec2 centre = seen.rect.Center();
     Object* hit = HitTest(root, centre);
     Object* handler = HandlerFor(hit);
     if (handler != &node) {
@@ -203,6 +290,8 @@ const char* InputResultName(Input::Result r) {
             return "blocked";
         case Input::Result::NoHandler:
             return "not clickable";
+        case Input::Result::OutOfView:
+            return "outside its view";
     }
     return "?";
 }

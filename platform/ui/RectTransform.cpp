@@ -23,20 +23,18 @@ RectTransform* RectTransform::ParentRect() const {
 }
 
 Vec2 RectTransform::size() const {
-    if (anchorMin_ == anchorMax_) return sizeDelta_;
-    RectTransform* parent = ParentRect();
-    Vec2 ps = parent ? parent->size() : Vec2{};
-    return {ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    Refresh();
+    return size_;
 }
 
 void RectTransform::SetSize(Vec2 s) {
     if (anchorMin_ == anchorMax_) {
-        sizeDelta_ = s;
+        SetSizeDelta(s);
         return;
     }
     RectTransform* parent = ParentRect();
     Vec2 ps = parent ? parent->size() : Vec2{};
-    sizeDelta_ = {s.x - ps.x * (anchorMax_.x - anchorMin_.x), s.y - ps.y * (anchorMax_.y - anchorMin_.y)};
+    SetSizeDelta({s.x - ps.x * (anchorMax_.x - anchorMin_.x), s.y - ps.y * (anchorMax_.y - anchorMin_.y)});
 }
 
 Rect RectTransform::LocalRect() const {
@@ -45,17 +43,40 @@ Rect RectTransform::LocalRect() const {
 }
 
 Affine2 RectTransform::LocalMatrix() const {
-    float rz = Radians(localEuler_.z);
-    float sx = localScale_.x * std::cos(Radians(localEuler_.y));
-    float sy = localScale_.y * std::cos(Radians(localEuler_.x));
-    float cz = std::cos(rz), sz = std::sin(rz);
-    return {cz * sx, sz * sx, -sz * sy, cz * sy, localPosition_.x, localPosition_.y};
+    if (localStale_) {
+        float rz = Radians(localEuler_.z);
+        float sx = localScale_.x * std::cos(Radians(localEuler_.y));
+        float sy = localScale_.y * std::cos(Radians(localEuler_.x));
+        float cz = std::cos(rz), sz = std::sin(rz);
+        local_ = {cz * sx, sz * sx, -sz * sy, cz * sy, localPosition_.x, localPosition_.y};
+        localStale_ = false;
+    }
+    return local_;
 }
 
-Affine2 RectTransform::WorldMatrix() const {
-    Affine2 m = LocalMatrix();
-    for (RectTransform* p = ParentRect(); p; p = p->ParentRect()) m = p->LocalMatrix() * m;
-    return m;
+void RectTransform::MarkSubtreeStale() {
+    stale_ = true;
+    Object* o = object();
+    if (!o) return;
+    // Only direct children with a rect hang on this one (ParentRect).
+    for (const auto& child : o->children())
+        if (auto* r = child->GetComponent<RectTransform>(); r && !r->stale_) r->MarkSubtreeStale();
+}
+
+void RectTransform::Recompute() const {
+    // A fresh rect has fresh ancestors: refresh the parent first.
+    RectTransform* parent = ParentRect();
+    if (parent) parent->Refresh();
+    Affine2 local = LocalMatrix();
+    world_ = parent ? parent->world_ * local : local;
+    if (anchorMin_ == anchorMax_) {
+        size_ = sizeDelta_;
+    } else {
+        Vec2 ps = parent ? parent->size_ : Vec2{};
+        size_ = {ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+                 ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    }
+    stale_ = false;
 }
 
 Vec3 RectTransform::WorldPosition() const {
@@ -68,7 +89,7 @@ Vec3 RectTransform::WorldPosition() const {
 void RectTransform::SetWorldPosition(Vec3 world) {
     RectTransform* parent = ParentRect();
     if (!parent) {
-        localPosition_ = world;
+        SetLocalPosition(world);
         return;
     }
     Affine2 inv;
@@ -76,7 +97,7 @@ void RectTransform::SetWorldPosition(Vec3 world) {
     Vec2 local = inv.Apply({world.x, world.y});
     Vec3 parentWorld = parent->WorldPosition();
     float sz = parent->localScale_.z;
-    localPosition_ = {local.x, local.y, sz != 0 ? (world.z - parentWorld.z) / sz : localPosition_.z};
+    SetLocalPosition({local.x, local.y, sz != 0 ? (world.z - parentWorld.z) / sz : localPosition_.z});
 }
 
 Rect RectTransform::WorldRect() const { return WorldRect(WorldMatrix()); }

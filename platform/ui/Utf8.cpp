@@ -13,6 +13,16 @@ size_t Utf8Length(std::string_view text) {
     return n;
 }
 
+size_t Utf16Length(std::string_view text) {
+    size_t n = 0;
+    for (char c : text) {
+        auto b = static_cast<unsigned char>(c);
+        if (IsContinuation(c)) continue;
+        n += b >= 0xF0 ? 2 : 1;  // a 4-byte sequence is a surrogate pair
+    }
+    return n;
+}
+
 std::string_view Utf8Prefix(std::string_view text, size_t count) {
     size_t chars = 0;
     for (size_t i = 0; i < text.size(); ++i) {

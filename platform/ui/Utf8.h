@@ -8,6 +8,9 @@ namespace plat {
 
 // Number of characters (code points) in UTF-8 text.
 size_t Utf8Length(std::string_view text);
+// Length of the text in UTF-16 code units: characters beyond the basic
+// plane (emoji, rare CJK) count two. What text layouts count as characters.
+size_t Utf16Length(std::string_view text);
 // The first `count` characters of the text.
 std::string_view Utf8Prefix(std::string_view text, size_t count);
 // Splits text into characters, each a string_view of its bytes.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "net/CommandMgr.h"
+#include "net/NetCheck.h"
 #include "net/NetMgr.h"
 #include "platform/template/Template.h"
 #include "shell/ConfigMgr.h"
@@ -175,6 +176,31 @@ TEST(KelvaroFrame, MouseTipGoesInTheFirstFrameAtLeastOneSecondLater) {
     EXPECT_FALSE(mouse.mouseTip);
     EXPECT_FALSE(tip);
     EXPECT_EQ(mouse.startTime, 0.0f);
+}
+
+// A focus change of the window reaches the network check, which pings when
+// its check is on.
+TEST(KelvaroFocus, FocusChangesReachTheNetworkCheck) {
+    ShellRoot shell;
+    ASSERT_TRUE(shell.Create()) << shell.error();
+    NetCheck& check = *Kelvaro::netMgr->check;
+    std::vector<std::string> pinged;
+    check.startPing = [&](const std::string& host) {
+        pinged.push_back(host);
+        return std::function<bool()>([] { return true; });
+    };
+    shell.app().Frame();
+
+    shell.app().backend().SetFocused(false);  // the check is off: nothing
+    shell.app().Frame();
+    EXPECT_TRUE(pinged.empty());
+
+    check.isCheck = true;
+    shell.app().backend().SetFocused(true);
+    shell.app().Frame();
+    shell.app().backend().SetFocused(true);  // no change, no report
+    shell.app().Frame();
+    EXPECT_EQ(pinged, std::vector<std::string>{check.checkHost});
 }
 
 TEST(KelvaroKeyboard, BackKeyRunsTheExitFlowOnlyOnceTheChannelIsInitialised) {

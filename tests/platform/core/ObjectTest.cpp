@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/core/BlockPool.h"
 #include "platform/core/MethodTable.h"
 #include "platform/core/Object.h"
 #include "platform/core/Slot.h"
@@ -101,4 +108,130 @@ TEST(MethodTable, UnknownNameIsLoggedAndIgnored) {
     EXPECT_FALSE(table.Invoke("RtNope", 4));
     EXPECT_EQ(got, 3);
     EXPECT_TRUE(log.Contains("RtNope"));
+}
+
+namespace {
+// A component that is the base of a role, and one that only fills it.
+struct Shape : Component {
+    using RoleBase = Shape;
+    static constexpr ComponentRole kRole = ComponentRole::Drawable;
+    Shape() : Component(kRole) {}
+};
+struct Square : Shape {};
+
+// Reads the object's shape from its own OnDestroy, after the ones before it.
+struct Peek : Component {
+    Component** seen;
+    explicit Peek(Component** s) : seen(s) {}
+    void OnDestroy() override { *seen = object()->RoleComponent(ComponentRole::Drawable); }
+};
+}  // namespace
+
+TEST(Object, RoleHandleFollowsTheFirstLiveComponent) {
+    Object root("root");
+    Object* node = root.AddChild("node");
+    EXPECT_EQ(node->GetComponent<Shape>(), nullptr);
+    auto* first = node->AddComponent<Square>();
+    auto* second = node->AddComponent<Shape>();
+    EXPECT_EQ(node->RoleComponent(ComponentRole::Drawable), first);
+    EXPECT_EQ(node->GetComponent<Shape>(), first);
+    EXPECT_EQ(node->GetComponent<Square>(), first);
+
+    first->Destroy();
+    EXPECT_EQ(node->GetComponent<Shape>(), second);
+    EXPECT_EQ(node->GetComponent<Square>(), nullptr);
+    // A new one comes after the live one.
+    auto* third = node->AddComponent<Square>();
+    EXPECT_EQ(node->GetComponent<Shape>(), second);
+    second->Destroy();
+    EXPECT_EQ(node->GetComponent<Shape>(), third);
+
+    // Destroying the object: no handle reads a dead component, even from
+    // the OnDestroy of a component after it.
+    Component* seen = third;
+    node->AddComponent<Peek>(&seen);
+    node->Destroy();
+    EXPECT_EQ(seen, nullptr);
+    EXPECT_EQ(node->RoleComponent(ComponentRole::Drawable), nullptr);
+    Object::FreeDestroyed();
+}
+
+// The sibling links the walks follow stay in the order of children().
+TEST(Object, SiblingLinksFollowEveryReorder) {
+    Object root("root");
+    for (const char* n : {"a", "b", "c", "d"}) root.AddChild(n);
+    auto linked = [&] {
+        std::string out;
+        for (const Object* c = root.firstChild(); c; c = c->nextSibling()) out += c->name();
+        return out;
+    };
+    auto listed = [&] {
+        std::string out;
+        for (const auto& c : root.children()) out += c->name();
+        return out;
+    };
+    EXPECT_EQ(linked(), "abcd");
+    root.Find("c")->SetAsFirstSibling();
+    EXPECT_EQ(linked(), "cabd");
+    root.Find("a")->SetAsLastSibling();
+    EXPECT_EQ(linked(), "cbda");
+    root.Find("b")->Destroy();
+    EXPECT_EQ(linked(), "cda");
+    std::unique_ptr<Object> d = root.Find("d")->Detach();
+    EXPECT_EQ(linked(), "ca");
+    EXPECT_EQ(d->nextSibling(), nullptr);
+    root.AddChild(std::move(d));
+    root.Find("c")->SetSiblingIndex(1);
+    EXPECT_EQ(linked(), listed());
+    EXPECT_EQ(linked(), "acd");
+    Object::FreeDestroyed();
+}
+
+// A visitor may change the tree while it walks: children it adds are
+// visited, nodes it destroys are not, the rest goes on in order.
+TEST(Object, WalkSeesTheVisitorsOwnEdits) {
+    Object root("root");
+    Object* a = root.AddChild("a");
+    a->AddChild("a1");
+    root.AddChild("b");
+    root.AddChild("c");
+    std::string order;
+    root.Walk(
+        [&](Object& o) {
+            order += o.name() + " ";
+            if (o.name() == "a1") root.AddChild("late");
+            if (o.name() == "b") root.Find("c")->Destroy();
+            return true;
+        },
+        false);
+    EXPECT_EQ(order, "root a a1 b late ");
+
+    // Returning false skips the node's subtree; hidden subtrees are skipped
+    // when only shown nodes are walked.
+    root.Find("b")->SetActive(false);
+    root.Find("b")->AddChild("b1");
+    order.clear();
+    root.Walk(
+        [&](Object& o) {
+            order += o.name() + " ";
+            return o.name() != "a";
+        },
+        true);
+    EXPECT_EQ(order, "root a late ");
+    Object::FreeDestroyed();
+}
+
+TEST(BlockPool, BlocksAreDistinctAlignedAndReused) {
+    BlockPool pool(40, 4);
+    EXPECT_EQ(pool.blockSize() % alignof(std::max_align_t), 0u);
+    std::vector<void*> blocks;
+    for (int i = 0; i < 10; ++i) blocks.push_back(pool.Allocate());  // over two slabs
+    for (void* b : blocks) {
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % alignof(std::max_align_t), 0u);
+        std::memset(b, 0xab, pool.blockSize());
+    }
+    std::sort(blocks.begin(), blocks.end());
+    EXPECT_EQ(std::adjacent_find(blocks.begin(), blocks.end()), blocks.end());
+    for (void* b : blocks) pool.Free(b);
+    for (int i = 0; i < 10; ++i) pool.Free(pool.Allocate());
 }
