@@ -1,6 +1,13 @@
 #include "app/App.h"
 
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <thread>
 
@@ -12,8 +19,11 @@
 #include "platform/backend/DesktopBackend.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/device/Screen.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/io/Files.h"
+#include "platform/io/Preferences.h"
 #include "platform/media/SilentAudioSink.h"
 #include "shell/ShellAssets.h"
 
@@ -26,6 +36,41 @@ std::unique_ptr<plat::Backend> MakeWindowBackend(const Flags& flags, std::string
     options.height = flags.screenHeight;
     options.fps = flags.fps;
     return plat::DesktopBackend::Create(options, error);
+}
+
+// SDL falls back to its invisible offscreen driver when no display answers.
+// That window is only wanted when SDL_VIDEODRIVER names a driver.
+bool DisplayAnswers(std::string* error) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return true;
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string where = std::string("DISPLAY=\"") + (display ? display : "") + "\"" +
+                        (wayland && *wayland ? std::string(", WAYLAND_DISPLAY=\"") + wayland + "\"" : "");
+    std::string driver;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        if (const char* name = SDL_GetCurrentVideoDriver()) driver = name;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (!driver.empty() && driver != "offscreen" && driver != "dummy") return true;
+    *error = "--window needs a display and none answers (" + where +
+             "); run with --headless, or set SDL_VIDEODRIVER=offscreen for an invisible window";
+    return false;
+}
+
+// The stores and downloads live in the data folder: it must take a new file.
+bool DataFolderWritable(const std::string& dir, std::string* error) {
+    plat::Files::MakeDirs(dir);
+    const std::string probe = plat::Files::Join(dir, ".kelvaro-write-check");
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        *error = "the data folder \"" + dir + "\" cannot be written (" + std::strerror(errno) +
+                 "); give a writable one with --data-dir DIR";
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
 }
 
 std::string Folder(const std::string& path) {
@@ -54,6 +99,10 @@ int App::Main(const std::vector<std::string>& args) {
     // Folders first: the stores open under the data folder on first use.
     if (!flags.dataDir.empty()) plat::Files::SetDataDir(flags.dataDir);
     if (!flags.packedDir.empty()) plat::Files::SetPackedDir(flags.packedDir);
+    if (!DataFolderWritable(plat::Files::DataDir(), &error)) {
+        err_ << "kelvaro: " << error << "\n";
+        return 2;
+    }
 
     ScriptRunner script;
     bool hasScript = !flags.scriptFile.empty();
@@ -62,8 +111,15 @@ int App::Main(const std::vector<std::string>& args) {
         return hasScript && error.rfind("script line", 0) == 0 ? 1 : 2;
     }
 
+    if (flags.seed) plat::Random::SetSeed(*flags.seed);
+    // Web addresses go to the desktop's browser only from a window.
+    plat::UrlOpener::SetDesktop(flags.window);
     std::unique_ptr<plat::Backend> backend;
     if (flags.window) {
+        if (!DisplayAnswers(&error)) {
+            err_ << "kelvaro: " << error << "\n";
+            return 2;
+        }
         backend = MakeWindowBackend(flags, &error);
         if (!backend) {
             err_ << "kelvaro: " << error << "\n";
@@ -99,6 +155,11 @@ int App::Main(const std::vector<std::string>& args) {
         err_ << "kelvaro: " << error << "\n";
         return 2;
     }
+    // The root opens the stores while it starts.
+    if (plat::Preferences* prefs = plat::Preferences::SharedIfOpened(); prefs && !prefs->IsOpen()) {
+        err_ << "kelvaro: the preferences cannot be kept: " << prefs->OpenError() << "\n";
+        return 2;
+    }
     script.sceneName = [&root] { return root->SceneName(); };
     if (auto* desktop = dynamic_cast<plat::DesktopBackend*>(backend.get()))
         script.screenshot = [desktop](const std::string& file, std::string* failure) {
@@ -128,7 +189,10 @@ int App::Main(const std::vector<std::string>& args) {
             }
             break;
         }
-        if (!backend->RunFrame()) break;
+        bool more = backend->RunFrame();
+        // Every preference set during the frame is on disk once it ends.
+        if (plat::Preferences* prefs = plat::Preferences::SharedIfOpened()) prefs->CommitFrame();
+        if (!more) break;
         ++frames;
         if (headless) std::this_thread::sleep_until(start + std::chrono::duration<double>(frames / flags.fps));
     }

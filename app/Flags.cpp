@@ -38,7 +38,7 @@ bool SplitHostPort(const std::string& text, std::string* host, int* port) {
 const char* Flags::Usage() {
     return "usage: kelvaro [--headless | --window] [--screen WxH] [--fps N] [--settings FILE]\n"
            "               [--login-server HOST:PORT] [--data-dir DIR] [--packed-dir DIR]\n"
-           "               [--template FILE] [--script FILE] [--max-seconds S]\n";
+           "               [--template FILE] [--script FILE] [--max-seconds S] [--seed N]\n";
 }
 
 bool Flags::Parse(const std::vector<std::string>& args, Flags* out, std::string* error) {
@@ -93,6 +93,15 @@ bool Flags::Parse(const std::vector<std::string>& args, Flags* out, std::string*
                 *error = "--fps: expected a number of frames a second (up to 1000), got \"" + v + "\"";
                 return false;
             }
+        } else if (a == "--seed") {
+            if (!value(&v)) return false;
+            uint64_t seed = 0;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (ec != std::errc() || p != v.data() + v.size() || v.empty()) {
+                *error = "--seed: expected a whole number, got \"" + v + "\"";
+                return false;
+            }
+            f.seed = seed;
         } else if (a == "--max-seconds") {
             if (!value(&v)) return false;
             if (!ParseDouble(v, &f.maxSeconds) || f.maxSeconds <= 0) {

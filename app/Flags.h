@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,11 +17,12 @@ struct Flags {
     bool window = false;                     // --window
     int screenWidth = 1280;                  // --screen WxH
     int screenHeight = 720;
-    double fps = 60;           // --fps N
-    std::string scriptFile;    // --script FILE
-    double maxSeconds = 0;     // --max-seconds S (0: no limit)
-    std::string templateFile;  // --template FILE: show a template (until the shell provides the root)
-    bool help = false;         // --help
+    double fps = 60;               // --fps N
+    std::string scriptFile;        // --script FILE
+    double maxSeconds = 0;         // --max-seconds S (0: no limit)
+    std::string templateFile;      // --template FILE: show a template (until the shell provides the root)
+    std::optional<uint64_t> seed;  // --seed N: the random picks' seed
+    bool help = false;             // --help
 
     // False with *error set on an unknown flag or a bad value.
     static bool Parse(const std::vector<std::string>& args, Flags* out, std::string* error);

@@ -27,7 +27,7 @@ bool Settings::Parse(std::string_view json, const std::string& source, std::stri
                 return fail("\"loginServer\" must be \"HOST:PORT\"");
         } else if (key == "packageId") {
             std::string_view text;
-            if (value.get(text)) return fail("\"packageId\" must be a text");
+            if (value.get(text) || text.empty()) return fail("\"packageId\" must be a text");
             s.packageId = std::string(text);
         } else if (key == "clientVersion") {
             int64_t v;

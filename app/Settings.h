@@ -13,16 +13,19 @@ namespace kelvaro {
 //   {"loginServer": "127.0.0.1:22000", "packageId": "com.example.kelvaro", "clientVersion": 104,
 //    "channels": {"wechat": {"appId": "wx123", "secret": "..."}}}
 //
-// Every key is optional. Secrets are never printed: Describe() says only
-// whether a secret is set.
+// Every key is optional; without "packageId" the app's own identifier is
+// used. Secrets are never printed: Describe() says only whether a secret is
+// set.
 struct Settings {
+    static constexpr const char* kDefaultPackageId = "com.kelvaro.client";
+
     struct Channel {
         std::string appId;
         std::string secret;
     };
     std::string loginHost = "127.0.0.1";
     int loginPort = 22000;
-    std::string packageId;
+    std::string packageId = kDefaultPackageId;
     int clientVersion = 104;
     std::map<std::string, Channel> channels;
 

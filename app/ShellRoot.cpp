@@ -24,6 +24,7 @@ std::unique_ptr<AppRoot> ShellRoot::Create(AppContext& ctx, std::string* error) 
     root->assets_->AddFolder(plat::Files::Join(launcher, "login"));
     root->assets_->AddFolder(plat::Files::Join(launcher, "orvi"));
     root->assets_->AddFolder(launcher);
+    root->gameAssets_ = std::make_unique<GameAssets>(root->assets_.get());
     // Templates check their component kinds when they are read.
     RegisterLoginComponents(plat::ComponentRegistry::Default());
     root->activity_.AttachTo(ctx.backend.loop());
@@ -46,7 +47,7 @@ std::unique_ptr<AppRoot> ShellRoot::Create(AppContext& ctx, std::string* error) 
         return object.AddComponent<SDKMgr>(sdk, activity);
     };
     InstallOrvi(setup);  // after the login makers: it chains onto them
-    root->root_ = plat::RefOf(CreateKelvaroRoot(ctx.backend, root->assets_.get(), std::move(setup), error));
+    root->root_ = plat::RefOf(CreateKelvaroRoot(ctx.backend, root->gameAssets_.get(), std::move(setup), error));
     if (!root->root_) return nullptr;
     return root;
 }

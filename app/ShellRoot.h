@@ -7,6 +7,7 @@
 #include "app/AppRoot.h"
 #include "platform/core/Ref.h"
 #include "platform/device/DesktopActivityBridge.h"
+#include "shell/GameAssets.h"
 #include "shell/ShellAssets.h"
 
 class Kelvaro;
@@ -25,6 +26,8 @@ public:
 
 private:
     std::unique_ptr<ShellAssets> assets_;
+    // The downloaded content first, then the launcher's assets.
+    std::unique_ptr<GameAssets> gameAssets_;
     plat::DesktopActivityBridge activity_;
     plat::Ref<Kelvaro> root_;
 };

@@ -115,6 +115,8 @@ plat::Task SDKTolv::TolvGetChargeOrder(TolvChargeOrder order) {
         failure = "empty reply";
     } else if (std::string why; !plat::ReadJson(request->Text(), info, &why)) {
         failure = "unreadable reply: " + why;
+    } else if (info.server_order_id.empty() || info.pay_id.empty()) {
+        failure = "reply without order id or product code";
     } else if (std::optional<int32_t> buyID = ParseInt(info.buy_id); !buyID) {
         failure = "buy_id is not a number";
     } else if (row = mgr->hooks.getShopItem ? mgr->hooks.getShopItem(*buyID) : std::nullopt; !row) {

@@ -157,5 +157,9 @@ plat::Task SDKWeiXin::WeiXinGetChargeOrder(WeiXinChargeOrder order) {
         plat::Log("WeiXinGetChargeOrder error : unreadable reply: " + why);
         co_return;
     }
+    if (info.server_order_id.empty() || info.pay_id.empty() || info.prepay.prepayid.empty()) {
+        plat::Log("WeiXinGetChargeOrder error : reply without order id, product code or prepay id");
+        co_return;
+    }
     Pay(info);
 }

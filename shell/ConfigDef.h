@@ -13,16 +13,20 @@ struct ConfigDef {
     template <class T>
     using ConfigList = plat::JsonEnvelope<T>;
 
-    // Replaces `out` with the table read from `text`; on malformed text or a
-    // value of the wrong kind `out` has no rows and the reason is logged.
+    // Replaces `out` with the table read from `text`. A row with a value of
+    // the wrong kind is dropped with a log line naming the table, the row and
+    // the key; the other rows stay. On malformed text `out` has no rows and
+    // the reason is logged.
     template <class T>
     static bool Parse(std::string_view text, ConfigList<T>& out, std::string_view tableName) {
         std::string error;
-        if (plat::ReadJson(text, out, &error)) return true;
+        auto dropped = [&](size_t row, const std::string& why) { LogBadRow(tableName, row, why); };
+        if (plat::ReadJsonTableRows(text, out.Data, dropped, &error)) return true;
         LogParseError(tableName, error);
         return false;
     }
 
 private:
     static void LogParseError(std::string_view tableName, const std::string& error);
+    static void LogBadRow(std::string_view tableName, size_t row, const std::string& error);
 };

@@ -124,6 +124,8 @@ void SceneMgr::Run(float time) {
 int SceneMgr::OpenSceneType() const { return sceneObject_ ? sceneType_ : SceneDef::NULL_; }
 
 int SceneMgr::RatioCode(float a, float b) {
+    // A zero or non-finite length has no ratio (and its cast would be undefined).
+    if (b == 0.0f || !std::isfinite(a) || !std::isfinite(b)) return 0;
     double ratio = std::fmod(static_cast<double>(a) / static_cast<double>(b), 100.0);
     return static_cast<int>(ratio * 100.0);
 }

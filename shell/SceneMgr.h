@@ -38,7 +38,7 @@ public:
     plat::Object* SceneObject() const { return sceneObject_.get(); }
 
     bool Is43Scene() const;
-    // trunc((a / b mod 100) * 100): 133 is 4:3, 177 is 16:9.
+    // trunc((a / b mod 100) * 100): 133 is 4:3, 177 is 16:9; 0 when b is 0.
     static int RatioCode(float a, float b);
     static void Check169Scale(plat::Object* obj);
     // The registry's full-screen background video, built under parent as its

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "app/ScriptRunner.h"
 #include "app/Settings.h"
 #include "platform/core/Log.h"
+#include "platform/io/Files.h"
 #include "platform/template/Template.h"
 #include "shell/ShellAssets.h"
 
@@ -70,6 +72,8 @@ TEST_F(AppFixture, ScriptDrivesTheScreen) {
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("nameInput [Input] \"Ann Lee\""), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("label [Text] \"OK\""), std::string::npos) << r.out;
+    // Without a settings file the start-up line names the built-in package id.
+    EXPECT_TRUE(log.Contains("package id \"com.kelvaro.client\"")) << (log.Lines().empty() ? "" : log.Lines()[0]);
     r = Script("quit\nclick nowhere\n");  // nothing after quit runs
     EXPECT_EQ(r.code, 0) << r.err;
 }
@@ -101,12 +105,13 @@ TEST_F(AppFixture, StartErrorsExitTwo) {
     std::string screen = (dir / "screen.json").string();
     struct Case {
         std::vector<std::string> args;
-        const char* err;
+        std::string err;
     } cases[] = {
         {{"--headless", "--bogus"}, "unknown flag \"--bogus\""},
         {{"--screen", "1280by720"}, "--screen: expected WIDTHxHEIGHT"},
         {{"--fps", "0"}, "--fps: expected a number"},
         {{"--login-server", "localhost"}, "--login-server: expected HOST:PORT"},
+        {{"--login-server", "localhost:0"}, "--login-server: expected HOST:PORT, got \"localhost:0\""},
         {{"--script"}, "--script needs a value"},
         {{"--headless", "--window"}, "exclude each other"},
         {{"--headless"}, "nothing to show: give a screen template with --template FILE"},
@@ -120,12 +125,38 @@ TEST_F(AppFixture, StartErrorsExitTwo) {
         EXPECT_EQ(r.code, 2) << c.args.back();
         EXPECT_NE(r.err.find(c.err), std::string::npos) << "got: " << r.err << "\nwanted: " << c.err;
     }
+    {
+        // A stale display: SDL would fall back to an invisible window.
+        const char* display = std::getenv("DISPLAY");
+        std::string saved = display ? display : "";
+        setenv("DISPLAY", ":99", 1);
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("WAYLAND_DISPLAY");
+        Outcome r = Kelvaro({"--window", "--template", screen});
+        if (display)
+            setenv("DISPLAY", saved.c_str(), 1);
+        else
+            unsetenv("DISPLAY");
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find("--window needs a display and none answers (DISPLAY=\":99\")"), std::string::npos)
+            << r.err;
+    }
     // A window that cannot open is a start error too.
     setenv("SDL_VIDEODRIVER", "nonexistent", 1);
     Outcome r = Kelvaro({"--window", "--template", screen});
     unsetenv("SDL_VIDEODRIVER");
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("cannot open a window"), std::string::npos) << r.err;
+
+    // A file where the data folder should be: nothing can be written there (also as root).
+    r = Kelvaro({"--headless", "--data-dir", Write("not-a-folder", "x") + "/data", "--template", screen});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("the data folder \"" + (dir / "not-a-folder/data").string() +
+                         "\" cannot be written (Not a directory)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(log.Contains("moved aside"));
+    plat::Files::SetDataDir((dir / "data").string());  // later tests start from a usable folder
 }
 
 TEST_F(AppFixture, PackedAssetsStayInsideTheirFolders) {
@@ -162,6 +193,8 @@ TEST(Settings, FileThenFlagsAndSecretsNeverPrinted) {
     EXPECT_NE(described.find("secret set"), std::string::npos) << described;
 
     Settings defaults;
+    EXPECT_EQ(defaults.packageId, "com.kelvaro.client");
+    EXPECT_NE(defaults.Describe().find("package id \"com.kelvaro.client\""), std::string::npos);
     EXPECT_EQ(defaults.clientVersion, 104);
     EXPECT_EQ(defaults.loginPort, 22000);
     EXPECT_FALSE(defaults.Parse(R"({"channels": {"wechat": {"appSecret": "x"}}})", "test", &error));

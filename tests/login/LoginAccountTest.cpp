@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 
@@ -24,6 +27,10 @@ protected:
 };
 
 TEST_F(Accounts, SecretsLiveOnlyInTheProtectedStore) {
+    // Plain copies an older build left in the preference file go on the next save.
+    for (const char* key : {"ACCOUNT_PASSWORD", "PHONE_PASSWORD", "access_token", "refresh_token"})
+        prefs.SetString(key, "old-plain-copy");
+    ASSERT_TRUE(prefs.Flush());
     account.SaveAccount("mira", "pw-1");
     account.SavePhone("13800000000", "pw-2");
     WeiXinToken token{"open-1", "access-1", 7200, "refresh-1", 0};
@@ -49,6 +56,54 @@ TEST_F(Accounts, SecretsLiveOnlyInTheProtectedStore) {
     EXPECT_EQ(account.GetPhonePassword(), std::nullopt);
     EXPECT_EQ(account.GetWeiXinToken().access_token, "");
     EXPECT_EQ(account.GetPassword(), "pw-1");
+}
+
+TEST(AccountsKilled, TheUserNameAndItsPasswordLandTogether) {
+    logintest::TempDir dir;
+    const std::string path = plat::Files::Join(dir.path(), "prefs.db");
+    // Frames of logins and volume changes, the process killed inside one, or
+    // right after a login before its frame ends.
+    for (bool midFrame : {true, false}) {
+        SCOPED_TRACE(midFrame ? "killed inside a later frame" : "killed right after a login");
+        int done[2];
+        ASSERT_EQ(::pipe(done), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(done[0]);
+            plat::Preferences prefs(path);
+            plat::CredentialStore secrets(dir.path(), &prefs);
+            LoginAccount account(prefs, secrets);
+            for (int frame = 1;; ++frame) {
+                prefs.SetFloat("MUSIC_VOL", static_cast<float>(frame) / 1024.0f);
+                const std::string n = std::to_string(frame);
+                account.SaveAccount("user-" + n, "pw-" + n);
+                if (!midFrame && frame == 5) ::raise(SIGKILL);
+                prefs.CommitFrame();
+                if (::write(done[1], &frame, sizeof frame) != sizeof frame) ::_exit(1);
+            }
+        }
+        ::close(done[1]);
+        int last = 0;
+        while (last < (midFrame ? 20 : 4))
+            ASSERT_EQ(::read(done[0], &last, sizeof last), static_cast<ssize_t>(sizeof last));
+        if (midFrame) ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ::close(done[0]);
+
+        plat::Preferences prefs(path);
+        plat::CredentialStore secrets(dir.path(), &prefs);
+        LoginAccount account(prefs, secrets);
+        const int frame = static_cast<int>(std::lround(prefs.GetFloat("MUSIC_VOL") * 1024.0f));
+        if (midFrame) {
+            EXPECT_GE(frame, last);
+        } else {
+            EXPECT_EQ(frame, 4);
+        }
+        EXPECT_EQ(account.GetUser(), "user-" + std::to_string(frame));
+        EXPECT_EQ(account.GetPassword(), "pw-" + std::to_string(frame));
+    }
 }
 
 TEST_F(Accounts, AbsentKeysReadAsNothing) {

@@ -99,7 +99,7 @@ public:
     LoginRoot() : app_(std::make_unique<kelvaro::test::HeadlessApp>()) {
         plat::Files::SetDataDir(dir_.path());
         prefs_ = std::make_unique<plat::Preferences>(plat::Files::Join(dir_.path(), "prefs.db"));
-        secrets_ = std::make_unique<plat::CredentialStore>(dir_.path());
+        secrets_ = std::make_unique<plat::CredentialStore>(dir_.path(), prefs_.get());
         RegisterLoginComponents(plat::ComponentRegistry::Default());
         assets_.AddFolder(SourceDir() + "/assets/launcher");
         assets_.AddFolder(SourceDir() + "/assets/launcher/login");

@@ -176,6 +176,14 @@ TEST(SDKMgrPrices, IosPriceListIsCutIntoFlagAndPrice) {
     EXPECT_EQ(list[1].ID, "p2");
     EXPECT_EQ(list[1].flag, "US$");
     EXPECT_EQ(list[1].price, "0.99");
+    DataCharge charge;
+    EXPECT_FALSE(charge.IsHaveIosPrice("p1"));
+    EXPECT_EQ(charge.GetIosPrice("p1"), nullptr);
+    SDKMgr::SaveIosPrice(charge.iosPriceList, "p1:US$4.00|p1:US$9.00|p2:US$0.99");
+    EXPECT_TRUE(charge.IsHaveIosPrice("p2"));
+    EXPECT_FALSE(charge.IsHaveIosPrice("p3"));
+    ASSERT_NE(charge.GetIosPrice("p1"), nullptr);
+    EXPECT_EQ(charge.GetIosPrice("p1")->price, "4");  // the first entry of the id
 
     SDKMgr::SaveIosPrice(list, "");
     EXPECT_EQ(list.size(), 2u);  // an empty text keeps the old list

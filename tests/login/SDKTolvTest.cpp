@@ -70,6 +70,8 @@ TEST_F(SDKTolvTest, BadOrderReplyEndsThePurchase) {
         {"buy_id not a number", R"({"buy_id":"abc","pay_id":"tolv_30","server_order_id":"T-9"})"},
         {"no shop row", R"({"buy_id":"999","pay_id":"tolv_30","server_order_id":"T-9"})"},
         {"empty body", ""},
+        {"no server_order_id", R"({"buy_id":"101","pay_id":"tolv_30"})"},
+        {"no pay_id", R"({"buy_id":"101","pay_id":"","server_order_id":"T-9"})"},
     };
     for (const auto& [name, reply] : cases) {
         SCOPED_TRACE(name);

@@ -121,6 +121,25 @@ TEST_F(SDKWeiXinTest, OrderRoadEncodesTheQueryAndStartsWeChatPay) {
     EXPECT_FALSE(Logged("SIGN-SECRET"));
 }
 
+TEST_F(SDKWeiXinTest, OrderReplyWithoutItsIdsStartsNoPay) {
+    const char* cases[] = {
+        R"({"buy_id":"101","pay_id":"wx_30","prepay":{"prepayid":"wx-prepay-1"}})",
+        R"({"buy_id":"101","server_order_id":"W-3","prepay":{"prepayid":"wx-prepay-1"}})",
+        R"({"buy_id":"101","pay_id":"wx_30","server_order_id":"W-3","prepay":{"success":true}})",
+    };
+    StartWeiXin();
+    for (const char* reply : cases) {
+        SCOPED_TRACE(reply);
+        server().SetReply(ORDER_PATH, reply);
+        const size_t before = RequestsTo(ORDER_PATH).size();
+        sdk().Charge("pay1", 30, 0.99f, "Gift", 101);
+        ASSERT_TRUE(StepUntil([&] { return Logged("reply without order id"); }));
+        EXPECT_EQ(RequestsTo(ORDER_PATH).size(), before + 1);
+        EXPECT_TRUE(CallsOf("_WXPay").empty());
+        log.Clear();
+    }
+}
+
 TEST_F(SDKWeiXinTest, PayResultTips) {
     StartWeiXin();
     bridge.Answer("PayCallBack", "0");

@@ -217,6 +217,16 @@ TEST_F(LoginRoad, AnEmptySessionIdClearsTheMaskWithAFailureTip) {
     EXPECT_EQ(Protocols(root.server.Frames()), (std::vector<int16_t>{CS_SESSION_OPEN}));
 }
 
+TEST_F(LoginRoad, AnEmptySessionIdForTheRegisterButtonShowsNoTip) {
+    sessionId = "";
+    ASSERT_EQ(root.app().Click("RegBtn"), plat::Input::Result::Clicked);
+    ASSERT_TRUE(root.server.WaitForFrames(1));
+    root.Settle();
+    EXPECT_EQ(root.TipText(), "");
+    EXPECT_FALSE(root.WaitMaskUp());
+    EXPECT_NE(root.app().Find("passwordReg"), nullptr);
+}
+
 // The phone panels are complete though the screen offers the password panel.
 class PhoneRoad : public LoginRoad {
 protected:

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Log.h"
 #include "shell/ConfigDef.h"
 #include "shell/ConfigDefLanguage.h"
 #include "tests/shell/DownloadFixture.h"
@@ -25,7 +26,8 @@ TEST(ConfigEnvelope, RowsFollowTheMemberNames) {
         {"no Data member", R"({"Rows":[]})", true, false, 0},
         {"keys are case sensitive", R"({"data":[{"scene":1}]})", true, false, 0},
         {"malformed text", R"({"Data":[{"scene":1})", false, false, 0},
-        {"a value of the wrong kind", R"({"Data":[{"scene":"one"}]})", false, false, 0},
+        {"a row with a value of the wrong kind", R"({"Data":[{"scene":"one"}]})", true, true, 0},
+        {"Data not a list", R"({"Data":{"scene":1}})", false, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -36,6 +38,18 @@ TEST(ConfigEnvelope, RowsFollowTheMemberNames) {
         if (list.Data) {
             EXPECT_EQ(list.Data->size(), c.rows);
         }
+    }
+    {
+        // One bad cell costs its row only, and the log says where.
+        plat::LogCapture log;
+        ConfigDef::ConfigList<Info> list;
+        ASSERT_TRUE(
+            ConfigDef::Parse(R"({"Data":[{"scene":1,"index":1},{"scene":1,"index":"two"},{"scene":1,"index":3}]})",
+                             list, "languageInfo"));
+        ASSERT_EQ(list.Data->size(), 2u);
+        EXPECT_EQ((*list.Data)[1].index, 3);
+        EXPECT_TRUE(log.Contains("languageInfo : row 1 dropped (index: expected int32, found string)"))
+            << (log.Lines().empty() ? "" : log.Lines()[0]);
     }
     ConfigDef::ConfigList<Info> list;
     ASSERT_TRUE(ConfigDef::Parse(R"({"Data":[{"Scene":5,"page":2,"extra":[1,2]}]})", list, "test"));

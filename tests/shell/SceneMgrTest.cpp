@@ -53,8 +53,9 @@ TEST(SceneMgrRatio, CodesOfCommonScreens) {
         int code;
         bool is43;
     };
-    for (Case c : {Case{1024, 768, 133, true}, Case{800, 600, 133, true}, Case{1280, 720, 177, false},
-                   Case{1500, 1000, 150, false}, Case{1.6f, 0.9f, 177, false}}) {
+    for (Case c :
+         {Case{1024, 768, 133, true}, Case{800, 600, 133, true}, Case{1280, 720, 177, false},
+          Case{1500, 1000, 150, false}, Case{1.6f, 0.9f, 177, false}, Case{1280, 0, 0, false}, Case{0, 0, 0, false}}) {
         EXPECT_EQ(SceneMgr::RatioCode(c.w, c.h), c.code) << c.w << "x" << c.h;
     }
     for (Case c : {Case{1024, 768, 133, true}, Case{800, 600, 133, true}, Case{1280, 720, 177, false},
