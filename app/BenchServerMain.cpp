@@ -29,6 +29,8 @@ const char* const kUsage =
     "  --fail-resource NAME   the manifest entry NAME answers 500\n"
     "  --fail-resource-once NAME  NAME answers 500 to its first request only\n"
     "  --kill-game-mid-download  the game server dies once the download has begun\n"
+    "  --scenario FILE        the game server's answers (docs/bench-scenarios.md)\n"
+    "  --frame-log FILE       append every frame the game server receives, as JSON lines\n"
     "  --exit-with-parent PID stop when the parent process PID ends\n";
 
 bool ParseNumber(const std::string& text, int max, int* out) {
@@ -83,6 +85,10 @@ int main(int argc, char** argv) {
             options.failResourceOnce = true;
         } else if (flag == "--kill-game-mid-download") {
             options.killGameMidDownload = true;
+        } else if (flag == "--scenario") {
+            ok = value(&options.scenarioFile);
+        } else if (flag == "--frame-log") {
+            ok = value(&options.frameLog);
         } else if (flag == "--exit-with-parent") {
             ok = number(&parentPid, std::numeric_limits<int>::max()) && parentPid > 1;
         } else if (flag == "--help") {

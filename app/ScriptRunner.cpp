@@ -6,7 +6,11 @@
 #include <sstream>
 
 #include "platform/backend/NodeQuery.h"
+#include "platform/core/Log.h"
+#include "platform/device/DesktopActivityBridge.h"
+#include "platform/device/Reachability.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 
 namespace kelvaro {
 
@@ -40,14 +44,63 @@ struct Verb {
     const char* name;
     bool needsName;
 };
-constexpr Verb kVerbs[] = {{"wait", true},         {"click", true}, {"type", true},       {"expect-text", true},
-                           {"expect-scene", true}, {"dump", false}, {"screenshot", true}, {"quit", false}};
+constexpr Verb kVerbs[] = {
+    {"wait", true},         {"click", true},        {"type", true},         {"expect-text", true},
+    {"expect-scene", true}, {"dump", false},        {"screenshot", true},   {"quit", false},
+    {"press", true},        {"release", true},      {"expect-shown", true}, {"expect-hidden", true},
+    {"wait-until", true},   {"timeout", true},      {"key", true},          {"drag", true},
+    {"answer", true},       {"reachability", true}, {"expect-log", false}};
+
+// A number of seconds: finite and not negative.
+bool Seconds(const std::string& text, double* out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), *out);
+    return ec == std::errc() && p == text.data() + text.size() && std::isfinite(*out) && *out >= 0;
+}
+
+bool Number(std::string_view text, float* out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), *out);
+    return ec == std::errc() && p == text.data() + text.size() && std::isfinite(*out);
+}
+
+bool KeyNamed(std::string_view name, plat::Key* key) {
+    if (name == "Escape")
+        *key = plat::Key::Escape;
+    else if (name == "Backspace")
+        *key = plat::Key::Backspace;
+    else if (name == "Enter")
+        *key = plat::Key::Enter;
+    else
+        return false;
+    return true;
+}
+
+bool ReachabilityNamed(std::string_view name, plat::Reachability* out) {
+    if (name == "off")
+        *out = plat::Reachability::None;
+    else if (name == "mobile")
+        *out = plat::Reachability::Mobile;
+    else if (name == "wifi")
+        *out = plat::Reachability::LocalNetwork;
+    else
+        return false;
+    return true;
+}
+
+plat::Vec2 CentreOf(plat::Object& node) {
+    const plat::RectTransform* rect = plat::RectTransform::Of(&node);
+    return rect ? rect->WorldRect().Center() : plat::Vec2{};
+}
 }  // namespace
+
+ScriptRunner::ScriptRunner() = default;
+ScriptRunner::~ScriptRunner() = default;
 
 bool ScriptRunner::Load(std::string_view text, std::string* error) {
     commands_.clear();
     next_ = 0;
     waitUntil_ = 0;
+    waitingSince_.reset();
+    log_.reset();
     int lineNo = 0;
     while (!text.empty() || lineNo == 0) {
         size_t nl = text.find('\n');
@@ -79,13 +132,28 @@ bool ScriptRunner::Load(std::string_view text, std::string* error) {
         std::string_view body = rest;
         if (body.size() >= 2 && body.front() == '"' && body.back() == '"') body = body.substr(1, body.size() - 2);
         c.rest = std::string(body);
-        if (c.verb == "wait") {
-            auto [p, ec] = std::from_chars(c.name.data(), c.name.data() + c.name.size(), c.seconds);
-            if (ec != std::errc() || p != c.name.data() + c.name.size() || !std::isfinite(c.seconds) || c.seconds < 0)
-                return fail("wait needs a number of seconds, got " + Quoted(c.name));
+        if ((c.verb == "wait" || c.verb == "timeout") && !Seconds(c.name, &c.seconds))
+            return fail(c.verb + " needs a number of seconds, got " + Quoted(c.name));
+        if (c.verb == "key" && !KeyNamed(c.name, &c.key))
+            return fail("key needs Escape, Backspace or Enter, got " + Quoted(c.name));
+        if (c.verb == "reachability" && !ReachabilityNamed(c.name, &c.reachability))
+            return fail("reachability needs off, mobile or wifi, got " + Quoted(c.name));
+        if (c.verb == "drag") {
+            std::string_view moves = c.rest;
+            std::string_view dx = Word(&moves), dy = Word(&moves);
+            if (!Number(dx, &c.dx) || !Number(dy, &c.dy) || !Trim(moves).empty())
+                return fail("drag needs NAME_OR_PATH DX DY, got " + Quoted(c.rest));
+            c.rest.clear();
+        }
+        if (c.verb == "expect-log") {
+            if (c.rest.empty()) return fail("expect-log needs a text");
+            // Lines logged from the start of the run on.
+            if (!log_) log_ = std::make_unique<plat::LogCapture>(/*quiet=*/false);
         }
         if ((c.verb == "click" || c.verb == "dump" || c.verb == "quit" || c.verb == "expect-scene" ||
-             c.verb == "wait" || c.verb == "screenshot") &&
+             c.verb == "wait" || c.verb == "screenshot" || c.verb == "press" || c.verb == "release" ||
+             c.verb == "expect-shown" || c.verb == "expect-hidden" || c.verb == "timeout" || c.verb == "key" ||
+             c.verb == "reachability") &&
             !c.rest.empty())
             return fail("unexpected " + Quoted(c.rest) + " after " + c.verb);
         commands_.push_back(std::move(c));
@@ -109,10 +177,31 @@ ScriptRunner::Status ScriptRunner::Step(plat::Backend& backend, double now, std:
     // A wait holds everything after it, the end of the script included.
     if (now < waitUntil_ - 1e-9) return Status::Running;
     while (next_ < commands_.size()) {
-        const Command& c = commands_[next_++];
+        const Command& c = commands_[next_];
+        if (c.verb == "wait-until") {
+            // Checked once a frame until it holds or its time is up.
+            if (!waitingSince_) waitingSince_ = now;
+            std::string found;
+            if (Holds(c, backend, &found)) {
+                waitingSince_.reset();
+                ++next_;
+                continue;
+            }
+            if (now - *waitingSince_ >= untilTimeout_ - 1e-9) {
+                err << "script line " << c.line << ": " << c.text << "\n  not so after " << untilTimeout_
+                    << " s: " << found << "\n";
+                return Status::Failed;
+            }
+            return Status::Running;
+        }
+        ++next_;
         if (c.verb == "wait") {
             waitUntil_ = now + c.seconds;
             return Status::Running;  // frames run while waiting (at least one)
+        }
+        if (c.verb == "timeout") {
+            untilTimeout_ = c.seconds;
+            continue;
         }
         if (c.verb == "quit") return Status::Done;
         std::string failure;
@@ -154,10 +243,66 @@ bool ScriptRunner::Run(const Command& c, plat::Backend& backend, double, std::os
         }
         return true;
     }
+    if (c.verb == "key") {
+        backend.input().PressKey(c.key);
+        return true;
+    }
+    if (c.verb == "reachability") {
+        plat::SetReachability(c.reachability);
+        return true;
+    }
+    if (c.verb == "answer") {
+        plat::DesktopActivityBridge* bridge = plat::DesktopActivityBridge::Current();
+        if (!bridge) {
+            *failure = "no activity bridge to answer " + Quoted(c.name);
+            return false;
+        }
+        bridge->Answer(c.name, c.rest);
+        return true;
+    }
+    if (c.verb == "expect-log") {
+        if (log_ && log_->Contains(c.rest)) return true;
+        *failure = "no logged line holds " + Quoted(c.rest);
+        if (log_ && !log_->Lines().empty()) *failure += "; the last one: " + Quoted(log_->Lines().back());
+        return false;
+    }
+    if (c.verb == "expect-shown" || c.verb == "expect-hidden") {
+        std::string found;
+        if (Holds(c, backend, &found)) return true;
+        *failure = found;
+        return false;
+    }
     plat::Object* node = plat::FindShown(root, c.name);
     if (!node) {
         *failure = "no shown node " + Quoted(c.name);
         return false;
+    }
+    if (c.verb == "press") {
+        plat::Object* handledBy = nullptr;
+        plat::Input::Result r = backend.input().PointerDown(root, CentreOf(*node), &handledBy);
+        if (r == plat::Input::Result::Clicked && handledBy == node) return true;
+        *failure = "press " + Quoted(c.name) + ": " + plat::InputResultName(r);
+        if (handledBy && handledBy != node) *failure += ", taken by " + Quoted(handledBy->Path());
+        if (r == plat::Input::Result::Clicked) backend.input().PointerUp(root, CentreOf(*node));
+        return false;
+    }
+    if (c.verb == "release") {
+        backend.input().PointerUp(root, CentreOf(*node));
+        return true;
+    }
+    if (c.verb == "drag") {
+        const plat::Vec2 from = CentreOf(*node);
+        const plat::Vec2 to{from.x + c.dx, from.y + c.dy};
+        backend.input().PointerDown(root, from);
+        backend.input().BeginDrag(root, from);
+        constexpr int kSteps = 8;
+        for (int i = 1; i <= kSteps; ++i) {
+            const float t = static_cast<float>(i) / kSteps;
+            backend.input().PointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        }
+        backend.input().PointerUp(root, to);
+        backend.input().EndDrag();
+        return true;
     }
     if (c.verb == "expect-text") {
         std::string found;
@@ -179,6 +324,28 @@ bool ScriptRunner::Run(const Command& c, plat::Backend& backend, double, std::os
     if (r == plat::Input::Result::Blocked && blockedBy) *failure += " by " + Quoted(blockedBy->Path());
     if (r == plat::Input::Result::NoHandler)
         *failure += c.verb == "type" ? " (not an input field)" : " (no button, input or slider)";
+    return false;
+}
+
+bool ScriptRunner::Holds(const Command& c, plat::Backend& backend, std::string* found) const {
+    plat::Object* node = plat::FindShown(backend.CanvasRoot(), c.name);
+    if (c.verb == "expect-hidden") {
+        if (!node) return true;
+        *found = "node " + Quoted(c.name) + " is shown: " + Quoted(node->Path());
+        return false;
+    }
+    if (!node) {
+        *found = "no shown node " + Quoted(c.name);
+        return false;
+    }
+    if (c.verb != "wait-until" || c.rest.empty()) return true;
+    std::string text;
+    if (!plat::ReadShownText(*node, &text)) {
+        *found = "node " + Quoted(c.name) + " shows no text";
+        return false;
+    }
+    if (text == c.rest) return true;
+    *found = "expected " + Quoted(c.rest) + ", found " + Quoted(text);
     return false;
 }
 

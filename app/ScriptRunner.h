@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -8,6 +9,11 @@
 #include <vector>
 
 #include "platform/backend/Backend.h"
+#include "platform/device/Reachability.h"
+
+namespace plat {
+class LogCapture;
+}
 
 namespace kelvaro {
 
@@ -21,15 +27,32 @@ namespace kelvaro {
 //   dump                      print the shown tree with its texts
 //   screenshot FILE           save the screen (window backend)
 //   quit                      stop, successfully
+//   press NAME_OR_PATH        pointer down on the node (it must take the press)
+//   release NAME_OR_PATH      pointer up over the node (a click when it was pressed)
+//   expect-shown NAME_OR_PATH / expect-hidden NAME_OR_PATH
+//   wait-until NAME_OR_PATH [TEXT]  run frames until the node is shown (with
+//                             that text); fails after the timeout
+//   timeout SECONDS           the wait-until limit from here on (default 10)
+//   key Escape|Backspace|Enter
+//   drag NAME_OR_PATH DX DY   press at the node, move by DX DY screen units, release
+//   answer CALLBACK [ARG]     a native callback of the activity bridge
+//   reachability off|mobile|wifi
+//   expect-log TEXT           a line logged since the start holds TEXT
 //
-// A name is the first shown node of that name, depth first; "a/b/c" is a
-// path (see FindShown). TEXT is the rest of the line; put it in double
+// A name is the first shown node of that name, depth first; "name#N" the
+// N-th (from 1); "a/b/c" is a path (see FindShown). TEXT is the rest of the line; put it in double
 // quotes to keep spaces at its ends. Blank lines and lines starting with '#'
 // are skipped. Commands run between frames; the script ends successfully
 // after its last line.
 class ScriptRunner {
 public:
     enum class Status { Running, Done, Failed };
+    static constexpr double kDefaultUntilTimeout = 10;
+
+    ScriptRunner();
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
 
     // Unknown commands and missing arguments are reported here, with the line.
     bool Load(std::string_view text, std::string* error);
@@ -52,12 +75,20 @@ private:
         std::string name;  // the node, file, scene type or seconds
         std::string rest;  // the text
         double seconds = 0;
+        float dx = 0, dy = 0;
+        plat::Key key = plat::Key::Escape;
+        plat::Reachability reachability = plat::Reachability::LocalNetwork;
     };
     bool Run(const Command& c, plat::Backend& backend, double now, std::ostream& out, std::string* failure);
+    // expect-shown, expect-hidden and wait-until: true when so, else what was found.
+    bool Holds(const Command& c, plat::Backend& backend, std::string* found) const;
 
     std::vector<Command> commands_;
     size_t next_ = 0;
     double waitUntil_ = 0;
+    double untilTimeout_ = kDefaultUntilTimeout;
+    std::optional<double> waitingSince_;
+    std::unique_ptr<plat::LogCapture> log_;
 };
 
 }  // namespace kelvaro

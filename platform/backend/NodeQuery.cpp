@@ -1,5 +1,7 @@
 #include "platform/backend/NodeQuery.h"
 
+#include <charconv>
+
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -12,21 +14,39 @@
 namespace plat {
 
 namespace {
-Object* FirstShownNamed(Object& root, std::string_view name) {
+// "name#N": the name and N (1 when there is no "#N"); 0 for a bad N.
+std::string_view SplitIndex(std::string_view segment, int* index) {
+    *index = 1;
+    const size_t hash = segment.rfind('#');
+    if (hash == std::string_view::npos) return segment;
+    const std::string_view digits = segment.substr(hash + 1);
+    int n = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    *index = ec == std::errc() && end == digits.data() + digits.size() && n >= 1 ? n : 0;
+    return segment.substr(0, hash);
+}
+
+Object* ShownNamed(Object& root, std::string_view segment) {
+    int index = 0;
+    const std::string_view name = SplitIndex(segment, &index);
     Object* found = nullptr;
+    if (index < 1) return nullptr;
     root.Walk(
         [&](Object& o) {
             if (found) return false;
-            if (o.name() == name) found = &o;
+            if (o.name() == name && o.IsActiveInTree() && --index == 0) found = &o;
             return !found;
         },
         true);
     return found;
 }
 
-Object* ShownChild(Object& parent, std::string_view name) {
+Object* ShownChild(Object& parent, std::string_view segment) {
+    int index = 0;
+    const std::string_view name = SplitIndex(segment, &index);
+    if (index < 1) return nullptr;
     for (const auto& c : parent.children())
-        if (c->IsAlive() && c->activeSelf() && c->name() == name) return c.get();
+        if (c->IsAlive() && c->activeSelf() && c->name() == name && --index == 0) return c.get();
     return nullptr;
 }
 
@@ -82,7 +102,7 @@ void DumpNode(const Object& o, int depth, std::string* out) {
 
 Object* FindShown(Object& root, std::string_view path) {
     size_t slash = path.find('/');
-    Object* node = FirstShownNamed(root, path.substr(0, slash));
+    Object* node = ShownNamed(root, path.substr(0, slash));
     while (node && slash != std::string_view::npos) {
         path.remove_prefix(slash + 1);
         slash = path.find('/');

@@ -10,8 +10,9 @@ namespace plat {
 // Lookups used by automation scripts and tests.
 //
 // FindShown: "name" is the first shown node of that name, depth first (the
-// root included); "a/b/c" is the first shown "a", then its shown children "b"
-// and "c".
+// root included); "name#N" is the N-th of them (from 1), for rows and buttons
+// made from one template; "a/b/c" is the first shown "a", then its shown
+// children "b" and "c", and "list/row#3" the third shown child "row" of "list".
 Object* FindShown(Object& root, std::string_view nameOrPath);
 
 // The text a node shows: its input field's text, else its Text's string,

@@ -24,15 +24,21 @@ bool BenchServer::Start(std::string* error) {
     accounts_ = std::make_unique<AccountStore>(options_.dataDir, options_.hashStrength);
     if (!accounts_->Load(&why)) return fail(why);
 
-    http_ = std::make_unique<ResourceServer>(options_.contentDir, options_.httpPort);
-    if (!http_ || http_->port() <= 0)
+    http_ = std::make_unique<BenchHttpServer>(options_.contentDir, options_.httpPort, options_.httpLimits);
+    if (http_->port() <= 0)
         return fail("the resource server cannot listen on port " + std::to_string(options_.httpPort));
     SetFailResource(options_.failResource, options_.failResourceOnce);
 
-    game_ = std::make_unique<GameServerRole>(signs_, manifest_);
+    Scenario scenario = Scenario::Empty();
+    if (!options_.scenarioFile.empty()) {
+        std::optional<Scenario> loaded = Scenario::Load(options_.scenarioFile, &why);
+        if (!loaded) return fail(why);
+        scenario = std::move(*loaded);
+    }
+    game_ = std::make_unique<GameServerRole>(signs_, manifest_, std::move(scenario), options_.tcpLimits);
     game_->SetRefuseSigns(options_.refuseSigns);
-    if (!game_->Start(options_.gamePort))
-        return fail("the game server cannot listen on port " + std::to_string(options_.gamePort));
+    if (!game_->log().Open(options_.frameLog, &why)) return fail(why);
+    if (!game_->Start(options_.gamePort, &why)) return fail("the game server: " + why);
     if (options_.killGameMidDownload) {
         // The last item is served slowly, so the download is still under way
         // when the connection drops.
@@ -41,7 +47,7 @@ bool BenchServer::Start(std::string* error) {
         game_->SetOnResourceListSent([this] {
             std::lock_guard lock(watchMutex_);
             listSent_ = true;
-            requestsAtList_ = http_->Requests().size();
+            requestsAtList_ = http_->RequestTotal();
         });
     }
     watcher_ = std::thread([this] { Watch(); });
@@ -53,9 +59,8 @@ bool BenchServer::Start(std::string* error) {
     config.downloadPath = ResourcePath();
     config.payPath = ResourcePath();
     config.loadingclose = options_.loadingclose;
-    login_ = std::make_unique<LoginServerRole>(*accounts_, signs_, config);
-    if (!login_->Start(options_.loginPort))
-        return fail("the login server cannot listen on port " + std::to_string(options_.loginPort));
+    login_ = std::make_unique<LoginServerRole>(*accounts_, signs_, config, options_.tcpLimits);
+    if (!login_->Start(options_.loginPort, &why)) return fail("the login server: " + why);
     return true;
 }
 
@@ -101,11 +106,11 @@ void BenchServer::Watch() {
             http_->Clear(failing_);
             failing_.clear();
         }
-        if (listSent_ && !gameKilled_ && http_->Requests().size() > requestsAtList_) {
+        if (listSent_ && !gameKilled_ && http_->RequestTotal() > requestsAtList_) {
             // Marked and deaf before the drop, so whoever sees the close sees both.
             gameKilled_ = true;
             game_->server().StopListening();
-            game_->server().CloseClient();
+            game_->server().CloseAll();
         }
         watchChanged_.wait_for(lock, std::chrono::milliseconds(5));
     }

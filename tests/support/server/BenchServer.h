@@ -7,8 +7,8 @@
 #include <string>
 #include <thread>
 
-#include "tests/support/http/ResourceServer.h"
 #include "tests/support/server/AccountStore.h"
+#include "tests/support/server/BenchHttpServer.h"
 #include "tests/support/server/ContentManifest.h"
 #include "tests/support/server/GameServerRole.h"
 #include "tests/support/server/LoginServerRole.h"
@@ -35,6 +35,12 @@ public:
         std::string failResource;          // this manifest entry answers 500
         bool failResourceOnce = false;     // ... to its first request only, so a retry succeeds
         bool killGameMidDownload = false;  // the game server dies once the download has begun
+        // The game role: a scenario file (empty: the session road alone) and
+        // the JSON-lines log of every frame it receives (empty: none).
+        std::string scenarioFile;
+        std::string frameLog;
+        FrameServer::Limits tcpLimits;
+        BenchHttpServer::Limits httpLimits;
     };
 
     explicit BenchServer(Options options);
@@ -54,7 +60,7 @@ public:
 
     LoginServerRole& login() { return *login_; }
     GameServerRole& game() { return *game_; }
-    ResourceServer& http() { return *http_; }
+    BenchHttpServer& http() { return *http_; }
     AccountStore& accounts() { return *accounts_; }
     SignBook& signs() { return signs_; }
     const ContentManifest& manifest() const { return manifest_; }
@@ -74,7 +80,7 @@ private:
     ContentManifest manifest_;
     SignBook signs_;
     std::unique_ptr<AccountStore> accounts_;
-    std::unique_ptr<ResourceServer> http_;
+    std::unique_ptr<BenchHttpServer> http_;
     std::unique_ptr<GameServerRole> game_;
     std::unique_ptr<LoginServerRole> login_;
     std::string failing_;

@@ -2,57 +2,70 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 
 #include "tests/support/server/ContentManifest.h"
+#include "tests/support/server/FrameLog.h"
+#include "tests/support/server/FrameServer.h"
+#include "tests/support/server/Scenario.h"
 #include "tests/support/server/SignBook.h"
-#include "tests/support/tcp/TcpTestServer.h"
 
 namespace testbench {
 
-// The game server on a TcpTestServer: session open, game login with a sign
-// the login server issued (each sign works once), the resource list of the
-// manifest in several parts until the one with `end`, loading finished and
-// the start message, logout, session close and heartbeats. A request that
-// cannot be read or comes out of order gets its reply with a failure result;
-// a request number it does not know gets an SC_WebSocketError.
+// The game server, for Orvi or Suvex (the scenario's catalogue), one
+// session per connection. Its own session road: session open, game login
+// with a sign the login server issued (each sign works once), the resource
+// list of the manifest in several parts until the one with `end`, loading
+// finished and the start message, logout, session close and heartbeats.
+// Everything else comes from the scenario: answers by request and
+// conditions on its fields, pushes after a delay, refusals.
+//
+// Every received frame goes to the frame log, decoded field by field. A
+// request that cannot be read gets its reply with a failure result (when the
+// reply has one); one the scenario does not answer gets its reply with
+// RESULT_UNANSWERED when the reply has a result, and a number outside the
+// catalogue gets an SC_WebSocketError.
 class GameServerRole {
 public:
     static constexpr int RESULT_BAD_SIGN = -1;    // unknown, reused or refused sign
     static constexpr int RESULT_NO_SESSION = -2;  // login before session open, or unreadable
     static constexpr int RESULT_NOT_LOGGED_IN = -1;
     static constexpr int RESULT_UNREADABLE = -2;
+    static constexpr int RESULT_UNANSWERED = -1;
 
-    GameServerRole(SignBook& signs, ContentManifest manifest);
+    GameServerRole(SignBook& signs, ContentManifest manifest, Scenario scenario = Scenario::Empty(),
+                   FrameServer::Limits limits = {});
     ~GameServerRole();
     GameServerRole(const GameServerRole&) = delete;
     GameServerRole& operator=(const GameServerRole&) = delete;
 
-    bool Start(int port = 0);
+    bool Start(int port = 0, std::string* error = nullptr);
     void Stop();
-    int Port() const { return server_.Port(); }
-    testsupport::TcpTestServer& server() { return server_; }
+    int Port() const { return server_->Port(); }
+    FrameServer& server() { return *server_; }
+    FrameLog& log() { return log_; }
+    const Scenario& scenario() const { return scenario_; }
 
     // Refuses every sign (the hand-over fails at the game login).
     void SetRefuseSigns(bool refuse) { refuseSigns_ = refuse; }
-    // Called (on the server's thread) after the last part of a resource list.
+    // Called (on a server thread) after the last part of a resource list.
     void SetOnResourceListSent(std::function<void()> callback);
 
 private:
-    void Handle(const testsupport::ReceivedFrame& frame);
-    void SendResourceList(int gameId);
+    friend class GameSession;
+    std::function<void()> OnResourceListSent();
 
     SignBook& signs_;
     const ContentManifest manifest_;
-    testsupport::TcpTestServer server_;
+    const Scenario scenario_;
+    FrameLog log_;
+    std::unique_ptr<FrameServer> server_;
     std::atomic<bool> refuseSigns_{false};
+    std::atomic<uint64_t> sequence_{0};
     std::mutex mutex_;
     std::function<void()> onResourceListSent_;
-    // The current connection's state: reset on each connect.
-    std::string sessionId_;
-    bool loggedIn_ = false;
-    int gameId_ = 0;
 };
 
 }  // namespace testbench

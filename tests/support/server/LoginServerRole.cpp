@@ -11,32 +11,36 @@ namespace testbench {
 
 using namespace LoginProtocolClient;
 
-LoginServerRole::LoginServerRole(AccountStore& accounts, SignBook& signs, Config config)
-    : accounts_(accounts), signs_(signs), config_(std::move(config)) {
-    server_.SetOnConnect([this](testsupport::TcpTestServer&) {
-        std::lock_guard lock(mutex_);
-        sessionId_.clear();
-        account_.clear();
-    });
-    server_.SetFallback(
-        [this](testsupport::TcpTestServer&, const testsupport::ReceivedFrame& frame) { Handle(frame); });
-}
-
-LoginServerRole::~LoginServerRole() { Stop(); }
-
-bool LoginServerRole::Start(int port) { return server_.Start(port); }
-
-void LoginServerRole::Stop() { server_.Stop(); }
-
 std::vector<LoginPexoDLL::GameInfo> LoginServerRole::GameList(int count) {
     if (count >= 2) return {{1, 0, "Suvex"}, {2, 0, "Orvi"}};
     return {{2, 0, "Orvi"}};
 }
 
-void LoginServerRole::Reply(const std::vector<uint8_t>& bytes) { server_.Send(bytes); }
+// One client's login session.
+class LoginSession : public FrameSession {
+public:
+    explicit LoginSession(LoginServerRole& role)
+        : accounts_(role.accounts_), signs_(role.signs_), config_(role.config_) {}
 
-void LoginServerRole::Handle(const testsupport::ReceivedFrame& frame) {
-    std::lock_guard lock(mutex_);
+    void OnFrame(FrameConnection& connection, const Frame& frame) override {
+        connection_ = &connection;
+        Handle(frame);
+        connection_ = nullptr;
+    }
+
+private:
+    void Reply(const std::vector<uint8_t>& bytes) { connection_->Send(bytes); }
+    void Handle(const Frame& frame);
+
+    AccountStore& accounts_;
+    SignBook& signs_;
+    const LoginServerRole::Config& config_;
+    FrameConnection* connection_ = nullptr;
+    std::string sessionId_;
+    std::string account_;
+};
+
+void LoginSession::Handle(const Frame& frame) {
     switch (frame.protocol) {
         case CS_SESSION_OPEN::PROTOCOL: {
             CS_SESSION_OPEN request;
@@ -53,9 +57,11 @@ void LoginServerRole::Handle(const testsupport::ReceivedFrame& frame) {
             CS_Login request;
             SC_Login reply;
             if (!DecodeFrame(frame.bytes, request) || request.username.empty() || request.password.empty()) {
-                reply.result = RESULT_EMPTY;
+                reply.result = LoginServerRole::RESULT_EMPTY;
+            } else if (!accounts_.Has(request.username)) {
+                reply.result = LoginServerRole::RESULT_NO_USER;
             } else if (accounts_.Check(request.username, request.password) != AccountStore::Result::Ok) {
-                reply.result = RESULT_WRONG_PASSWORD;
+                reply.result = LoginServerRole::RESULT_WRONG_PASSWORD;
             } else {
                 account_ = request.username;
                 reply.gamelist = config_.games;
@@ -67,7 +73,7 @@ void LoginServerRole::Handle(const testsupport::ReceivedFrame& frame) {
             CS_QuickLogin request;
             SC_QuickLogin reply;
             if (!DecodeFrame(frame.bytes, request) || (request.useInfoId.empty() && request.deviceId.empty())) {
-                reply.result = RESULT_EMPTY_USERINFO;
+                reply.result = LoginServerRole::RESULT_EMPTY_USERINFO;
             } else {
                 account_ = "quick:" + (request.useInfoId.empty() ? request.deviceId : request.useInfoId);
                 reply.gamelist = config_.games;
@@ -79,17 +85,17 @@ void LoginServerRole::Handle(const testsupport::ReceivedFrame& frame) {
             CS_Register request;
             SC_Register reply;
             if (!DecodeFrame(frame.bytes, request) || request.username.empty() || request.password.empty()) {
-                reply.result = RESULT_EMPTY;
+                reply.result = LoginServerRole::RESULT_EMPTY;
             } else {
                 switch (accounts_.Register(request.username, request.password)) {
                     case AccountStore::Result::Ok:
                         for (const auto& game : config_.games) reply.gameid.push_back(game.gameid);
                         break;
                     case AccountStore::Result::Invalid:
-                        reply.result = RESULT_EMPTY;
+                        reply.result = LoginServerRole::RESULT_EMPTY;
                         break;
                     default:
-                        reply.result = RESULT_CREATE_FAILED;
+                        reply.result = LoginServerRole::RESULT_CREATE_FAILED;
                         break;
                 }
             }
@@ -98,13 +104,13 @@ void LoginServerRole::Handle(const testsupport::ReceivedFrame& frame) {
         }
         case CS_SDKLogin::PROTOCOL: {
             SC_SDKLogin reply;
-            reply.result = RESULT_NO_CHANNEL;
+            reply.result = LoginServerRole::RESULT_NO_CHANNEL;
             Reply(EncodeFrame(reply));
             return;
         }
         case CS_MobilePhoneLogin::PROTOCOL: {
             SC_MobilePhoneLogin reply;
-            reply.result = RESULT_NO_USER;
+            reply.result = LoginServerRole::RESULT_NO_USER;
             Reply(EncodeFrame(reply));
             return;
         }
@@ -115,9 +121,9 @@ void LoginServerRole::Handle(const testsupport::ReceivedFrame& frame) {
             const bool listed = std::any_of(config_.games.begin(), config_.games.end(),
                                             [&](const auto& g) { return g.gameid == request.gameid; });
             if (account_.empty()) {
-                reply.result = RESULT_NOT_LOGGED_IN;
+                reply.result = LoginServerRole::RESULT_NOT_LOGGED_IN;
             } else if (!read || !listed) {
-                reply.result = RESULT_UNKNOWN_GAME;
+                reply.result = LoginServerRole::RESULT_UNKNOWN_GAME;
             } else {
                 reply.gameid = request.gameid;
                 reply.host = config_.gameHost;
@@ -146,5 +152,16 @@ void LoginServerRole::Handle(const testsupport::ReceivedFrame& frame) {
         }
     }
 }
+
+LoginServerRole::LoginServerRole(AccountStore& accounts, SignBook& signs, Config config, FrameServer::Limits limits)
+    : accounts_(accounts), signs_(signs), config_(std::move(config)) {
+    server_ = std::make_unique<FrameServer>([this] { return std::make_unique<LoginSession>(*this); }, limits);
+}
+
+LoginServerRole::~LoginServerRole() { Stop(); }
+
+bool LoginServerRole::Start(int port, std::string* error) { return server_->Start(port, error); }
+
+void LoginServerRole::Stop() { server_->Stop(); }
 
 }  // namespace testbench

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/server/Catalogue.h"
+
+namespace testbench {
+
+// What the bench game server answers, read from a scenario file (the format
+// is in docs/bench-scenarios.md):
+//
+//   {"catalogue": "Orvi",
+//    "answers": [
+//      {"request": "CS_MarketItem", "when": {"id": 9},
+//       "send": [{"message": "SC_MarketItem", "fields": {"result": -1, "id": 9}}]},
+//      {"request": "CS_LoadingFinish", "afterBuiltIn": true,
+//       "send": [{"message": "SC_NewMailNotify", "fields": {...}, "delayMs": 200}]}]}
+//
+// The first answer whose request and conditions match is taken. Every
+// message is checked against the catalogue and framed when the file loads,
+// so a scenario that names a missing message or field never starts.
+class Scenario {
+public:
+    struct Send {
+        std::string message;
+        std::vector<uint8_t> frame;
+        std::chrono::milliseconds delay{0};
+    };
+    struct Answer {
+        int16_t request = 0;
+        std::string requestName;
+        nlohmann::json when = nlohmann::json::object();  // field -> value, all must be equal
+        int times = -1;                                  // uses per connection; -1: every time
+        bool afterBuiltIn = false;                       // the session road's own reply first
+        bool close = false;                              // close the connection after sending
+        std::vector<Send> send;
+    };
+
+    static std::optional<Scenario> Load(const std::string& path, std::string* error);
+    static std::optional<Scenario> Parse(std::string_view text, std::string* error);
+    // No answers: the session road alone, over the Orvi catalogue.
+    static Scenario Empty(const Catalogue& catalogue = Catalogue::Orvi());
+
+    const Catalogue& catalogue() const { return *catalogue_; }
+    const std::vector<Answer>& answers() const { return answers_; }
+
+    // The index of the first answer for that request whose conditions hold
+    // and whose uses (counted in used, one entry per answer) are not spent;
+    // none when no answer fits. Counts the use.
+    std::optional<size_t> Match(int16_t request, const nlohmann::json& fields, std::vector<int>& used) const;
+
+private:
+    const Catalogue* catalogue_ = &Catalogue::Orvi();
+    std::vector<Answer> answers_;
+};
+
+}  // namespace testbench
