@@ -1,5 +1,6 @@
 // Downloaded content is outside input: bundles, the images and templates
-// inside them, and config tables. The first byte picks the reader.
+// inside them, and config tables (a generic one and every Orvi row kind, with
+// their packed fields and look-ups). The first byte picks the reader.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "orvi/config/ConfigOrvi.h"
 #include "platform/content/Bundle.h"
 #include "platform/content/ImageDecoder.h"
 #include "platform/core/Log.h"
@@ -32,6 +34,35 @@ struct Row {
     std::optional<std::vector<std::string>> names;
 };
 PLAT_JSON_RECORD(Row, scene, big, ratio, precise, flag, language, list, inner, names)
+
+// One Orvi table (the second byte picks which, or the story steps) read,
+// cut and asked.
+void OrviTable(uint8_t pick, const std::string& text) {
+    const auto& names = ConfigOrvi::TableNames();
+    if (pick % (names.size() + 1) == names.size()) {
+        std::optional<std::vector<ConfigDefOrvi::OrviStory>> steps;
+        plat::ReadJsonTableRows(text, steps, [](size_t, const std::string&) {});
+        return;
+    }
+    const std::string& name = names[pick % (names.size() + 1)];
+    ConfigOrvi store;
+    store.sources.gameID = [pick] { return 1 + (pick >> 7); };
+    store.LoadTable(name, &text);
+    for (int k : {0, 1, 2, 3, 7, 12, 41, 101, -1}) {
+        store.GetGirlEquipLabelList(k, k % 4);
+        store.GetCharacter(k);
+        store.GetChapter(k);
+        store.GetVideo(k);
+        store.GetLabel(k);
+        store.GetGuide(k, 1);
+    }
+    store.GetBase();
+    store.GetMainLevelMax();
+    store.GetInvitationCurrent();
+    store.GetMoonCardCurrent();
+    store.GetCharacterList();
+    store.GetStroyInfo("1");
+}
 }  // namespace
 
 // SDL keeps a per-thread error buffer made on first use; make it before the
@@ -51,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::span<const uint8_t> body(data + 1, size - 1);
     std::string text(reinterpret_cast<const char*>(body.data()), body.size());
     std::string error;
-    switch (data[0] % 4) {
+    switch (data[0] % 5) {
         case 0: {
             auto bundle = plat::Bundle::LoadFromBytes("fuzz", body, &error);
             if (!bundle) break;
@@ -73,6 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         case 3:
             plat::Template::Parse(text, "fuzz", &error);
+            break;
+        case 4:
+            if (!text.empty()) OrviTable(static_cast<uint8_t>(text[0]), text.substr(1));
             break;
     }
     return 0;

@@ -1,14 +1,17 @@
 #include "orvi/core/OrviCore.h"
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "net/CommandMgr.h"
 #include "net/NetMgr.h"
+#include "orvi/config/ConfigOrviGame.h"
 #include "orvi/core/CommandOrvi.h"
 #include "orvi/core/NetCallbackOrvi.h"
 #include "orvi/core/Orvi.h"
 #include "platform/template/ComponentRegistry.h"
+#include "shell/ConfigMgr.h"
 #include "shell/Kelvaro.h"
 #include "shell/SceneStartAndLoading.h"
 
@@ -36,6 +39,7 @@ void RegisterOrviCoreComponents(plat::ComponentRegistry& registry) {
 
 void InstallOrvi(KelvaroSetup& setup) {
     RegisterOrviCoreComponents(plat::ComponentRegistry::Default());
+    ConfigMgr::SetOrviFactory([] { return std::make_unique<ConfigOrviGame>(); });
     setup.configureCommands = Chain<CommandMgr>(std::move(setup.configureCommands), &ConfigureCommands);
     setup.configureNet = Chain<NetMgr>(std::move(setup.configureNet), &ConfigureNet);
     SceneStartAndLoading::GameCommands& commands = SceneStartAndLoading::orviCommands;

@@ -1,0 +1,186 @@
+// Loading all 25 Orvi tables (10,000 rows) and 200 stories of a story bundle,
+// packed fields cut and characters sorted, beside simdjson's own DOM parse of
+// the same bytes. Compare the bytes_per_second of the two benchmarks, e.g.
+//   bench_orvi_config --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
+//                     --benchmark_report_aggregates_only=true
+
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "orvi/config/ConfigOrvi.h"
+#include "platform/core/Log.h"
+#include "tests/support/content/ContentBuilder.h"
+
+namespace {
+
+constexpr int kRows = 10000;
+constexpr int kStories = 200;
+constexpr int kStepsPerStory = 30;
+
+struct Content {
+    std::map<std::string, std::string> tables;
+    std::vector<std::string> stories;
+    plat::BundlePtr bundle;
+    size_t bytes = 0;
+};
+
+// {"Data": rows} with the keys in the rows' own order, as the tables are
+// exported (the readers expect a row's keys in declaration order first).
+std::string Table(const nlohmann::ordered_json& rows) { return nlohmann::ordered_json{{"Data", rows}}.dump(); }
+
+// The sample rows of each table repeated with new keys, both games mixed.
+const Content& Generated() {
+    static const Content content = [] {
+        Content c;
+        std::ifstream in(ORVI_SAMPLE_ROWS);
+        const nlohmann::ordered_json sample = nlohmann::ordered_json::parse(in);
+        const auto& names = ConfigOrvi::TableNames();
+        const int perTable = kRows / static_cast<int>(names.size());
+        for (const std::string& name : names) {
+            const nlohmann::ordered_json& rows = sample["tables"][name];
+            nlohmann::ordered_json out = nlohmann::ordered_json::array();
+            for (int i = 0; i < perTable; ++i) {
+                nlohmann::ordered_json row = rows[i % rows.size()];
+                for (const char* key : {"id", "ID", "lv", "chapter"})
+                    if (row.contains(key)) row[key] = i;
+                if (row.contains("gid")) row["gid"] = 1 + i % 2;
+                if (row.contains("storyID")) row["storyID"] = 1 + i % 2;
+                if (name == "orvi_storyres") {
+                    row["type"] = i < kStories ? 7 : 1;
+                    row["name"] = std::to_string(10000 + i);
+                }
+                out.push_back(std::move(row));
+            }
+            c.tables[name] = Table(out);
+            c.bytes += c.tables[name].size();
+        }
+        const nlohmann::ordered_json& steps = sample["stories"]["1001"];
+        testbench::BundleBuilder bundle;
+        for (int s = 0; s < kStories; ++s) {
+            nlohmann::ordered_json out = nlohmann::ordered_json::array();
+            for (int k = 0; k < kStepsPerStory; ++k) {
+                nlohmann::ordered_json step = steps[k % steps.size()];
+                step["id"] = k;
+                step["nextid"] = k + 1 < kStepsPerStory ? k + 1 : -1;
+                out.push_back(std::move(step));
+            }
+            c.stories.push_back(Table(out));
+            c.bytes += c.stories.back().size();
+            bundle.Text(std::to_string(10000 + s), c.stories.back());
+        }
+        auto bytes = bundle.Bytes();
+        c.bundle = plat::Bundle::LoadFromBytes("orvi_storyconfig", bytes);
+        return c;
+    }();
+    return content;
+}
+
+void BM_SimdjsonDomParse(benchmark::State& state) {
+    const Content& c = Generated();
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        for (const auto& [name, text] : c.tables) {
+            simdjson::dom::element root;
+            if (parser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("parse");
+            benchmark::DoNotOptimize(root);
+        }
+        for (const std::string& text : c.stories) {
+            simdjson::dom::element root;
+            if (parser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("parse");
+            benchmark::DoNotOptimize(root);
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.bytes));
+}
+BENCHMARK(BM_SimdjsonDomParse)->Unit(benchmark::kMillisecond);
+
+void BM_ConfigOrviAnalytical(benchmark::State& state) {
+    const Content& c = Generated();
+    plat::LogCapture quiet;
+    size_t stories = 0;
+    for (auto _ : state) {
+        // A new store each time (loaded stories are kept); making and freeing
+        // it is not part of the load.
+        state.PauseTiming();
+        quiet.Clear();
+        auto store = std::make_unique<ConfigOrvi>();
+        store->sources.gameID = [] { return 2; };
+        store->sources.config = [&c](const std::string& name) -> const std::string* {
+            auto it = c.tables.find(name);
+            return it == c.tables.end() ? nullptr : &it->second;
+        };
+        store->sources.storyBundle = [&c] { return c.bundle; };
+        state.ResumeTiming();
+        store->Analytical();
+        state.PauseTiming();
+        stories = store->storyInfo.size();
+        benchmark::DoNotOptimize(store);
+        store.reset();
+        state.ResumeTiming();
+    }
+    state.counters["stories"] = static_cast<double>(stories);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.bytes));
+}
+BENCHMARK(BM_ConfigOrviAnalytical)->Unit(benchmark::kMillisecond);
+
+
+void BM_TmpStories(benchmark::State& state) {
+    const Content& c = Generated();
+    plat::LogCapture quiet;
+    for (auto _ : state) {
+        state.PauseTiming();
+        quiet.Clear();
+        auto store = std::make_unique<ConfigOrvi>();
+        store->sources.gameID = [] { return 2; };
+        store->LoadTable("orvi_storyres", &c.tables.at("orvi_storyres"));
+        state.ResumeTiming();
+        store->LoadStories(c.bundle.get());
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TmpStories)->Unit(benchmark::kMillisecond);
+void BM_TmpStoriesRaw(benchmark::State& state) {
+    const Content& c = Generated();
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        for (const std::string& text : c.stories) {
+            simdjson::dom::element root;
+            if (parser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("parse");
+            benchmark::DoNotOptimize(root);
+        }
+    }
+}
+BENCHMARK(BM_TmpStoriesRaw)->Unit(benchmark::kMillisecond);
+
+void BM_TmpStoriesFloor(benchmark::State& state) {
+    const Content& c = Generated();
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        std::vector<std::vector<ConfigDefOrvi::OrviStory>> all;
+        all.reserve(c.stories.size());
+        for (const std::string& text : c.stories) {
+            simdjson::dom::element root;
+            if (parser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("parse");
+            simdjson::dom::array arr = root["Data"].get_array().value_unsafe();
+            auto& v = all.emplace_back();
+            v.reserve(arr.size());
+            for (auto e : arr) { (void)e; v.emplace_back(); }
+        }
+        state.PauseTiming();
+        all.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TmpStoriesFloor)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+BENCHMARK_MAIN();

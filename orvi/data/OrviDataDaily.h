@@ -1,0 +1,8 @@
+#pragma once
+
+// An empty record of the data model.
+class OrviDataDaily {
+public:
+    void Init() {}
+    void Clear() {}
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// A record without fields; nothing creates it.
+class OrviDataEquipItem {};
