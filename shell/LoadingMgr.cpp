@@ -76,7 +76,7 @@ bool LoadingMgr::IsAcceptableName(std::string_view name) {
 
 int LoadingMgr::GetVersion(const std::string& name) { return Prefs().GetInt(name, 0); }
 
-void LoadingMgr::AddToList(const char* key, const std::string& name) {
+void LoadingMgr::AddToList(const char* key, const std::string& name, bool flush) {
     plat::Preferences& prefs = Prefs();
     std::string text = prefs.GetString(key);
     if (text.empty()) {
@@ -85,6 +85,18 @@ void LoadingMgr::AddToList(const char* key, const std::string& name) {
         std::vector<std::string> pieces = Split(text);
         if (std::find(pieces.begin(), pieces.end(), name) == pieces.end()) prefs.SetString(key, text + "," + name);
     }
+    if (flush) prefs.Flush();
+}
+
+void LoadingMgr::RemoveFromList(const char* key, const std::string& name) {
+    plat::Preferences& prefs = Prefs();
+    std::string kept;
+    for (const std::string& piece : Split(prefs.GetString(key))) {
+        if (piece == name) continue;
+        if (!kept.empty()) kept += ',';
+        kept += piece;
+    }
+    prefs.SetString(key, kept);
     prefs.Flush();
 }
 
@@ -99,14 +111,33 @@ std::string LoadingMgr::JoinPath(std::string_view a, std::string_view b) {
 
 void LoadingMgr::Init() {
     loadingRes = std::make_unique<LoadingRes>();
-    http_ = std::make_unique<plat::HttpClient>();
+    // Writes a kill interrupted are never current; their leftovers go.
+    plat::Files::RemoveStaleTemps(plat::Files::DataDir());
+    http_ = std::make_unique<plat::HttpClient>(plat::HttpClient::Mode::Worker);
+    http_->SetMaxPerHost(kInFlight);
+    ApplyLimits();
     http_->AttachTo(plat::FrameLoop::Current());
     bundleCache_ = std::make_unique<plat::BundleCache>(plat::Files::Join(plat::Files::DataDir(), "bundles"), *http_);
+    // Copies are checked when read (bundles by their CRCs, videos by their
+    // size), so they are not synced one by one.
+    bundleCache_->SetSyncWrites(syncWrites_);
     loadingUrl = object() ? plat::RefOf(object()->AddComponent<LoadingUrl>()) : plat::Ref<LoadingUrl>();
     if (loadingUrl) {
         loadingUrl->http = http_.get();
         loadingUrl->Init();
     }
+}
+
+void LoadingMgr::SetLimits(const Limits& limits) {
+    limits_ = limits;
+    ApplyLimits();
+}
+
+void LoadingMgr::ApplyLimits() {
+    if (!http_) return;
+    http_->SetConnectTimeoutMs(limits_.connectTimeoutMs);
+    http_->SetStallTimeoutMs(limits_.stallTimeoutMs);
+    http_->SetMaxBodyBytes(limits_.imageBytes);
 }
 
 // Requests go before the client and the cache they run on.
@@ -120,16 +151,30 @@ void LoadingMgr::OnDestroy() {
 
 void LoadingMgr::Complete() {
     isInitLoad = false;
+    Prefs().Flush();
     loadingComplete();
 }
 
-void LoadingMgr::Fail() { loadingFail(); }
+void LoadingMgr::Fail() {
+    // What was stored before the failure stays; the rest is cancelled.
+    ReleaseRequest();
+    Prefs().Flush();
+    loadingFail();
+}
 
 void LoadingMgr::Progress() { loadingProgress(currentProgress, totalProgress); }
+
+void LoadingMgr::Pump() {
+    // Takes what the worker finished now rather than in this frame's ticker
+    // phase, which runs after the tasks. Not in the frame the run started:
+    // a poller of GetProgress sees the first item finish in a later frame.
+    if (http_ && plat::FrameLoop::Current().FrameCount() != runFrame_) http_->Step();
+}
 
 void LoadingMgr::ReleaseRequest() {
     requestObj.reset();
     bundleRequest.reset();
+    ahead_.clear();
 }
 
 // ---- start-up download ----
@@ -141,6 +186,7 @@ void LoadingMgr::AppendCarryOver(const char* key, int type) {
         if (HasAddress(*loadingInfoList, name)) continue;
         plat::Log(name);
         loadingInfoList->push_back(DataLoadingInfo{type, name, GetVersion(name)});
+        carried_.emplace(name, type);
     }
 }
 
@@ -151,11 +197,12 @@ void LoadingMgr::StartLoading() {
     isInitLoad = true;
     DataLoading* data = LoadingData();
     loadingInfoList = data ? &data->GetLoadingInfoList() : &ownQueue_;
+    carried_.clear();
     AppendCarryOver(DataLoadingDef::LOADING_TYPE_LOCALRES, DataLoadingDef::LOADING_TYPE_RESOURCES);
     AppendCarryOver(DataLoadingDef::LOADING_TYPE_LOCALMP4, DataLoadingDef::LOADING_TYPE_VIDEO);
 
+    // Names the name check refuses stay queued: the run fails at them.
     std::vector<DataLoadingInfo>& queue = *loadingInfoList;
-    std::erase_if(queue, [](const DataLoadingInfo& i) { return !IsAcceptableName(i.address); });
     if (ResourcesLoad* cache = Cache()) {
         for (size_t i = queue.size(); i-- > 0;)
             if (cache->CheckResources(queue[i].address)) queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
@@ -188,7 +235,6 @@ void LoadingMgr::StartLoading() {
 // ---- on-demand downloads ----
 
 void LoadingMgr::Queue(int type, const std::string& name, int version) {
-    if (!IsAcceptableName(name)) return;
     DataLoadingInfo info{type, name, version};
     ownQueue_.push_back(info);
     resDic[name] = info;
@@ -239,6 +285,7 @@ void LoadingMgr::StartLoading(const LoadingRes::List* videoList, const LoadingRe
     isInitLoad = false;
     currentProgress = 0;
     totalProgress = 0;
+    carried_.clear();
     ownQueue_.clear();
     loadingInfoList = &ownQueue_;
     requestSameName.clear();
@@ -260,6 +307,7 @@ void LoadingMgr::StartLoadingResidueRes() {
     isInitLoad = false;
     currentProgress = 0;
     totalProgress = 0;
+    carried_.clear();
     ownQueue_.clear();
     loadingInfoList = &ownQueue_;
     requestSameName.clear();
@@ -275,11 +323,56 @@ void LoadingMgr::StartLoadingResidueRes() {
 
 // ---- the task ----
 
+bool LoadingMgr::DropIfGone(const DataLoadingInfo& item, long status) {
+    if (status != 404 && status != 410) return false;
+    auto it = carried_.find(item.address);
+    if (it == carried_.end() || it->second != item.type) return false;
+    const char* key = item.type == DataLoadingDef::LOADING_TYPE_VIDEO ? DataLoadingDef::LOADING_TYPE_LOCALMP4
+                                                                      : DataLoadingDef::LOADING_TYPE_LOCALRES;
+    plat::Log("dropped " + item.address + " from " + key + ": the server no longer has it (HTTP status " +
+              std::to_string(status) + ")");
+    RemoveFromList(key, item.address);
+    carried_.erase(it);
+    // Also out of this run's queue, so a restart does not ask for it again.
+    std::erase_if(*loadingInfoList,
+                  [&](const DataLoadingInfo& i) { return i.address == item.address && i.type == item.type; });
+    return true;
+}
+
 void LoadingMgr::Loading() {
     // A new run supersedes one still under way; its request is cancelled.
     ReleaseRequest();
+    progressPolled_ = false;
+    runFrame_ = plat::FrameLoop::Current().FrameCount();
     ++run_;
     plat::FrameLoop::Current().StartTask(SelfRef(), LoadingTask(run_));
+}
+
+void LoadingMgr::Issue(const std::vector<DataLoadingInfo>& items, size_t index, const Folders& folders) {
+    if (index >= items.size() || ahead_[index].issued) return;
+    Ahead& slot = ahead_[index];
+    slot.issued = true;
+    const DataLoadingInfo& item = items[index];
+    const std::string& name = item.address;
+    slot.acceptable = IsAcceptableName(name);
+    if (!slot.acceptable) return;
+    if (item.type == DataLoadingDef::LOADING_TYPE_VIDEO) {
+        const std::string local = JoinPath(plat::Files::DataDir(), name + ".mp4");
+        if (GetVersion(name) >= item.version && MP4FileExists(local, name)) return;
+        // The body streams to a temporary file beside `local`; it becomes
+        // current only once its size is the declared one.
+        const std::optional<ConfigGameVideo> row = VideoRow(name);
+        plat::HttpOptions options;
+        options.bodyFile = local;
+        options.maxBytes = row && row->realsize > 0 ? static_cast<uint64_t>(row->realsize) : limits_.videoBytes;
+        slot.http = http_->Get(JoinPath(folders.video, plat::HttpClient::Escape(name)) + ".mp4", std::move(options));
+        return;
+    }
+    const bool isText = item.type == DataLoadingDef::LOADING_TYPE_SYSTEM_CONFIG ||
+                        item.type == DataLoadingDef::LOADING_TYPE_DIALOGUE_CONFIG;
+    const std::string& folder = item.type == DataLoadingDef::LOADING_TYPE_SYSTEM_CONFIG ? folders.config : folders.res;
+    const std::string url = JoinPath(folder, plat::HttpClient::Escape(name)) + "?ver=" + std::to_string(item.version);
+    slot.bundle = bundleCache_->Fetch(url, item.version, isText ? limits_.configBytes : limits_.bundleBytes);
 }
 
 plat::Task LoadingMgr::LoadingTask(unsigned run) {
@@ -299,45 +392,90 @@ plat::Task LoadingMgr::LoadingTask(unsigned run) {
     plat::Log(configFolder);
     plat::Log(resFolder);
     plat::Log(videoFolder);
+    const Folders folders{configFolder, resFolder, videoFolder};
+    ahead_.clear();
+    ahead_.resize(items.size());
 
-    for (const DataLoadingInfo& item : items) {
+    // Up to kAhead items are requested, kInFlight of them on the wire; they
+    // are stored one by one in queue order, as many in a frame as have arrived.
+    for (size_t index = 0; index < items.size(); ++index) {
+        // Nothing is asked for past a refused name: the run stops there.
+        for (size_t k = index; k < std::min(items.size(), index + kAhead); ++k) {
+            Issue(items, k, folders);
+            if (!ahead_[k].acceptable) break;
+        }
+        const DataLoadingInfo& item = items[index];
         const std::string& name = item.address;
+        requestObj = std::move(ahead_[index].http);
+        bundleRequest = std::move(ahead_[index].bundle);
+        if (!ahead_[index].acceptable) {
+            plat::Log("error : refused download item " + plat::Files::Printable(name));
+            Fail();
+            co_return;
+        }
         if (item.type == DataLoadingDef::LOADING_TYPE_VIDEO) {
             const std::string remote = JoinPath(videoFolder, plat::HttpClient::Escape(name)) + ".mp4";
             const std::string local = JoinPath(plat::Files::DataDir(), name + ".mp4");
             plat::Log(local);
-            if (GetVersion(name) < item.version || !MP4FileExists(local, name)) {
-                requestObj = http_->Get(remote);
-                co_await plat::WaitUntil([this] { return !requestObj || requestObj->IsDone(); });
+            bool gone = false;
+            if (requestObj) {
+                const std::optional<ConfigGameVideo> row = VideoRow(name);
+                const int64_t realsize = row && row->realsize > 0 ? row->realsize : -1;
+                if (!requestObj->IsDone()) {
+                    Pump();
+                    if (run != run_ || !requestObj) co_return;
+                }
+                if (!requestObj->IsDone() || progressPolled_) {
+                    Prefs().Flush();
+                    co_await plat::WaitUntil([this] {
+                        Pump();
+                        return !requestObj || requestObj->IsDone();
+                    });
+                    // Someone adds up finished items: this one reads 1 for a frame.
+                    if (progressPolled_ && run == run_ && requestObj) co_await plat::NextFrame();
+                }
                 if (run != run_ || !requestObj) co_return;
                 if (!requestObj->Succeeded()) {
                     plat::Log("error : " + requestObj->Error());
                     plat::Log("error 1 : " + remote);
-                    ReleaseRequest();
-                    Fail();
-                    co_return;
-                }
-                const std::vector<uint8_t>& bytes = requestObj->Bytes();
-                if (!isInitLoad) {
-                    if (std::optional<ConfigGameVideo> row = VideoRow(name)) {
-                        plat::Log("fileInfo.Length" + std::to_string(bytes.size()) + "_video.realsize" +
-                                  std::to_string(row->realsize));
-                        if (bytes.size() < static_cast<size_t>(std::max(row->realsize, 0))) {
-                            ReleaseRequest();
-                            Fail();
-                            co_return;
-                        }
+                    gone = DropIfGone(item, requestObj->Status());
+                    requestObj.reset();
+                    if (!gone) {
+                        Fail();
+                        co_return;
                     }
                 }
-                // The version and the list entry only once the whole file is in place.
-                if (!CreateMp4File(local, bytes.data(), static_cast<int>(bytes.size()))) {
-                    ReleaseRequest();
-                    Fail();
-                    co_return;
+                if (!gone) {
+                    const int64_t received = static_cast<int64_t>(requestObj->ReceivedBytes());
+                    if (row) {
+                        plat::Log("fileInfo.Length" + std::to_string(received) + "_video.realsize" +
+                                  std::to_string(row->realsize));
+                    }
+                    const int64_t declared = realsize > 0 ? realsize : requestObj->ExpectedBytes();
+                    if (declared >= 0 && received != declared) {
+                        plat::Log("error : " + name + " has " + std::to_string(received) + " bytes, " +
+                                  std::to_string(declared) + " declared");
+                        plat::Log("error 1 : " + remote);
+                        ReleaseRequest();
+                        Fail();
+                        co_return;
+                    }
+                    // The version and the list entry only once the whole file is in place.
+                    if (!CommitMp4File(local, *requestObj)) {
+                        ReleaseRequest();
+                        Fail();
+                        co_return;
+                    }
+                    Prefs().SetInt(name, item.version);
+                    AddToList(DataLoadingDef::LOADING_TYPE_LOCALMP4, name, false);
+                    requestObj.reset();
                 }
-                Prefs().SetInt(name, item.version);
-                AddToList(DataLoadingDef::LOADING_TYPE_LOCALMP4, name);
-                ReleaseRequest();
+            }
+            if (gone) {
+                currentProgress += 1;
+                Progress();
+                if (run != run_) co_return;
+                continue;
             }
             currentProgress += 1;
             Progress();
@@ -349,19 +487,37 @@ plat::Task LoadingMgr::LoadingTask(unsigned run) {
         const std::string& folder = item.type == DataLoadingDef::LOADING_TYPE_SYSTEM_CONFIG ? configFolder : resFolder;
         const std::string url =
             JoinPath(folder, plat::HttpClient::Escape(name)) + "?ver=" + std::to_string(item.version);
-        bundleRequest = bundleCache_->Fetch(url, item.version);
-        co_await plat::WaitUntil([this] { return !bundleRequest || bundleRequest->IsDone(); });
+        const bool isText = item.type == DataLoadingDef::LOADING_TYPE_SYSTEM_CONFIG ||
+                            item.type == DataLoadingDef::LOADING_TYPE_DIALOGUE_CONFIG;
+        if (!bundleRequest->IsDone()) {
+            Pump();
+            if (run != run_ || !bundleRequest) co_return;
+        }
+        if (!bundleRequest->IsDone() || (progressPolled_ && !bundleRequest->FromCache())) {
+            Prefs().Flush();
+            co_await plat::WaitUntil([this] {
+                Pump();
+                return !bundleRequest || bundleRequest->IsDone();
+            });
+            // Someone adds up finished items: this one reads 1 for a frame.
+            if (progressPolled_ && run == run_ && bundleRequest) co_await plat::NextFrame();
+        }
         if (run != run_ || !bundleRequest) co_return;
         if (!bundleRequest->Succeeded()) {
             plat::Log("error : " + bundleRequest->Error());
             plat::Log("error 1 : " + url);
-            ReleaseRequest();
-            Fail();
-            co_return;
+            const bool gone = DropIfGone(item, bundleRequest->Status());
+            bundleRequest.reset();
+            if (!gone) {
+                Fail();
+                co_return;
+            }
+            currentProgress += 1;
+            Progress();
+            if (run != run_) co_return;
+            continue;
         }
         plat::BundlePtr bundle = bundleRequest->bundle();
-        const bool isText = item.type == DataLoadingDef::LOADING_TYPE_SYSTEM_CONFIG ||
-                            item.type == DataLoadingDef::LOADING_TYPE_DIALOGUE_CONFIG;
         std::string text;
         if (isText) {
             const std::string* asset = bundle->GetText(name);
@@ -376,7 +532,7 @@ plat::Task LoadingMgr::LoadingTask(unsigned run) {
         }
         if (item.type == DataLoadingDef::LOADING_TYPE_RESOURCES) {
             if (GetVersion(name) < item.version) Prefs().SetInt(name, item.version);
-            AddToList(DataLoadingDef::LOADING_TYPE_LOCALRES, name);
+            AddToList(DataLoadingDef::LOADING_TYPE_LOCALRES, name, false);
         }
         plat::Log("item.address  " + name);
         ResourcesLoad* cache = Cache();
@@ -408,14 +564,18 @@ plat::Task LoadingMgr::LoadingTask(unsigned run) {
         currentProgress += 1;
         Progress();
         if (run != run_) co_return;
-        ReleaseRequest();
+        bundleRequest.reset();
     }
+    ReleaseRequest();
     Complete();
 }
 
 // ---- progress and files ----
 
 float LoadingMgr::GetProgress() {
+    // Someone adds up finished items: from now on each one stays current
+    // for a frame, so it reads 1 once.
+    progressPolled_ = true;
     if (!IsHaveRequest()) return 0;
     const float p = requestObj ? requestObj->Progress() : bundleRequest->Progress();
     const std::string& url = requestObj ? requestObj->Url() : bundleRequest->Url();
@@ -429,12 +589,24 @@ float LoadingMgr::GetProgress() {
 
 bool LoadingMgr::MP4FileExists(const std::string& path, const std::string& name) {
     if (!plat::Files::Exists(path)) return false;
-    if (isInitLoad) return true;
-    if (std::optional<ConfigGameVideo> row = VideoRow(name)) {
+    // A file of another size than its row declares is never used, also at
+    // start-up (when the rows are known).
+    if (std::optional<ConfigGameVideo> row = VideoRow(name); row && row->realsize > 0) {
         const int64_t length = plat::Files::Length(path);
         plat::Log("fileInfo.Length" + std::to_string(length) + "_video.realsize" + std::to_string(row->realsize));
-        return length >= row->realsize;
+        return length == row->realsize;
     }
+    return true;
+}
+
+bool LoadingMgr::CommitMp4File(const std::string& path, plat::HttpRequest& request) {
+    const bool existed = plat::Files::Exists(path);
+    if (!request.CommitBody(syncWrites_)) {
+        plat::Log("Mp4File : " + path + "  save failed");
+        return false;
+    }
+    if (existed) plat::Log("Mp4File : " + path + "  delete done");
+    plat::Log("Mp4File : " + path + "  save done");
     return true;
 }
 

@@ -46,6 +46,20 @@ public:
     std::unique_ptr<plat::BundleRequest> bundleRequest;
     bool isInitLoad = false;
 
+    // Limits of every transfer: a body above the ceiling of its kind (or the
+    // size its content declares) is refused, and a transfer that does not
+    // connect, or gets no data, for that long fails.
+    struct Limits {
+        uint64_t configBytes = 32ull << 20;   // config tables and dialogue configs
+        uint64_t bundleBytes = 512ull << 20;  // every other bundle
+        uint64_t videoBytes = 2ull << 30;     // videos without a declared size
+        uint64_t imageBytes = 16ull << 20;    // remote images
+        long connectTimeoutMs = plat::HttpClient::kDefaultConnectTimeoutMs;
+        long stallTimeoutMs = plat::HttpClient::kDefaultStallTimeoutMs;
+    };
+    void SetLimits(const Limits& limits);
+    const Limits& limits() const { return limits_; }
+
     LoadingMgr() = default;
     ~LoadingMgr() override;
     void Init();
@@ -72,6 +86,8 @@ public:
     // Written to a temporary file and renamed over `path`; false when the
     // file could not be written (the old file, if any, stays).
     bool CreateMp4File(const std::string& path, const uint8_t* bytes, int length);
+    // Puts a finished streamed body in place at `path`, with the same log lines.
+    bool CommitMp4File(const std::string& path, plat::HttpRequest& request);
 
     void Complete();
     void Fail();
@@ -80,7 +96,9 @@ public:
     // The version stored for the name (0 when absent).
     static int GetVersion(const std::string& name);
     // Adds the name to a comma-separated list preference and flushes.
-    static void AddToList(const char* key, const std::string& name);
+    static void AddToList(const char* key, const std::string& name, bool flush = true);
+    // Takes the name out of a comma-separated list preference and flushes.
+    static void RemoveFromList(const char* key, const std::string& name);
     // "a" + "/" + "b", with no second "/" when a already ends with one.
     static std::string JoinPath(std::string_view a, std::string_view b);
     // Keys the client keeps for its own settings and accounts.
@@ -96,11 +114,40 @@ public:
 private:
     plat::Task LoadingTask(unsigned run);
     void ReleaseRequest();
+    void Pump();
     void AppendCarryOver(const char* key, int type);
     void Queue(int type, const std::string& name, int version);
+    // A carried-over item the server answers 404 (or 410) for: true when it
+    // was dropped from its list and the run goes on.
+    bool DropIfGone(const DataLoadingInfo& item, long status);
+    void ApplyLimits();
 
     std::unique_ptr<plat::HttpClient> http_;
     std::unique_ptr<plat::BundleCache> bundleCache_;
     std::vector<DataLoadingInfo> ownQueue_;
+    // Items of this run queued from "RESLIST" / "MP4LIST" only.
+    std::map<std::string, int> carried_;
+    Limits limits_;
+    bool syncWrites_ = false;
+    bool progressPolled_ = false;
+    // Transfers on the wire at once (the client's per-host limit), and items
+    // requested ahead of the one being stored: the worker goes on through
+    // those while the main thread draws its frames. Results are still stored
+    // one by one in queue order; a failure cancels everything after it.
+    static constexpr long kInFlight = 6;
+    static constexpr size_t kAhead = 64;
+    struct Folders {
+        std::string config, res, video;
+    };
+    // Requests issued ahead of the item being stored, by queue index.
+    struct Ahead {
+        bool issued = false;
+        bool acceptable = true;
+        std::unique_ptr<plat::HttpRequest> http;
+        std::unique_ptr<plat::BundleRequest> bundle;
+    };
+    std::vector<Ahead> ahead_;
+    void Issue(const std::vector<DataLoadingInfo>& items, size_t index, const Folders& folders);
     unsigned run_ = 0;
+    long long runFrame_ = -1;  // the frame the current run started in
 };

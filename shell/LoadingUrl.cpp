@@ -22,18 +22,36 @@ std::string LoadingUrl::BaseAddress() {
 }
 
 std::string LoadingUrl::BuildUrl(const std::string& base, const std::string& relative) {
+    // The path is joined to the base as it is (a leading "/" included); only
+    // its segments are encoded, and "." or ".." refuse the whole address. A
+    // query string goes on unchanged but for bytes a URL cannot carry.
+    const size_t queryAt = relative.find('?');
+    const std::string pathPart = relative.substr(0, queryAt);
     std::string path;
     size_t from = 0;
-    while (from <= relative.size()) {
-        size_t at = relative.find('/', from);
-        std::string segment = relative.substr(from, at == std::string::npos ? std::string::npos : at - from);
-        if (segment.empty() || segment == "." || segment == "..") return "";
-        if (!path.empty()) path += '/';
+    while (true) {
+        size_t at = pathPart.find('/', from);
+        std::string segment = pathPart.substr(from, at == std::string::npos ? std::string::npos : at - from);
+        if (segment == "." || segment == "..") return "";
         path += plat::HttpClient::Escape(segment);
         if (at == std::string::npos) break;
+        path += '/';
         from = at + 1;
     }
-    return LoadingMgr::JoinPath(base, path);
+    if (path.empty() || path.back() == '/') return "";
+    std::string url = LoadingMgr::JoinPath(base, path);
+    if (queryAt != std::string::npos) {
+        url += '?';
+        for (unsigned char c : relative.substr(queryAt + 1)) {
+            if (c <= 0x20 || c >= 0x7f || c == '"' || c == '<' || c == '>' || c == '\\' || c == '^' || c == '`' ||
+                c == '{' || c == '|' || c == '}' || c == '#') {
+                url += plat::HttpClient::Escape(std::string(1, static_cast<char>(c)));
+            } else {
+                url += static_cast<char>(c);
+            }
+        }
+    }
+    return url;
 }
 
 void LoadingUrl::StartLoadingTexture(const std::string& url) {

@@ -35,8 +35,9 @@ public:
     // The base of remote images: the stored address, or the config folder of
     // the resource address when none was stored yet.
     static std::string BaseAddress();
-    // base joined with the relative path, each segment percent-encoded; empty
-    // when a segment is empty, "." or "..".
+    // base joined as a path with the relative one, each segment
+    // percent-encoded and a query string kept; empty when a segment is "." or
+    // "..", or when no file name is left.
     static std::string BuildUrl(const std::string& base, const std::string& relative);
 
 private:

@@ -4,6 +4,7 @@
 #include "net/NetDef.h"
 #include "net/NetMgr.h"
 #include "net/protocol/CommandLogin.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/template/Template.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/ConfigMgr.h"
@@ -57,11 +58,14 @@ void SceneStartAndLoading::BuildBackground() {
         return;
     }
     videoBg = plat::RefOf(SceneMgr::BuildBackgroundVideo(object()));
-    if (!videoBg) return;
     plat::VideoClipPtr clip;
     if (resources && selectStroyID == 2) clip = resources->orviBgVideo;
     if (resources && selectStroyID == 1) clip = resources->suvexBgVideo;
-    if (!clip) return;
+    // Without a clip to play, the still background instead of a black screen.
+    if (!videoBg || !clip) {
+        Show(bgImg, true);
+        return;
+    }
     videoBg->SetVideoClip(clip, true, -1, -1);
     videoBg->Play();
 }
@@ -144,6 +148,7 @@ void SceneStartAndLoading::LoadingComplete() {
         mgr->loadingProgress = nullptr;
     }
     if (barImg) barImg->SetFillAmount(1);
+    barFullFrame_ = plat::FrameLoop::Current().FrameCount();
     if (Kelvaro::configMgr) Kelvaro::configMgr->Analytical();
     orviCommands.loadingFinish();
 }
@@ -155,6 +160,16 @@ void SceneStartAndLoading::LoadingFail() {
 }
 
 void SceneStartAndLoading::StartStroy() {
+    // The full bar is drawn at least once before the scene goes.
+    if (barFullFrame_ >= 0 && plat::FrameLoop::Current().FrameCount() == barFullFrame_) {
+        plat::FrameLoop::Current().StartTask(SelfRef(), OpenStroyNextFrame());
+        return;
+    }
+    if (Kelvaro::sceneMgr) Kelvaro::sceneMgr->OpenScene(SceneDef::STROY, 0);
+}
+
+plat::Task SceneStartAndLoading::OpenStroyNextFrame() {
+    co_await plat::NextFrame();
     if (Kelvaro::sceneMgr) Kelvaro::sceneMgr->OpenScene(SceneDef::STROY, 0);
 }
 

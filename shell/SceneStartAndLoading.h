@@ -4,6 +4,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Slot.h"
+#include "platform/core/Task.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -63,4 +64,7 @@ public:
 private:
     void SetLoadingCallbacks();
     void BuildBackground();
+    plat::Task OpenStroyNextFrame();
+
+    long long barFullFrame_ = -1;
 };

@@ -75,26 +75,59 @@ Content& Shared() {
     return content;
 }
 
-// state.range(0): frames per second, 0 for frames back to back.
+size_t Collect(char* data, size_t size, size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+// The anchor: one easy handle fetching every file in turn. Seconds, or -1.
+double CurlLoopSeconds(const Content& content) {
+    CURL* curl = curl_easy_init();
+    std::string body;
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    const auto start = std::chrono::steady_clock::now();
+    bool ok = true;
+    for (const std::string& path : content.paths) {
+        body.clear();
+        curl_easy_setopt(curl, CURLOPT_URL, content.server->Url(path).c_str());
+        ok = ok && curl_easy_perform(curl) == CURLE_OK;
+        benchmark::DoNotOptimize(body.data());
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    curl_easy_cleanup(curl);
+    return ok ? seconds : -1;
+}
+
+// state.range(0): frames per second, 0 for frames back to back. Each
+// iteration also times the curl loop (outside the measured time);
+// "vs_curl" is the loop's time over the download's, 1 for as fast.
 void BM_StartupDownload(benchmark::State& state) {
     Content& content = Shared();
     const int fps = static_cast<int>(state.range(0));
+    double downloadSeconds = 0;
+    double curlSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        const double anchor = CurlLoopSeconds(content);
+        if (anchor < 0) state.SkipWithError("curl failed");
+        curlSeconds += anchor;
         auto env = std::make_unique<shelltest::ShellEnv>();  // a new device: nothing cached
         env->dl().SaveResourcesAddress(content.server->Url("/"));
         for (const auto& item : content.items) env->dl().SaveLoadingInfo(item.type, item.address, item.version);
         auto& counts = env->Watch();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         env->loading->StartLoading();
-        auto next = std::chrono::steady_clock::now();
+        auto next = start;
         while (!counts.Done()) {
             env->Frame(1.0 / 60);
-            if (fps > 0) {
+            if (fps > 0 && !counts.Done()) {
                 next += std::chrono::microseconds(1000000 / fps);
                 std::this_thread::sleep_until(next);
             }
         }
+        downloadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         if (counts.fail) state.SkipWithError("download failed");
         env.reset();
@@ -104,11 +137,7 @@ void BM_StartupDownload(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(content.items.size()), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["MB/s"] =
         benchmark::Counter(static_cast<double>(content.bytes) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
-}
-
-size_t Collect(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    state.counters["vs_curl"] = benchmark::Counter(downloadSeconds > 0 ? curlSeconds / downloadSeconds : 0);
 }
 
 void BM_PlainCurlLoop(benchmark::State& state) {
@@ -153,7 +182,7 @@ void BM_LanguageTableParse(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_StartupDownload)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StartupDownload)->Arg(60)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartupDownload)->Arg(60)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainCurlLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LanguageTableParse)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 

@@ -104,13 +104,13 @@ BundlePtr Bundle::LoadFromBytes(std::string name, std::span<const uint8_t> bytes
     return bundle;
 }
 
-BundlePtr Bundle::LoadFromFile(const std::string& path, std::string* error) {
+BundlePtr Bundle::LoadFromFile(const std::string& path, std::string* error, std::string name) {
     auto bytes = Files::Read(path);
     if (!bytes) {
         if (error) *error = "cannot read bundle " + path;
         return nullptr;
     }
-    std::string name = path.substr(path.find_last_of('/') + 1);
+    if (name.empty()) name = path.substr(path.find_last_of('/') + 1);
     return LoadFromBytes(std::move(name), *bytes, error);
 }
 

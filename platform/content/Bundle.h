@@ -29,7 +29,8 @@ public:
     enum class Kind { Template, Texture, Audio, Text };
 
     static BundlePtr LoadFromBytes(std::string name, std::span<const uint8_t> bytes, std::string* error = nullptr);
-    static BundlePtr LoadFromFile(const std::string& path, std::string* error = nullptr);
+    // Named after the file unless `name` is given.
+    static BundlePtr LoadFromFile(const std::string& path, std::string* error = nullptr, std::string name = {});
 
     const std::string& name() const { return name_; }
     bool IsLoaded() const { return loaded_; }

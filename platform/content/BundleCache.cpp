@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -20,6 +21,7 @@ void BundleRequest::Finish(BundlePtr bundle, std::string error) {
 
 BundleCache::BundleCache(std::string dir, HttpClient& http) : dir_(std::move(dir)), http_(http) {
     Files::MakeDirs(dir_);
+    Files::RemoveStaleTemps(dir_);
     if (sodium_init() < 0) Log("bundle cache: libsodium unavailable");
     // Files are "<key>.v<version>.bundle"; anything else is left alone.
     std::error_code ec;
@@ -43,10 +45,16 @@ std::string BundleCache::DefaultDir() { return Files::Join(Files::DataDir(), "bu
 
 std::string BundleCache::AddressOf(std::string_view url) { return std::string(url.substr(0, url.find_first_of("?#"))); }
 
-std::string BundleCache::Key(std::string_view address) const {
+std::string BundleCache::PathOf(std::string_view address) {
+    const size_t scheme = address.find("://");
+    if (scheme == std::string_view::npos) return std::string(address);
+    const size_t path = address.find('/', scheme + 3);
+    return path == std::string_view::npos ? std::string("/") : std::string(address.substr(path));
+}
+
+std::string BundleCache::Hash(std::string_view text) {
     unsigned char hash[16];
-    crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(address.data()), address.size(),
-                       nullptr, 0);
+    crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(text.data()), text.size(), nullptr, 0);
     char hex[sizeof hash * 2 + 1];
     sodium_bin2hex(hex, sizeof hex, hash, sizeof hash);
     return hex;
@@ -69,14 +77,26 @@ void BundleCache::Remove(std::string_view url) {
     held_.erase(it);
 }
 
-std::unique_ptr<BundleRequest> BundleCache::Fetch(std::string url, int version) {
+void BundleCache::Adopt(std::string_view address, const std::string& key) {
+    if (held_.count(key)) return;
+    auto old = held_.find(Hash(address));
+    if (old == held_.end()) return;
+    const int version = old->second;
+    if (std::rename(PathFor(old->first, version).c_str(), PathFor(key, version).c_str()) == 0) held_[key] = version;
+    held_.erase(old);
+}
+
+std::unique_ptr<BundleRequest> BundleCache::Fetch(std::string url, int version, uint64_t maxBytes) {
     std::string address = AddressOf(url);
     std::unique_ptr<BundleRequest> req(new BundleRequest(std::move(url), address, version));
+    req->maxBytes_ = maxBytes;
     const std::string key = Key(address);
+    Adopt(address, key);
     auto it = held_.find(key);
     if (it != held_.end() && it->second == version) {
         std::string why;
-        BundlePtr bundle = Bundle::LoadFromFile(PathFor(key, version), &why);
+        BundlePtr bundle = Bundle::LoadFromFile(PathFor(key, version), &why,
+                                                req->address_.substr(req->address_.find_last_of('/') + 1));
         if (bundle) {
             req->fromCache_ = true;
             req->Finish(std::move(bundle), {});
@@ -91,7 +111,12 @@ std::unique_ptr<BundleRequest> BundleCache::Fetch(std::string url, int version) 
 }
 
 void BundleCache::Download(BundleRequest& req) {
-    req.http_ = http_.Get(req.url_);
+    // The body goes straight to its place in the cache, kept only once it
+    // reads as a bundle.
+    HttpOptions options;
+    options.maxBytes = req.maxBytes_;
+    options.bodyFile = PathFor(Key(req.address_), req.version_);
+    req.http_ = http_.Get(req.url_, std::move(options));
     std::weak_ptr<LifeToken> cacheAlive = token_;
     // The request owns the transfer, so this runs only while both are alive
     // (the cache is checked, since it may go first).
@@ -100,23 +125,22 @@ void BundleCache::Download(BundleRequest& req) {
             req.Finish(nullptr, "download failed: " + http.Error());
             return;
         }
-        std::vector<uint8_t> bytes = http.TakeBytes();
         std::string why;
         std::string name = req.address_.substr(req.address_.find_last_of('/') + 1);
-        BundlePtr bundle = Bundle::LoadFromBytes(std::move(name), bytes, &why);
+        BundlePtr bundle = Bundle::LoadFromFile(http.BodyTempPath(), &why, std::move(name));
         if (!bundle) {
             req.Finish(nullptr, why);
             return;
         }
         auto alive = cacheAlive.lock();
-        if (alive && alive->alive) Store(req, bytes);
+        if (alive && alive->alive) Store(req, http);
         req.Finish(std::move(bundle), {});
     };
 }
 
-void BundleCache::Store(BundleRequest& req, const std::vector<uint8_t>& bytes) {
+void BundleCache::Store(BundleRequest& req, HttpRequest& http) {
     const std::string key = Key(req.address_);
-    if (!Files::WriteAtomic(PathFor(key, req.version_), bytes.data(), bytes.size())) {
+    if (!http.CommitBody(sync_)) {
         Log("bundle cache: cannot keep " + req.address_);
         return;
     }

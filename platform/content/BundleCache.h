@@ -26,6 +26,8 @@ public:
     bool Succeeded() const { return done_ && bundle_ != nullptr; }
     const std::string& Error() const { return error_; }
     float Progress() const { return done_ ? 1.0f : (http_ ? http_->Progress() : 0.0f); }
+    // The HTTP status of the download (0 when none was made or answered).
+    long Status() const { return http_ ? http_->Status() : 0; }
     // True when the bundle came from the cache without a request.
     bool FromCache() const { return fromCache_; }
     const BundlePtr& bundle() const { return bundle_; }
@@ -42,6 +44,7 @@ private:
     std::string url_;
     std::string address_;
     int version_;
+    uint64_t maxBytes_ = 0;
     std::unique_ptr<HttpRequest> http_;
     BundlePtr bundle_;
     std::string error_;
@@ -50,11 +53,13 @@ private:
     std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
 };
 
-// Downloaded bundles kept on disk, one copy per address: the URL without its
-// query. Fetching the version held is served from disk with no request; any
-// other version is downloaded, checked and then replaces the held copy. A
-// download that is not a readable bundle is an error and is not kept; a
-// cached copy found damaged is dropped and fetched again.
+// Downloaded bundles kept on disk, one copy per address: the URL's path
+// without its query (the host and port are left out, so a moved server keeps
+// the cache). Fetching the version held is served from disk with no request;
+// any other version is downloaded to a temporary file, checked and then
+// replaces the held copy. A download that is not a readable bundle is an
+// error and is not kept; a cached copy found damaged is dropped and fetched
+// again, so copies need no sync to be safe to use.
 class BundleCache {
 public:
     // `dir` is created when missing (normally DataDir()/"bundles").
@@ -63,25 +68,34 @@ public:
     BundleCache(const BundleCache&) = delete;
     BundleCache& operator=(const BundleCache&) = delete;
 
-    std::unique_ptr<BundleRequest> Fetch(std::string url, int version);
+    // `maxBytes`: the largest download accepted (0: the client's ceiling).
+    std::unique_ptr<BundleRequest> Fetch(std::string url, int version, uint64_t maxBytes = 0);
+    // Whether a new copy is synced to disk before it replaces the old one.
+    void SetSyncWrites(bool sync) { sync_ = sync; }
 
     // The version held for the URL's address, or -1.
     int CachedVersion(std::string_view url) const;
     void Remove(std::string_view url);
 
     static std::string AddressOf(std::string_view url);
+    // The address without scheme, host and port: what names a copy.
+    static std::string PathOf(std::string_view address);
     // DataDir()/"bundles".
     static std::string DefaultDir();
 
 private:
-    std::string Key(std::string_view address) const;
+    static std::string Hash(std::string_view text);
+    std::string Key(std::string_view address) const { return Hash(PathOf(address)); }
+    // Takes over a copy kept under the key of the whole address (older caches).
+    void Adopt(std::string_view address, const std::string& key);
     std::string PathFor(const std::string& key, int version) const;
-    void Store(BundleRequest& req, const std::vector<uint8_t>& bytes);
+    void Store(BundleRequest& req, HttpRequest& http);
     void Download(BundleRequest& req);
 
     std::string dir_;
     HttpClient& http_;
     std::map<std::string, int> held_;  // key -> version on disk
+    bool sync_ = true;
     std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
 };
 

@@ -1,6 +1,7 @@
 #include "platform/io/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,12 @@ namespace plat {
 namespace {
 
 std::mutex dirsMutex;
+constexpr const char* kTempInfix = ".tmp.";
+
+Files::WriteHook& Hook() {
+    static Files::WriteHook hook;
+    return hook;
+}
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/kelvaro";
@@ -51,7 +58,7 @@ bool WriteAll(int fd, const void* data, size_t size) {
 
 void SyncDir(const std::string& path) {
     std::string dir = std::filesystem::path(path).parent_path().string();
-    if (dir.empty()) dir = ".";
+    if (dir.empty()) dir.assign(1, '.');
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
@@ -95,7 +102,7 @@ void Files::ApplyFlags(int argc, const char* const* argv) {
 }
 
 bool Files::IsSafeName(std::string_view name, std::string_view context) {
-    bool ok = !name.empty() && name != "." && name != "..";
+    bool ok = !name.empty() && name.size() <= kMaxNameBytes && name != "." && name != "..";
     for (char c : name) {
         if (!ok) break;
         ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
@@ -104,22 +111,29 @@ bool Files::IsSafeName(std::string_view name, std::string_view context) {
     if (!ok) {
         std::string line = "refused unsafe name";
         if (!context.empty()) line += " from " + std::string(context);
-        line += ": \"";
-        // Show the name with control bytes escaped so the log stays one line.
-        for (unsigned char c : name) {
-            if (c < 0x20 || c == 0x7f) {
-                static const char hex[] = "0123456789abcdef";
-                line += "\\x";
-                line += hex[c >> 4];
-                line += hex[c & 15];
-            } else {
-                line += static_cast<char>(c);
-            }
-        }
-        line += "\"";
+        line += ": " + Printable(name);
         Log(line);
     }
     return ok;
+}
+
+std::string Files::Printable(std::string_view name) {
+    std::string out(1, '"');
+    for (unsigned char c : name.substr(0, kMaxNameBytes)) {
+        if (c < 0x20 || c == 0x7f) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    out += '"';
+    if (name.size() > kMaxNameBytes) {
+        out.append(" (").append(std::to_string(name.size())).append(" bytes, too long)");
+    }
+    return out;
 }
 
 std::string Files::Join(std::string_view dir, std::string_view rest) {
@@ -190,18 +204,9 @@ bool Files::WriteAtomic(const std::string& path, const void* data, size_t size) 
 }
 
 bool Files::WriteAtomic(const std::string& path, const std::function<bool(const Sink&)>& produce) {
-    static std::atomic<unsigned> counter{0};
-    std::string temp = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0 && errno == ENOENT) {
-        // First write into a folder that does not exist yet.
-        MakeDirs(std::filesystem::path(path).parent_path().string());
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    }
-    if (fd < 0) {
-        Log("write failed: cannot create " + temp + ": " + std::strerror(errno));
-        return false;
-    }
+    std::string temp;
+    int fd = CreateTemp(path, &temp);
+    if (fd < 0) return false;
     bool ok = true;
     Sink sink = [&](const void* data, size_t size) {
         ok = ok && WriteAll(fd, data, size);
@@ -209,16 +214,76 @@ bool Files::WriteAtomic(const std::string& path, const std::function<bool(const 
     };
     bool produced = produce(sink);
     ok = ok && produced;
-    if (ok && ::fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
+    if (ok && !CommitTemp(temp, path, true)) return false;
     if (!ok) {
         if (produced) Log("write failed: " + path + ": " + std::strerror(errno));
         ::unlink(temp.c_str());
         return false;
     }
-    SyncDir(path);
     return true;
 }
+
+int Files::CreateTemp(const std::string& path, std::string* temp) {
+    static std::atomic<unsigned> counter{0};
+    *temp = path + kTempInfix + std::to_string(::getpid()) + "." + std::to_string(counter++);
+    int fd = ::open(temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == ENOENT) {
+        // First write into a folder that does not exist yet.
+        MakeDirs(std::filesystem::path(path).parent_path().string());
+        fd = ::open(temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    }
+    if (fd < 0) Log("write failed: cannot create " + *temp + ": " + std::strerror(errno));
+    return fd;
+}
+
+bool Files::WriteFd(int fd, const void* data, size_t size) { return WriteAll(fd, data, size); }
+
+void Files::CloseFd(int fd) { ::close(fd); }
+
+bool Files::CommitTemp(const std::string& temp, const std::string& path, bool sync) {
+    if (sync) {
+        int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+        bool synced = fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0) ::close(fd);
+        if (!synced) {
+            Log("write failed: cannot sync " + temp + ": " + std::strerror(errno));
+            ::unlink(temp.c_str());
+            return false;
+        }
+    }
+    if (WriteHook& hook = Hook()) hook(WritePoint::BeforeRename, path);
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        Log("write failed: " + path + ": " + std::strerror(errno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (sync) SyncDir(path);
+    if (WriteHook& hook = Hook()) hook(WritePoint::AfterRename, path);
+    return true;
+}
+
+int Files::RemoveStaleTemps(const std::string& dir) {
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        const size_t at = name.rfind(kTempInfix);
+        if (at == std::string::npos || !entry.is_regular_file(ec)) continue;
+        // "<target>.tmp.<pid>.<n>": only files of a process that is gone.
+        const std::string rest = name.substr(at + std::strlen(kTempInfix));
+        char* end = nullptr;
+        const long pid = std::strtol(rest.c_str(), &end, 10);
+        if (end == rest.c_str() || *end != '.' || pid <= 0) continue;
+        if (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        if (::unlink(entry.path().c_str()) == 0) {
+            Log("removed a temporary file left by a stopped write: " + name);
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+void Files::SetWriteHook(WriteHook hook) { Hook() = std::move(hook); }
 
 }  // namespace plat

@@ -27,9 +27,13 @@ public:
     static void ApplyFlags(int argc, const char* const* argv);
 
     // A name that came from a server or from content may become one path
-    // segment only: [A-Za-z0-9_.-]+, and neither "." nor "..". Anything else
-    // is refused with a log line naming what asked for it.
+    // segment only: [A-Za-z0-9_.-]+, at most kMaxNameBytes long (room for the
+    // suffixes the client adds), and neither "." nor "..". Anything else is
+    // refused with a log line naming what asked for it.
+    static constexpr size_t kMaxNameBytes = 200;
     static bool IsSafeName(std::string_view name, std::string_view context = {});
+    // The name quoted for a log line: control bytes escaped, long names cut.
+    static std::string Printable(std::string_view name);
     // DataDir()/name (or PackedDir()/name) when the name is safe.
     static std::optional<std::string> DataPath(std::string_view name, std::string_view context = {});
     static std::optional<std::string> PackedPath(std::string_view name, std::string_view context = {});
@@ -57,6 +61,23 @@ public:
     // an aborted or failed write leaves the old file as it was.
     using Sink = std::function<bool(const void* data, size_t size)>;
     static bool WriteAtomic(const std::string& path, const std::function<bool(const Sink&)>& produce);
+
+    // The pieces of an atomic write, for data that arrives over time: a new
+    // temporary file beside `path` (its name in *temp; -1 on failure), plain
+    // writes to it, and the rename over `path` (synced first when `sync`).
+    static int CreateTemp(const std::string& path, std::string* temp);
+    static bool WriteFd(int fd, const void* data, size_t size);
+    static void CloseFd(int fd);
+    static bool CommitTemp(const std::string& temp, const std::string& path, bool sync);
+    // Deletes the temporary files in `dir` left by processes that are gone
+    // (a kill during a write); returns how many went.
+    static int RemoveStaleTemps(const std::string& dir);
+
+    // Test seam: called just before a finished temporary file is renamed
+    // into place, and just after, with the final path.
+    enum class WritePoint { BeforeRename, AfterRename };
+    using WriteHook = std::function<void(WritePoint, const std::string& path)>;
+    static void SetWriteHook(WriteHook hook);
 };
 
 }  // namespace plat

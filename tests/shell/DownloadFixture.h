@@ -55,7 +55,9 @@ inline std::filesystem::path MakeTempDir() {
 // preference store of the test's own.
 class ShellEnv {
 public:
-    ShellEnv() : dir_(MakeTempDir()) {
+    // `dir`: a folder of the caller's that outlives this env (a device that
+    // restarts); by default a temporary one, removed at the end.
+    explicit ShellEnv(std::filesystem::path dir = {}) : dir_(dir.empty() ? MakeTempDir() : dir), ownsDir_(dir.empty()) {
         plat::FrameLoop::Install(&loop);
         loop.SetClock([this] { return now; });
         dataDir = (dir_ / "data").string();
@@ -97,7 +99,7 @@ public:
         plat::Object::FreeDestroyed();
         plat::FrameLoop::Install(nullptr);
         std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        if (ownsDir_) std::filesystem::remove_all(dir_, ec);
     }
 
     ResourcesLoad& cache() { return *resources->load; }
@@ -156,6 +158,7 @@ public:
 
 private:
     std::filesystem::path dir_;
+    bool ownsDir_ = true;
 };
 
 }  // namespace shelltest

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/io/Files.h"
 #include "shell/DataLoadingDef.h"
 #include "tests/shell/DownloadFixture.h"
@@ -85,17 +89,30 @@ TEST_F(DownloadTest, StartupFetchesEveryKindAtItsUrlAndStoresIt) {
     dl.SaveLoadingInfo(5, "op", 3);
     dl.SaveLoadingInfo(6, "icons", 4);
     dl.SaveLoadingInfo(7, "storyconfig", 6);
+    plat::LogCapture log;
     RunStartup();
 
-    EXPECT_EQ(Targets(), (std::vector<std::string>{
-                             "/AndroidConfigGG2p5/languageInfo?ver=5",
-                             "/AndroidResGG2p4/bgm?ver=12",
-                             "/AndroidResGG2p4/ui_main?ver=1",
-                             "/AndroidResGG2p4/story_1?ver=2",
-                             "/VideoCS/op.mp4",
-                             "/AndroidResGG2p4/icons?ver=4",
-                             "/AndroidResGG2p4/storyconfig?ver=6",
-                         }));
+    // Several move at once, so the server may see them in any order; they
+    // are stored in queue order.
+    std::vector<std::string> targets = Targets();
+    std::sort(targets.begin(), targets.end());
+    EXPECT_EQ(targets, (std::vector<std::string>{
+                           "/AndroidConfigGG2p5/languageInfo?ver=5",
+                           "/AndroidResGG2p4/bgm?ver=12",
+                           "/AndroidResGG2p4/icons?ver=4",
+                           "/AndroidResGG2p4/story_1?ver=2",
+                           "/AndroidResGG2p4/storyconfig?ver=6",
+                           "/AndroidResGG2p4/ui_main?ver=1",
+                           "/VideoCS/op.mp4",
+                       }));
+    std::vector<std::string> stored;
+    for (const std::string& line : log.Lines()) {
+        if (line.rfind("item.address  ", 0) == 0) stored.push_back(line.substr(14));
+        if (line.rfind("Mp4File : ", 0) == 0 && line.find("op.mp4  save done") != std::string::npos)
+            stored.push_back("op");
+    }
+    EXPECT_EQ(stored,
+              (std::vector<std::string>{"languageInfo", "bgm", "ui_main", "story_1", "op", "icons", "storyconfig"}));
     EXPECT_EQ(env().counts.complete, 1);
     EXPECT_EQ(env().counts.fail, 0);
     std::vector<std::pair<float, float>> expected;
@@ -188,14 +205,6 @@ TEST_F(DownloadTest, CarryOverAndVersions) {
          {"/AndroidResGG2p4/a?ver=5"},
          {{"a", 9}},
          {{"RESLIST", "a"}}},
-        {"names that are client settings or not plain names are refused",
-         {{"LOGIN_TYPE", 3}},
-         {},
-         {},
-         {{2, "LOGIN_TYPE", 8}, {5, "..", 1}, {2, "x/../../y", 1}, {1, "MUSIC_VOL", 2}, {5, "RESLIST", 4}, {2, "a", 1}},
-         {"/AndroidResGG2p4/a?ver=1"},
-         {{"LOGIN_TYPE", 3}, {"a", 1}},
-         {{"RESLIST", "a"}, {"MP4LIST", ""}}},
     };
     for (const CarryCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -208,6 +217,7 @@ TEST_F(DownloadTest, CarryOverAndVersions) {
         RunStartup();
         std::vector<std::string> targets = Targets();
         targets.erase(targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(before));
+        std::sort(targets.begin(), targets.end());  // asked for in parallel
         EXPECT_EQ(targets, c.targets);
         EXPECT_EQ(env().counts.complete, 1);
         EXPECT_EQ(env().counts.fail, 0);
@@ -282,6 +292,8 @@ TEST_F(DownloadTest, EveryFailureLeavesVersionsListsAndFilesConsistent) {
                 Put(path.substr(1), "this is not a zip file");
                 break;
             case Breakage::Killed:
+                // Part of the body, then nothing until the server dies.
+                server->StallAfter(path, 5);
                 break;
         }
         env().dl().SaveLoadingInfo(2, "a", 1);
@@ -301,6 +313,8 @@ TEST_F(DownloadTest, EveryFailureLeavesVersionsListsAndFilesConsistent) {
         EXPECT_EQ(env().counts.progress, (std::vector<std::pair<float, float>>{{1.0f, 3.0f}}));
         EXPECT_FALSE(env().loading->IsHaveRequest());
         EXPECT_EQ(env().loading->GetProgress(), 0.0f);
+        // Transfers started ahead of the failure are cancelled.
+        EXPECT_EQ(env().loading->http().ActiveCount(), 0u);
         // The item before the failure stays; the failing one and the rest are untouched.
         EXPECT_EQ(env().prefs->GetInt("a"), 1);
         EXPECT_EQ(env().prefs->GetInt(failing), 1);
@@ -316,11 +330,40 @@ TEST_F(DownloadTest, EveryFailureLeavesVersionsListsAndFilesConsistent) {
             EXPECT_EQ(env().prefs->GetString("RESLIST"), "b,a");
             EXPECT_FALSE(env().cache().CheckResources("b"));
         }
-        if (server) {
-            std::vector<std::string> targets = Targets();
-            EXPECT_EQ(std::count(targets.begin(), targets.end(), "/AndroidResGG2p4/c?ver=1"), 0);
-        }
     }
+}
+
+TEST_F(DownloadTest, LaterItemsMoveWhileAnEarlierOneIsSlowAndAreStoredAfterIt) {
+    server->Hold("/AndroidResGG2p4/a");
+    for (const char* name : {"a", "b", "c"}) env().dl().SaveLoadingInfo(2, name, 1);
+    env().dl().SaveLoadingInfo(5, "v", 1);
+    auto& counts = env().Watch();
+    std::vector<std::vector<bool>> storedAtProgress;
+    env().loading->loadingProgress = [&](float current, float total) {
+        counts.progress.emplace_back(current, total);
+        std::vector<bool> held;
+        for (const char* name : {"a", "b", "c"}) held.push_back(env().cache().CheckResources(name));
+        held.push_back(env().prefs->GetInt("v") == 1);
+        storedAtProgress.push_back(held);
+    };
+    env().loading->StartLoading();
+    // The later items reach the server while "a" is held, and none of them
+    // is stored before it.
+    ASSERT_TRUE(env().RunUntil([&] {
+        return server->RequestCount("/AndroidResGG2p4/c") == 1 && server->RequestCount("/VideoCS/v.mp4") == 1;
+    }));
+    env().RunUntil([] { return false; }, 0.1);
+    EXPECT_TRUE(counts.progress.empty());
+    server->Release("/AndroidResGG2p4/a");
+    ASSERT_TRUE(env().RunUntil([&] { return counts.Done(); }));
+    EXPECT_EQ(counts.complete, 1);
+    EXPECT_EQ(counts.progress,
+              (std::vector<std::pair<float, float>>{{1.0f, 4.0f}, {2.0f, 4.0f}, {3.0f, 4.0f}, {4.0f, 4.0f}}));
+    EXPECT_EQ(storedAtProgress, (std::vector<std::vector<bool>>{{true, false, false, false},
+                                                                {true, true, false, false},
+                                                                {true, true, true, false},
+                                                                {true, true, true, true}}));
+    EXPECT_EQ(env().prefs->GetString("RESLIST"), "a,b,c");
 }
 
 TEST_F(DownloadTest, ClosedLoadingBarCompletesAtOnceWithoutRequests) {
@@ -359,7 +402,7 @@ TEST_F(DownloadTest, ProgressOfAFinishedRequestReadsOneOnceThenZero) {
     });
     RunStartup();
     EXPECT_EQ(env().counts.complete, 1);
-    EXPECT_EQ(pairsAtOne, 3);
+    EXPECT_EQ(pairsAtOne, 3) << ::testing::PrintToString(firsts);
     EXPECT_EQ(env().loading->GetProgress(), 0.0f);
 }
 
@@ -387,6 +430,10 @@ TEST_F(DownloadTest, RestartAfterAFailureFetchesOnlyWhatIsStillMissing) {
     env().dl().SaveLoadingInfo(5, "v", 1);
     RunStartup();
     ASSERT_EQ(env().counts.fail, 1);
+    // "c" was on its way when "b" failed: it is not stored, but a copy that
+    // landed in the bundle cache serves the restart.
+    EXPECT_FALSE(env().cache().CheckResources("c"));
+    const bool cLanded = env().loading->bundleCache().CachedVersion(server->Url("/AndroidResGG2p4/c")) == 1;
 
     // The start scene's restart runs the start-up download again on the same list.
     server->Clear("/AndroidResGG2p4/b");
@@ -395,23 +442,258 @@ TEST_F(DownloadTest, RestartAfterAFailureFetchesOnlyWhatIsStillMissing) {
     EXPECT_EQ(env().counts.complete, 1);
     std::vector<std::string> targets = Targets();
     targets.erase(targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(before));
-    EXPECT_EQ(targets,
-              (std::vector<std::string>{"/AndroidResGG2p4/b?ver=1", "/AndroidResGG2p4/c?ver=1", "/VideoCS/v.mp4"}));
+    std::sort(targets.begin(), targets.end());
+    std::vector<std::string> expected = {"/AndroidResGG2p4/b?ver=1", "/VideoCS/v.mp4"};
+    if (!cLanded) expected.insert(expected.begin() + 1, "/AndroidResGG2p4/c?ver=1");
+    EXPECT_EQ(targets, expected);
     EXPECT_EQ(env().counts.progress.back(), (std::pair<float, float>{3.0f, 3.0f}));
     EXPECT_EQ(env().prefs->GetString("RESLIST"), "a,b,c");
     EXPECT_EQ(env().prefs->GetString("MP4LIST"), "v");
 }
 
-TEST_F(DownloadTest, OnDemandVideoShorterThanItsRealSizeFails) {
-    env().orvi->videos = {{"v", 2, 1.5f, 1000}};
+TEST_F(DownloadTest, OnDemandVideoIsKeptOnlyAtExactlyItsRealSize) {
+    const std::string body = "mp4 bytes of v";  // what the server has
+    struct Case {
+        const char* what;
+        int realsize;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"shorter than its real size", static_cast<int>(body.size()) + 1, false},
+        {"exactly its real size", static_cast<int>(body.size()), true},
+        {"longer than its real size", static_cast<int>(body.size()) - 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        env().orvi->videos = {{"v", 2, 1.5f, c.realsize}};
+        env().Watch();
+        const std::vector<std::string> videos = {"v"};
+        env().loading->StartLoading(&videos, nullptr, nullptr);
+        ASSERT_TRUE(env().RunUntil([&] { return env().counts.Done(); }));
+        EXPECT_EQ(env().counts.complete, c.kept ? 1 : 0);
+        EXPECT_EQ(env().counts.fail, c.kept ? 0 : 1);
+        EXPECT_EQ(plat::Files::ReadText(Local("v")).value_or(""), c.kept ? body : "");
+        EXPECT_EQ(env().prefs->GetInt("v"), c.kept ? 2 : 0);
+        EXPECT_EQ(env().prefs->GetString("MP4LIST"), c.kept ? "v" : "");
+        EXPECT_EQ(env().cache().GetVideo("v") != nullptr, c.kept);
+        EXPECT_FALSE(env().loading->IsHaveRequest());
+    }
+}
+
+// Nothing but whole files whose size is the declared one is ever current;
+// temporaries are gone once the run has ended.
+void ExpectNothingHalfWritten(const std::string& dir) {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir, ec)) {
+        const std::string name = e.path().filename().string();
+        EXPECT_EQ(name.find(".tmp."), std::string::npos) << name;
+    }
+}
+
+// Servers that stall, never answer, or send more or less than they declare:
+// every one ends the run in the failure callback, and nothing of the item is
+// stored as current.
+TEST_F(DownloadTest, HostileServersEndTheRunAndStoreNothing) {
+    enum class How { Silent, StallMidBody, Endless, ShortNoLength, LongNoLength };
+    struct Case {
+        const char* what;
+        How how;
+        int type;
+        bool withRow;  // the video has a config row (its real size is known)
+    };
+    const Case cases[] = {
+        {"video server never answers", How::Silent, 5, false},
+        {"bundle stops mid-body", How::StallMidBody, 2, false},
+        {"video stops mid-body", How::StallMidBody, 5, false},
+        {"endless bundle body", How::Endless, 2, false},
+        {"endless video body", How::Endless, 5, false},
+        {"short video without a length, at start-up", How::ShortNoLength, 5, true},
+        {"long video without a length, at start-up", How::LongNoLength, 5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        LoadingMgr::Limits limits;
+        limits.stallTimeoutMs = 250;
+        limits.bundleBytes = 256 * 1024;
+        limits.videoBytes = 256 * 1024;
+        env().loading->SetLimits(limits);
+        const std::string path = c.type == 5 ? "/VideoCS/v.mp4" : "/AndroidResGG2p4/b";
+        const std::string name = c.type == 5 ? "v" : "b";
+        const std::string whole = "mp4 bytes of v";
+        if (c.withRow) env().orvi->videos = {{"v", 1, 1.0f, static_cast<int>(whole.size())}};
+        switch (c.how) {
+            case How::Silent:
+                server->Silent(path);
+                break;
+            case How::StallMidBody:
+                server->StallAfter(path, 5);
+                break;
+            case How::Endless:
+                server->Endless(path);
+                break;
+            case How::ShortNoLength:
+                server->SetReply(path, whole.substr(0, 6));
+                server->NoLength(path);
+                break;
+            case How::LongNoLength:
+                server->SetReply(path, whole + whole);
+                server->NoLength(path);
+                break;
+        }
+        env().dl().SaveLoadingInfo(2, "a", 1);
+        env().dl().SaveLoadingInfo(c.type, name, 1);
+        RunStartup();
+        server->Clear(path);
+        EXPECT_EQ(env().counts.fail, 1);
+        EXPECT_EQ(env().counts.complete, 0);
+        EXPECT_FALSE(env().loading->IsHaveRequest());
+        EXPECT_FALSE(env().prefs->HasKey(name));
+        EXPECT_FALSE(plat::Files::Exists(Local("v")));
+        EXPECT_EQ(env().cache().GetVideo("v"), nullptr);
+        EXPECT_FALSE(env().cache().CheckResources("b"));
+        EXPECT_EQ(env().prefs->GetString("RESLIST"), "a");
+        EXPECT_EQ(env().prefs->GetString("MP4LIST"), "");
+        ExpectNothingHalfWritten(env().dataDir);
+    }
+}
+
+TEST_F(DownloadTest, RefusedNamesFailTheRunWithALogLineNamingThem) {
+    const std::string longName(201, 'n');
+    struct Case {
+        int type;
+        std::string name;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {2, "LOGIN_TYPE", "LOGIN_TYPE"}, {5, "..", "\"..\""},       {2, "x/../../y", "x/../../y"},
+        {1, "MUSIC_VOL", "MUSIC_VOL"},   {5, "RESLIST", "RESLIST"}, {2, longName, "201 bytes, too long"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        env().prefs->SetInt("LOGIN_TYPE", 3);
+        env().dl().SaveLoadingInfo(2, "a", 1);
+        env().dl().SaveLoadingInfo(c.type, c.name, 8);
+        env().dl().SaveLoadingInfo(2, "c", 1);
+        const size_t before = server->Requests().size();
+        plat::LogCapture log;
+        RunStartup();
+        EXPECT_EQ(env().counts.fail, 1);
+        EXPECT_EQ(env().counts.complete, 0);
+        EXPECT_TRUE(log.Contains("error : refused download item")) << c.name;
+        EXPECT_TRUE(log.Contains(c.logged));
+        std::vector<std::string> targets = Targets();
+        targets.erase(targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(before));
+        EXPECT_EQ(targets, (std::vector<std::string>{"/AndroidResGG2p4/a?ver=1"}));
+        EXPECT_EQ(env().prefs->GetInt("LOGIN_TYPE"), 3);
+        EXPECT_EQ(env().prefs->GetString("RESLIST"), "a");
+    }
+    // The on-demand runs report them the same way.
+    Fresh();
+    env().orvi->res = {{"a", 1, 0.5f}, {"x y", 1, 0.5f}};
     env().Watch();
-    const std::vector<std::string> videos = {"v"};
-    env().loading->StartLoading(&videos, nullptr, nullptr);
+    const std::vector<std::string> audio = {"a", "x y"};
+    env().loading->StartLoading(nullptr, &audio, nullptr);
     ASSERT_TRUE(env().RunUntil([&] { return env().counts.Done(); }));
     EXPECT_EQ(env().counts.fail, 1);
-    EXPECT_FALSE(plat::Files::Exists(Local("v")));
-    EXPECT_FALSE(env().prefs->HasKey("v"));
-    EXPECT_FALSE(env().loading->IsHaveRequest());
+    EXPECT_EQ(env().counts.complete, 0);
+}
+
+// A carried-over item the server no longer has is dropped from its list and
+// the run goes on; a listed one, or another error, still fails the run.
+TEST_F(DownloadTest, CarriedOverItemTheServerNoLongerHasIsDropped) {
+    server->FailWithStatus("/AndroidResGG2p4/gone", 404);
+    server->FailWithStatus("/VideoCS/vgone.mp4", 410);
+    env().prefs->SetString("RESLIST", "a,gone,b");
+    env().prefs->SetString("MP4LIST", "vgone,v");
+    env().prefs->SetInt("gone", 3);
+    env().prefs->SetInt("vgone", 1);
+    env().prefs->SetInt("v", 1);
+    plat::LogCapture log;
+    RunStartup();
+    EXPECT_EQ(env().counts.complete, 1);
+    EXPECT_EQ(env().counts.fail, 0);
+    EXPECT_EQ(env().prefs->GetString("RESLIST"), "a,b");
+    EXPECT_EQ(env().prefs->GetString("MP4LIST"), "v");
+    EXPECT_TRUE(log.Contains("dropped gone from RESLIST"));
+    EXPECT_TRUE(log.Contains("dropped vgone from MP4LIST"));
+    EXPECT_EQ(env().counts.progress.back(), (std::pair<float, float>{5.0f, 5.0f}));
+    EXPECT_NE(env().cache().GetResources("b"), nullptr);
+
+    // A restart, and the next start, no longer ask for them.
+    const size_t before = server->Requests().size();
+    RunStartup();
+    EXPECT_EQ(env().counts.complete, 1);
+    env().resources->load = std::make_unique<ResourcesLoad>();
+    env().dl().Clear();
+    env().dl().SaveResourcesAddress(server->Url("/"));
+    RunStartup();
+    EXPECT_EQ(env().counts.complete, 1);
+    for (size_t i = before; i < server->Requests().size(); ++i)
+        EXPECT_EQ(server->Requests()[i].target.find("gone"), std::string::npos) << server->Requests()[i].target;
+
+    // Named by the server's own list, or failing another way: the run fails and the list keeps it.
+    struct Case {
+        const char* what;
+        bool listed;
+        int status;
+    };
+    for (const Case& c : {Case{"listed by the server", true, 404}, Case{"a server error", false, 500}}) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        server->FailWithStatus("/AndroidResGG2p4/gone", c.status);
+        env().prefs->SetString("RESLIST", "gone");
+        if (c.listed) env().dl().SaveLoadingInfo(2, "gone", 1);
+        RunStartup();
+        EXPECT_EQ(env().counts.fail, 1);
+        EXPECT_EQ(env().prefs->GetString("RESLIST"), "gone");
+    }
+}
+
+TEST_F(DownloadTest, BundleCacheSurvivesAMovedServer) {
+    env().dl().SaveLoadingInfo(2, "a", 2);
+    env().dl().SaveLoadingInfo(6, "icons", 4);
+    RunStartup();
+    ASSERT_EQ(env().counts.complete, 1);
+
+    // The next start finds the same content at another port.
+    server = std::make_unique<testbench::ResourceServer>(serverRoot);
+    env().resources->load = std::make_unique<ResourcesLoad>();
+    env().dl().Clear();
+    env().dl().SaveResourcesAddress(server->Url("/"));
+    env().dl().SaveLoadingInfo(6, "icons", 4);
+    env().root.DestroyComponent(env().loading);
+    env().loading = env().root.AddComponent<LoadingMgr>();
+    Kelvaro::loadingMgr = plat::RefOf(env().loading);
+    env().loading->Init();
+    RunStartup();
+    EXPECT_EQ(env().counts.complete, 1);
+    EXPECT_TRUE(server->Requests().empty()) << server->Requests()[0].target;
+    EXPECT_NE(env().cache().GetResources("a"), nullptr);
+    EXPECT_NE(env().cache().GetIconResources(), nullptr);
+}
+
+TEST_F(DownloadTest, StartUpRemovesTemporariesOfStoppedWritesOnly) {
+    // A pid that is surely gone: a child that has exited and been reaped.
+    pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string bundles = plat::Files::Join(env().dataDir, "bundles");
+    const std::string stale = env().WriteFile(Local("op") + ".tmp." + std::to_string(gone) + ".0", "half");
+    const std::string staleBundle =
+        env().WriteFile(plat::Files::Join(bundles, "k.v1.bundle.tmp." + std::to_string(gone) + ".3"), "half");
+    const std::string live = env().WriteFile(Local("v") + ".tmp." + std::to_string(getppid()) + ".0", "busy");
+    const std::string other = env().WriteFile(plat::Files::Join(env().dataDir, "notes.txt"), "keep");
+    env().root.DestroyComponent(env().loading);
+    env().loading = env().root.AddComponent<LoadingMgr>();
+    Kelvaro::loadingMgr = plat::RefOf(env().loading);
+    env().loading->Init();
+    EXPECT_FALSE(plat::Files::Exists(stale));
+    EXPECT_FALSE(plat::Files::Exists(staleBundle));
+    EXPECT_TRUE(plat::Files::Exists(live));
+    EXPECT_TRUE(plat::Files::Exists(other));
 }
 
 }  // namespace

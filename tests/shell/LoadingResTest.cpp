@@ -220,6 +220,45 @@ TEST_F(RemoteImageTest, FetchesFromTheConfigFolderWithEncodedSegments) {
     EXPECT_EQ(server->Requests()[0].target, "/AndroidConfigGG2p5/banner/act%201.png");
 }
 
+TEST_F(RemoteImageTest, LeadingSlashAndQueryAreJoinedAsAPath) {
+    struct Case {
+        const char* url;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"/b.png", "/AndroidConfigGG2p5//b.png"},
+        {"b.png?v=3&w=a b", "/AndroidConfigGG2p5/b.png?v=3&w=a%20b"},
+        {"banner/act 1.png?t=1", "/AndroidConfigGG2p5/banner/act%201.png?t=1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        done.clear();
+        const size_t before = server->Requests().size();
+        url->StartLoadingTexture(c.url);
+        ASSERT_TRUE(env.RunUntil([&] { return !done.empty(); }));
+        ASSERT_EQ(server->Requests().size(), before + 1);
+        EXPECT_EQ(server->Requests().back().target, c.target);
+        EXPECT_TRUE(done[0].ok);
+        EXPECT_EQ(done[0].address, c.url);
+    }
+}
+
+// A banner whose server never answers fails within the stall time and frees
+// the loader for the next one.
+TEST_F(RemoteImageTest, StalledImageIsReleasedForTheNextOne) {
+    LoadingMgr::Limits limits;
+    limits.stallTimeoutMs = 200;
+    env.loading->SetLimits(limits);
+    server->Silent("/AndroidConfigGG2p5/b.png");
+    url->StartLoadingTexture("b.png");
+    ASSERT_TRUE(env.RunUntil([&] { return !done.empty(); }, 3));
+    EXPECT_FALSE(done[0].ok);
+    EXPECT_FALSE(url->IsLoading());
+    url->StartLoadingTexture("banner/act 1.png");
+    ASSERT_TRUE(env.RunUntil([&] { return done.size() == 2; }, 3));
+    EXPECT_TRUE(done[1].ok);
+}
+
 TEST_F(RemoteImageTest, FailuresReportNoTextureAndTheAddress) {
     struct Case {
         const char* url;
@@ -230,7 +269,8 @@ TEST_F(RemoteImageTest, FailuresReportNoTextureAndTheAddress) {
         {"", "", 0},
         {"missing.png", server->Url("/") + "AndroidConfigGG2p5/missing.png", 1},
         {"../secret.png", "", 0},
-        {"banner//b.png", "", 0},
+        {"banner/./b.png", "", 0},
+        {"/../b.png?x=1", "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);

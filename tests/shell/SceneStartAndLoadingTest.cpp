@@ -184,6 +184,38 @@ TEST_F(HandOver, FailedDownloadOffersTheRestartButtonInsteadOfHanging) {
     EXPECT_EQ(http.RequestCount(video), 2u);
 }
 
+TEST_F(HandOver, StartMessageInTheFrameTheDownloadEndsLetsTheFullBarShowOnce) {
+    DataLoading& loading = *Kelvaro::dataMgr->loading;
+    loading.SaveIsCloseLoadingBar(0);  // the bar shows; nothing is queued
+    struct Case {
+        const char* what;
+        int framesBetween;
+        int framesOnStart;  // before STROY is open
+    };
+    const Case cases[] = {{"in the same frame", 0, 1}, {"a frame later", 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shell.scenes().OpenScene(SceneDef::START_AND_LOADING, 2);
+        scene().StartLoading();  // completes inside the call
+        ASSERT_EQ(loadingFinishes, 1);
+        loadingFinishes = 0;
+        EXPECT_TRUE(scene().loadingBar->object()->activeSelf());
+        EXPECT_EQ(scene().barImg->fillAmount(), 1.0f);
+        for (int i = 0; i < c.framesBetween; ++i) shell.app().Frame();
+        scene().StartStroy();
+        int frames = 0;
+        while (shell.scenes().OpenSceneType() != SceneDef::STROY && frames < 5) {
+            // Still on the start scene with the bar full when this frame is drawn.
+            EXPECT_EQ(shell.scenes().OpenSceneType(), SceneDef::START_AND_LOADING);
+            EXPECT_EQ(scene().barImg->fillAmount(), 1.0f);
+            shell.app().Frame();
+            ++frames;
+        }
+        EXPECT_EQ(shell.scenes().OpenSceneType(), SceneDef::STROY);
+        EXPECT_EQ(frames, c.framesOnStart);
+    }
+}
+
 TEST_F(HandOver, SceneClosedMidDownloadNeverHearsOfTheEnd) {
     shelltest::TempDir content;
     testbench::ResourceServer http(content.path());
@@ -204,14 +236,15 @@ TEST_F(HandOver, SceneClosedMidDownloadNeverHearsOfTheEnd) {
     EXPECT_FALSE(Kelvaro::dataMgr->loading->IsLoadingFirst());
 }
 
-TEST(StartScene, WithoutAClipShowsNeitherVideoNorStillBehindTheWidgets) {
+TEST(StartScene, WithoutAClipShowsTheStillBackgroundBehindTheWidgets) {
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
         ShellRoot shell(w, h);
         ASSERT_TRUE(shell.Create()) << shell.error();
         shell.scenes().OpenScene(SceneDef::START_AND_LOADING, 2);
         SceneStartAndLoading& scene = *shell.scenes().startAndLoading;
         EXPECT_TRUE(scene.isCanSelect);
-        EXPECT_FALSE(scene.bgImg->object()->activeSelf());
+        // Nothing to play: the still background, never a black screen.
+        EXPECT_TRUE(scene.bgImg->object()->activeSelf());
         EXPECT_FALSE(scene.loadingBar->object()->activeSelf());
         EXPECT_FALSE(scene.loadingTipText->object()->activeSelf());
         EXPECT_EQ(shell.app().Find("startAgainBtn"), nullptr);

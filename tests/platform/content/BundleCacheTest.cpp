@@ -1,6 +1,7 @@
 #include "platform/content/BundleCache.h"
 
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include <chrono>
 #include <filesystem>
@@ -135,4 +136,37 @@ TEST_F(BundleCacheTest, DestroyingTheRequestCancelsTheDownload) {
     EXPECT_EQ(http_.ActiveCount(), 0u);
     http_.Step();
     EXPECT_EQ(cache.CachedVersion(Url(1)), -1);
+}
+
+TEST_F(BundleCacheTest, CopyKeptUnderTheWholeAddressIsTakenOverAndSurvivesAMovedServer) {
+    // What an older client kept: the copy named after the hash of the URL
+    // with its host and port.
+    ASSERT_GE(sodium_init(), 0);
+    const std::string address = server_->Url(path_);
+    unsigned char hash[16];
+    crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(address.data()), address.size(),
+                       nullptr, 0);
+    char hex[sizeof hash * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, hash, sizeof hash);
+    Files::MakeDirs(base_ + "/bundles");
+    ASSERT_TRUE(BundleBuilder().Text("orvi_role", "kept copy").WriteTo(base_ + "/bundles/" + hex + ".v1.bundle"));
+
+    {
+        BundleCache cache(base_ + "/bundles", http_);
+        auto req = cache.Fetch(Url(1), 1);
+        ASSERT_TRUE(req->Succeeded()) << req->Error();
+        EXPECT_TRUE(req->FromCache());
+        EXPECT_EQ(*req->bundle()->GetText("orvi_role"), "kept copy");
+        EXPECT_EQ(FilesInCache(), 1u);
+        EXPECT_FALSE(std::filesystem::exists(base_ + "/bundles/" + hex + ".v1.bundle"));
+    }
+    // The next start, with the resource server on another port.
+    testbench::ResourceServer moved(base_ + "/www");
+    BundleCache cache(base_ + "/bundles", http_);
+    auto req = cache.Fetch(moved.Url(path_ + "?ver=1"), 1);
+    ASSERT_TRUE(req->Succeeded()) << req->Error();
+    EXPECT_TRUE(req->FromCache());
+    EXPECT_EQ(*req->bundle()->GetText("orvi_role"), "kept copy");
+    EXPECT_EQ(server_->RequestCount(path_), 0u);
+    EXPECT_EQ(moved.RequestCount(path_), 0u);
 }

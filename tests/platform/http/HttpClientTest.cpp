@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/core/FrameLoop.h"
+#include "platform/io/Files.h"
 #include "tests/support/http/ResourceServer.h"
 
 using plat::HttpClient;
@@ -205,4 +206,141 @@ TEST_F(HttpClientTest, FrameLoopStepsTheClientAndCallbacksMayDropTheirRequest) {
     EXPECT_EQ(got, body_);
     for (int i = 0; i < 5; ++i) loop.Step();
     EXPECT_EQ(calls, 1);
+}
+
+// ---- hostile servers, body ceilings and body files, in both modes ----
+
+namespace {
+
+class HostileServerTest : public HttpClientTest, public ::testing::WithParamInterface<HttpClient::Mode> {};
+
+std::string ModeName(const ::testing::TestParamInfo<HttpClient::Mode>& info) {
+    return info.param == HttpClient::Mode::Frame ? "Frame" : "Worker";
+}
+
+}  // namespace
+
+TEST_P(HostileServerTest, StalledOrOversizedTransfersEndWithAnError) {
+    server_->Silent("/silent");
+    server_->StallAfter("/clip.mp4", 4096);
+    server_->Endless("/endless");
+    struct Case {
+        std::string label;
+        std::string path;
+        uint64_t maxBytes;
+        std::string error;
+        uint64_t atMostReceived;
+    };
+    const Case cases[] = {
+        {"accepts and never answers", "/silent", 0, "stalled", 0},
+        {"goes quiet mid-body", "/clip.mp4", 0, "stalled", 4096},
+        {"endless body", "/endless", 1 << 20, "body larger than 1048576 bytes", 1 << 20},
+        {"announced length above the ceiling", "/clip.mp4", 1000, "body larger than 1000 bytes", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        HttpClient client(GetParam());
+        client.SetStallTimeoutMs(300);
+        plat::HttpOptions options;
+        options.maxBytes = c.maxBytes;
+        auto req = client.Get(server_->Url(c.path), options);
+        Finish(client, *req);
+        EXPECT_FALSE(req->Succeeded());
+        EXPECT_NE(req->Error().find(c.error), std::string::npos) << req->Error();
+        EXPECT_LE(req->ReceivedBytes(), c.atMostReceived);
+        EXPECT_TRUE(req->Bytes().size() <= c.atMostReceived);
+    }
+}
+
+TEST_P(HostileServerTest, BodyFileIsInPlaceOnlyOnceCommitted) {
+    const std::string target = root_ + "/out/clip.mp4";
+    auto TempsIn = [&] {
+        size_t n = 0;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(root_ + "/out", ec))
+            n += e.path().filename().string().find(".tmp.") != std::string::npos;
+        return n;
+    };
+    HttpClient client(GetParam());
+    client.SetStallTimeoutMs(300);
+    plat::HttpOptions options;
+    options.bodyFile = target;
+    auto req = client.Get(server_->Url("/clip.mp4"), options);
+    Finish(client, *req);
+    ASSERT_TRUE(req->Succeeded()) << req->Error();
+    EXPECT_TRUE(req->Bytes().empty());
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_EQ(TempsIn(), 1u);
+    ASSERT_TRUE(req->CommitBody(false));
+    EXPECT_EQ(plat::Files::ReadText(target).value_or(""), body_);
+    EXPECT_EQ(TempsIn(), 0u);
+
+    // Failed, cancelled or never committed: no file in place, no temporary left.
+    server_->StallAfter("/clip.mp4", 100);
+    std::filesystem::remove(target);
+    auto stalled = client.Get(server_->Url("/clip.mp4"), options);
+    Finish(client, *stalled);
+    EXPECT_FALSE(stalled->CommitBody());
+    server_->Clear("/clip.mp4");
+    auto cancelled = client.Get(server_->Url("/clip.mp4"), options);
+    auto uncommitted = client.Get(server_->Url("/clip.mp4"), options);
+    Finish(client, *uncommitted);
+    cancelled.reset();
+    uncommitted.reset();
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_EQ(TempsIn(), 0u);
+}
+
+TEST_P(HostileServerTest, PerHostLimitQueuesInStartOrderAndWaitingIsNoStall) {
+    server_->Silent("/silent");
+    HttpClient client(GetParam());
+    client.SetMaxPerHost(2);
+    client.SetStallTimeoutMs(300);
+    // Two transfers that never get an answer fill the host; the third waits
+    // for one of them to end (stalled) and must then go through whole.
+    auto first = client.Get(server_->Url("/silent?n=1"));
+    auto second = client.Get(server_->Url("/silent?n=2"));
+    auto third = client.Get(server_->Url("/clip.mp4"));
+    auto dropped = client.Get(server_->Url("/clip.mp4?dropped"));
+    dropped.reset();  // cancelled while waiting: never sent
+    Finish(client, *third);
+    EXPECT_TRUE(first->IsDone());
+    EXPECT_NE(first->Error().find("stalled"), std::string::npos) << first->Error();
+    EXPECT_NE(second->Error().find("stalled"), std::string::npos) << second->Error();
+    EXPECT_TRUE(third->Succeeded()) << third->Error();
+    EXPECT_EQ(third->Text(), body_);
+    std::vector<std::string> targets;
+    for (const auto& r : server_->Requests()) targets.push_back(r.target);
+    ASSERT_EQ(targets.size(), 3u);
+    EXPECT_EQ(targets.back(), "/clip.mp4");
+    EXPECT_EQ(client.ActiveCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HostileServerTest, ::testing::Values(HttpClient::Mode::Frame, HttpClient::Mode::Worker),
+                         ModeName);
+
+// The worker thread: many transfers at once, cancelled ones in flight, and the
+// client going away with transfers still running.
+TEST_F(HttpClientTest, WorkerShutsDownCleanlyWithTransfersInFlight) {
+    server_->SlowBody("/slow.mp4", 1024, 5);
+    std::ofstream(root_ + "/slow.mp4", std::ios::binary) << body_;
+    auto client = std::make_unique<HttpClient>(HttpClient::Mode::Worker);
+    std::vector<std::unique_ptr<HttpRequest>> fast, slow;
+    int called = 0;
+    for (int i = 0; i < 16; ++i) {
+        fast.push_back(client->Get(server_->Url("/clip.mp4")));
+        fast.back()->onDone = [&](HttpRequest&) { ++called; };
+    }
+    for (int i = 0; i < 8; ++i) slow.push_back(client->Get(server_->Url("/slow.mp4")));
+    for (auto& req : fast) Finish(*client, *req);
+    EXPECT_EQ(called, 16);
+    for (auto& req : fast) EXPECT_EQ(req->Text(), body_) << req->Error();
+    // Half the slow ones are dropped mid-body, then the client goes.
+    for (size_t i = 0; i < slow.size(); i += 2) slow[i].reset();
+    client.reset();
+    for (auto& req : slow) {
+        if (!req) continue;
+        EXPECT_TRUE(req->IsDone());
+        EXPECT_EQ(req->Error(), "cancelled");
+    }
 }

@@ -1,6 +1,7 @@
 #include "tests/support/http/ResourceServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <fstream>
@@ -14,6 +15,12 @@ ResourceServer::ResourceServer(std::string root, int port)
     auto handler = [this](const httplib::Request& req, httplib::Response& res) { Handle(&req, &res); };
     // One request per connection, so stopping never waits on an idle keep-alive.
     server_->set_keep_alive_max_count(1);
+    server_->set_tcp_nodelay(true);  // headers and body go out without waiting on delayed ACKs
+    int listener = -1;
+    server_->set_socket_options([&listener](int sock) {
+        httplib::default_socket_options(sock);
+        listener = sock;
+    });
     server_->Get(R"(/.*)", handler);
     server_->Post(R"(/.*)", handler);
     if (port == 0) {
@@ -22,12 +29,19 @@ ResourceServer::ResourceServer(std::string root, int port)
         port_ = server_->bind_to_port("127.0.0.1", port) ? port : -1;
     }
     if (port_ <= 0) return;  // nothing listens; the caller sees port() <= 0
+    // The library listens with a backlog of 5: more clients connecting at
+    // once would see their SYNs dropped and retried a second later.
+    if (listener >= 0) ::listen(listener, SOMAXCONN);
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 ResourceServer::~ResourceServer() {
-    stopping_ = true;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    stopped_.notify_all();
     server_->stop();
     if (thread_.joinable()) thread_.join();
 }
@@ -44,6 +58,14 @@ void ResourceServer::SetReply(const std::string& path, std::string body, int sta
 void ResourceServer::SetBehaviour(const std::string& path, Behaviour behaviour) {
     std::lock_guard lock(mutex_);
     behaviours_[path] = behaviour;
+}
+
+void ResourceServer::Release(const std::string& path) {
+    {
+        std::lock_guard lock(mutex_);
+        behaviours_.erase(path);
+    }
+    stopped_.notify_all();
 }
 
 void ResourceServer::Clear(const std::string& path) {
@@ -64,6 +86,11 @@ size_t ResourceServer::RequestCount(const std::string& path) const {
     return n;
 }
 
+void ResourceServer::WaitForStop() {
+    std::unique_lock lock(mutex_);
+    stopped_.wait(lock, [this] { return stopping_.load(); });
+}
+
 void ResourceServer::Handle(const void* request, void* response) {
     const auto& req = *static_cast<const httplib::Request*>(request);
     auto& res = *static_cast<httplib::Response*>(response);
@@ -76,6 +103,29 @@ void ResourceServer::Handle(const void* request, void* response) {
         requests_.push_back(std::move(seen));
         if (auto it = behaviours_.find(req.path); it != behaviours_.end()) behaviour = it->second;
         if (auto it = replies_.find(req.path); it != replies_.end()) reply = it->second;
+    }
+    if (behaviour.failure == Failure::Hold) {
+        std::unique_lock lock(mutex_);
+        stopped_.wait(lock, [&] {
+            auto it = behaviours_.find(req.path);
+            return stopping_.load() || it == behaviours_.end() || it->second.failure != Failure::Hold;
+        });
+        if (stopping_) return;
+    }
+    if (behaviour.failure == Failure::Silent) {
+        WaitForStop();
+        return;
+    }
+    if (behaviour.failure == Failure::Endless) {
+        const size_t chunk = std::max<size_t>(behaviour.bytes, 1);
+        res.set_chunked_content_provider("application/octet-stream", [this, chunk](size_t, httplib::DataSink& sink) {
+            if (stopping_) return false;
+            const std::string piece(chunk, 'x');
+            if (!sink.write(piece.data(), piece.size())) return false;
+            endlessSent_ += chunk;
+            return true;
+        });
+        return;
     }
     if (behaviour.failure == Failure::Status) {
         res.status = behaviour.status;
@@ -111,6 +161,24 @@ void ResourceServer::Handle(const void* request, void* response) {
                                      sink.write(shared->data() + offset, keep - offset);
                                      return true;
                                  });
+        return;
+    }
+    if (behaviour.failure == Failure::Stall) {
+        const size_t keep = std::min(behaviour.bytes, total);
+        res.set_content_provider(total, "application/octet-stream",
+                                 [this, shared, keep](size_t offset, size_t, httplib::DataSink& sink) {
+                                     if (offset < keep) return sink.write(shared->data() + offset, keep - offset);
+                                     WaitForStop();
+                                     return false;
+                                 });
+        return;
+    }
+    if (behaviour.failure == Failure::NoLength) {
+        res.set_chunked_content_provider("application/octet-stream", [shared](size_t offset, httplib::DataSink& sink) {
+            if (offset < shared->size()) return sink.write(shared->data() + offset, shared->size() - offset);
+            sink.done();
+            return true;
+        });
         return;
     }
     if (behaviour.failure == Failure::Slow) {

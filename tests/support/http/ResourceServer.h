@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -29,9 +30,14 @@ public:
     };
     enum class Failure {
         None,
-        Status,  // answer `status` with a short body
-        CutOff,  // announce the whole length, send `bytes` of it, close
-        Slow,    // send the body in `bytes`-sized pieces, `delayMs` apart
+        Status,    // answer `status` with a short body
+        CutOff,    // announce the whole length, send `bytes` of it, close
+        Slow,      // send the body in `bytes`-sized pieces, `delayMs` apart
+        Silent,    // accept the request and never answer
+        Stall,     // announce the whole length, send `bytes` of it, then go quiet
+        Endless,   // a chunked body with no length that never ends
+        NoLength,  // the body chunked, with no length announced
+        Hold,      // answer normally, but only once Release(path) is called
     };
     struct Behaviour {
         Failure failure = Failure::None;
@@ -58,7 +64,16 @@ public:
     void SlowBody(const std::string& path, size_t chunk, int delayMs) {
         SetBehaviour(path, {Failure::Slow, 200, chunk, delayMs});
     }
+    void Silent(const std::string& path) { SetBehaviour(path, {Failure::Silent, 200, 0, 0}); }
+    void StallAfter(const std::string& path, size_t bytes) { SetBehaviour(path, {Failure::Stall, 200, bytes, 0}); }
+    void Endless(const std::string& path) { SetBehaviour(path, {Failure::Endless, 200, 64 * 1024, 0}); }
+    void NoLength(const std::string& path) { SetBehaviour(path, {Failure::NoLength, 200, 0, 0}); }
+    void Hold(const std::string& path) { SetBehaviour(path, {Failure::Hold, 200, 0, 0}); }
+    // Lets held requests of the path (and later ones) through.
+    void Release(const std::string& path);
     void Clear(const std::string& path);
+    // Bytes sent so far by Endless bodies.
+    size_t EndlessBytesSent() const { return endlessSent_; }
 
     std::vector<Request> Requests() const;
     size_t RequestCount(const std::string& path) const;
@@ -69,13 +84,17 @@ private:
         int status = 200;
     };
     void Handle(const void* request, void* response);
+    // Blocks until the server stops (silent and stalled answers).
+    void WaitForStop();
 
     std::string root_;
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;
     std::atomic<bool> stopping_{false};
+    std::atomic<size_t> endlessSent_{0};
     mutable std::mutex mutex_;
+    std::condition_variable stopped_;
     std::map<std::string, Reply> replies_;
     std::map<std::string, Behaviour> behaviours_;
     std::vector<Request> requests_;
