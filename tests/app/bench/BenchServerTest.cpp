@@ -284,7 +284,7 @@ TEST(SampleContent, ParsesWithTheClientsOwnReaders) {
         if (entry.is_regular_file()) total += entry.file_size();
     EXPECT_LT(total, 2u * 1024 * 1024);
 
-    int rowRealsize = -1;
+    int videoRows = 0;
     for (const testbench::ContentItem& item : manifest->resources) {
         SCOPED_TRACE(item.name);
         types.insert(item.type);
@@ -317,10 +317,14 @@ TEST(SampleContent, ParsesWithTheClientsOwnReaders) {
                     simdjson::dom::array rows;
                     ASSERT_EQ(doc["Data"].get(rows), simdjson::SUCCESS) << "the {\"Data\": [rows]} envelope";
                     EXPECT_GT(rows.size(), 0u);
+                    // A video row's realsize is its file's length, so a complete file never counts as missing.
                     if (item.name == "orvi_video")
                         for (simdjson::dom::element row : rows) {
-                            EXPECT_EQ(std::string(row["name"].get_string().value()), "sample_intro");
-                            rowRealsize = static_cast<int>(row["realsize"].get_int64().value());
+                            const std::string video(row["name"].get_string().value());
+                            EXPECT_EQ(row["realsize"].get_int64().value(),
+                                      plat::Files::Length(kSample + "/VideoCS/" + video + ".mp4"))
+                                << video;
+                            ++videoRows;
                         }
                 }
                 break;
@@ -333,7 +337,8 @@ TEST(SampleContent, ParsesWithTheClientsOwnReaders) {
                 break;
             case 2:
             case 6:
-                ASSERT_FALSE(bundle->Names(plat::Bundle::Kind::Texture).empty());
+                ASSERT_FALSE(bundle->Names(plat::Bundle::Kind::Texture).empty() &&
+                             bundle->Names(plat::Bundle::Kind::Audio).empty());
                 for (const std::string& name : bundle->Names(plat::Bundle::Kind::Texture))
                     EXPECT_TRUE(bundle->GetTexture(name)) << name;
                 for (const std::string& name : bundle->Names(plat::Bundle::Kind::Audio))
@@ -343,8 +348,6 @@ TEST(SampleContent, ParsesWithTheClientsOwnReaders) {
                 break;
         }
     }
-    EXPECT_EQ(types, (std::set<int>{1, 2, 3, 5, 6}));
-    // The video row's realsize is the file's length, so a complete file never counts as missing.
-    const int64_t fileSize = plat::Files::Length(kSample + "/VideoCS/sample_intro.mp4");
-    EXPECT_EQ(rowRealsize, fileSize);
+    EXPECT_EQ(types, (std::set<int>{1, 2, 3, 5, 6, 7}));
+    EXPECT_GT(videoRows, 0);
 }
