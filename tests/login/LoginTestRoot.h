@@ -58,7 +58,7 @@ constexpr int16_t CS_PHONE_LOGIN = 3083;
 constexpr int16_t SC_PHONE_LOGIN = 3084;
 
 inline std::string SourceDir() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().string();
+    return std::string(KELVARO_SOURCE_DIR);
 }
 
 struct Game {

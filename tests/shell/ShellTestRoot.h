@@ -22,7 +22,7 @@ namespace shelltest {
 
 // The launcher's packed templates in the source tree.
 inline std::string LauncherAssetsDir() {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets" / "launcher").string();
+    return (std::filesystem::path(KELVARO_SOURCE_DIR) / "assets" / "launcher").string();
 }
 
 using TempDir = testsupport::TempDir;
