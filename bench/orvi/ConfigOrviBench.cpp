@@ -130,57 +130,6 @@ void BM_ConfigOrviAnalytical(benchmark::State& state) {
 }
 BENCHMARK(BM_ConfigOrviAnalytical)->Unit(benchmark::kMillisecond);
 
-
-void BM_TmpStories(benchmark::State& state) {
-    const Content& c = Generated();
-    plat::LogCapture quiet;
-    for (auto _ : state) {
-        state.PauseTiming();
-        quiet.Clear();
-        auto store = std::make_unique<ConfigOrvi>();
-        store->sources.gameID = [] { return 2; };
-        store->LoadTable("orvi_storyres", &c.tables.at("orvi_storyres"));
-        state.ResumeTiming();
-        store->LoadStories(c.bundle.get());
-        state.PauseTiming();
-        store.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_TmpStories)->Unit(benchmark::kMillisecond);
-void BM_TmpStoriesRaw(benchmark::State& state) {
-    const Content& c = Generated();
-    simdjson::dom::parser parser;
-    for (auto _ : state) {
-        for (const std::string& text : c.stories) {
-            simdjson::dom::element root;
-            if (parser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("parse");
-            benchmark::DoNotOptimize(root);
-        }
-    }
-}
-BENCHMARK(BM_TmpStoriesRaw)->Unit(benchmark::kMillisecond);
-
-void BM_TmpStoriesFloor(benchmark::State& state) {
-    const Content& c = Generated();
-    simdjson::dom::parser parser;
-    for (auto _ : state) {
-        std::vector<std::vector<ConfigDefOrvi::OrviStory>> all;
-        all.reserve(c.stories.size());
-        for (const std::string& text : c.stories) {
-            simdjson::dom::element root;
-            if (parser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("parse");
-            simdjson::dom::array arr = root["Data"].get_array().value_unsafe();
-            auto& v = all.emplace_back();
-            v.reserve(arr.size());
-            for (auto e : arr) { (void)e; v.emplace_back(); }
-        }
-        state.PauseTiming();
-        all.clear();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_TmpStoriesFloor)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -10,10 +10,13 @@
 // Every member named after a JSON key is read from the row (case matters);
 // the members marked derived are filled by ConfigOrvi after loading and are
 // never read from the JSON. Rows carry the game id in `gid` (`storyID` in
-// OrviBase): 1 Suvex, 2 Orvi.
+// OrviBase): 1 Suvex, 2 Orvi. Rows with texts have an empty constructor of
+// their own: a new row in a vector is then built from the member
+// initializers alone instead of being zeroed whole first.
 struct ConfigDefOrvi {
     // orvi_basic: one row per game.
     struct OrviBase {
+        OrviBase() {}
         int storyID = 0;
         bool isPlayFirstVideo = false;
         int bgvideo = 0;
@@ -44,6 +47,7 @@ struct ConfigDefOrvi {
 
     // orvi_storyres: downloadable story resources; type 7 is a story-step text.
     struct OrviStoryRes {
+        OrviStoryRes() {}
         int gid = 0;
         int id = 0;
         std::string name;
@@ -67,6 +71,7 @@ struct ConfigDefOrvi {
 
     // One step of a story, read from the story bundle.
     struct OrviStory {
+        OrviStory() {}
         int id = 0;
         std::string bg;
         std::vector<OrviStoryFace> face;
@@ -101,6 +106,7 @@ struct ConfigDefOrvi {
 
     // orvi_video.
     struct OrviVideo {
+        OrviVideo() {}
         int gid = 0;
         int id = 0;
         int videotype = 0;
@@ -121,6 +127,7 @@ struct ConfigDefOrvi {
 
     // orvi_lianai: story-line events in timeline order.
     struct OrviStroyLine {
+        OrviStroyLine() {}
         int gid = 0;
         int index = 0;
         int ID = 0;
@@ -142,6 +149,7 @@ struct ConfigDefOrvi {
 
     // orvi_affair.
     struct OrviEventInfo {
+        OrviEventInfo() {}
         int gid = 0;
         int id = 0;
         int type = 0;
@@ -153,6 +161,7 @@ struct ConfigDefOrvi {
 
     // orvi_tip.
     struct OrviTipInfo {
+        OrviTipInfo() {}
         int gid = 0;
         std::string rankrule;
         std::string luckdrawrule;
@@ -161,6 +170,7 @@ struct ConfigDefOrvi {
 
     // orvi_guide: tutorial sub-steps, keyed by (id, skip).
     struct OrviGuide {
+        OrviGuide() {}
         int gid = 0;
         int id = 0;
         int skip = 0;
@@ -179,6 +189,7 @@ struct ConfigDefOrvi {
 
     // orvi_daily.
     struct OrviDaily {
+        OrviDaily() {}
         int gid = 0;
         int type = 0;
         int favor = 0;
@@ -194,6 +205,7 @@ struct ConfigDefOrvi {
 
     // orvi_signin.
     struct OrviSign {
+        OrviSign() {}
         int gid = 0;
         int id = 0;
         int week = 0;
@@ -207,6 +219,7 @@ struct ConfigDefOrvi {
 
     // orvi_shangcheng: goods of every shop.
     struct OrviShop {
+        OrviShop() {}
         int gid = 0;
         int id = 0;
         std::string payid;
@@ -233,6 +246,7 @@ struct ConfigDefOrvi {
 
     // orvi_item: every item the player can hold.
     struct OrviEquip {
+        OrviEquip() {}
         int gid = 0;
         int id = 0;
         int effect = 0;
@@ -248,6 +262,7 @@ struct ConfigDefOrvi {
 
     // orvi_gift.
     struct OrviGift {
+        OrviGift() {}
         int gid = 0;
         int shopid = 0;
         std::string icon;
@@ -263,6 +278,7 @@ struct ConfigDefOrvi {
 
     // orvi_vip.
     struct OrviMoonCard {
+        OrviMoonCard() {}
         int gid = 0;
         int current = 0;
         std::string items;
@@ -285,6 +301,7 @@ struct ConfigDefOrvi {
 
     // orvi_invitation.
     struct OrviInvitation {
+        OrviInvitation() {}
         int gid = 0;
         int current = 0;
         int cid = 0;
@@ -302,6 +319,7 @@ struct ConfigDefOrvi {
 
     // orvi_cloth: the heroine's outfits.
     struct OrviWardrobe {
+        OrviWardrobe() {}
         int gid = 0;
         int id = 0;
         std::string name;
@@ -338,6 +356,7 @@ struct ConfigDefOrvi {
 
     // orvi_character: sorted by quality at load.
     struct OrviCharacter {
+        OrviCharacter() {}
         int gid = 0;
         int id = 0;
         int top = 0;
@@ -382,6 +401,7 @@ struct ConfigDefOrvi {
 
     // orvi_equipment: what a character wears.
     struct OrviGirlEquip {
+        OrviGirlEquip() {}
         int gid = 0;
         int ID = 0;
         std::string icon;
@@ -395,6 +415,7 @@ struct ConfigDefOrvi {
 
     // orvi_label.
     struct OrviLabel {
+        OrviLabel() {}
         int gid = 0;
         int id = 0;
         int type = 0;
@@ -431,6 +452,7 @@ struct ConfigDefOrvi {
 
     // orvi_compose.
     struct OrviCompose {
+        OrviCompose() {}
         int gid = 0;
         int ID = 0;
         std::string name;
@@ -441,6 +463,7 @@ struct ConfigDefOrvi {
 
     // orvi_ccloth: skins of character cards.
     struct OrviCharacterWardrobe {
+        OrviCharacterWardrobe() {}
         int gid = 0;
         int id = 0;
         std::string resname;
@@ -451,6 +474,7 @@ struct ConfigDefOrvi {
 
     // orvi_instance: the nodes of the chapter map.
     struct OrviChapter {
+        OrviChapter() {}
         int gid = 0;
         int id = 0;
         std::string name;
@@ -468,6 +492,7 @@ struct ConfigDefOrvi {
 
     // orvi_instanceall: the chapters.
     struct OrviChapterMain {
+        OrviChapterMain() {}
         int gid = 0;
         int chapter = 0;
         std::string order;

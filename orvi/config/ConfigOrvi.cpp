@@ -29,6 +29,20 @@ void LogBadPiece(const Place& at, std::string_view piece) {
 }
 
 std::optional<int> Int(std::string_view piece, const Place& at) {
+    // Most pieces are plain digits, at most nine with an optional '-': read
+    // those here; the rest (blanks, '+', large or bad numbers) as ParseInt.
+    const bool negative = !piece.empty() && piece.front() == '-';
+    const size_t digits = piece.size() - (negative ? 1 : 0);
+    if (digits >= 1 && digits <= 9) {
+        int value = 0;
+        size_t i = negative ? 1 : 0;
+        for (; i < piece.size(); ++i) {
+            const unsigned d = static_cast<unsigned char>(piece[i]) - '0';
+            if (d > 9) break;
+            value = value * 10 + static_cast<int>(d);
+        }
+        if (i == piece.size()) return negative ? -value : value;
+    }
     auto value = Hux_StringCodeNumber::ParseInt(piece);
     if (!value) LogBadPiece(at, piece);
     return value;
@@ -39,15 +53,15 @@ std::optional<int> Int(std::string_view piece, const Place& at) {
 template <class Piece>
 void EachPiece(std::string_view text, char separator, Piece&& piece) {
     if (text.empty()) return;
-    while (true) {
-        const size_t at = text.find(separator);
-        if (at == std::string_view::npos) {
-            piece(text);
-            return;
+    // Pieces are short: a plain loop beats a call to memchr per piece.
+    const char* start = text.data();
+    const char* const end = start + text.size();
+    for (const char* p = start; p != end; ++p)
+        if (*p == separator) {
+            piece(std::string_view(start, static_cast<size_t>(p - start)));
+            start = p + 1;
         }
-        piece(text.substr(0, at));
-        text.remove_prefix(at + 1);
-    }
+    piece(std::string_view(start, static_cast<size_t>(end - start)));
 }
 
 // The pieces of `text` at `separator` read as integers; none for an empty

@@ -24,9 +24,10 @@
 //   PLAT_JSON_RECORD(LanguageInfo, scene, page, index, language)
 //
 // Keys equal the member names, case included. Where a key is not a valid
-// member name, write the table by hand:
+// member name, write the table by hand (constexpr lets the readers use its
+// keys and members as constants):
 //
-//   inline auto JsonFieldsOf(const Row*) {
+//   constexpr auto JsonFieldsOf(const Row*) {
 //       return plat::JsonFields(plat::Field("default", &Row::defaultValue), plat::Field("id", &Row::id));
 //   }
 //
@@ -63,7 +64,7 @@ struct JsonEnvelope {
 };
 
 template <class Row>
-auto JsonFieldsOf(const JsonEnvelope<Row>*) {
+constexpr auto JsonFieldsOf(const JsonEnvelope<Row>*) {
     return JsonFields(Field("Data", &JsonEnvelope<Row>::Data));
 }
 
@@ -72,6 +73,13 @@ namespace json_detail {
 template <class T>
 concept Record = requires(const T* p) {
     JsonFieldsOf(p);
+};
+
+// A field table the compiler can evaluate (the macro's): its keys and
+// members become constants in the readers.
+template <class T>
+concept ConstantFields = requires {
+    typename std::integral_constant<int, (JsonFieldsOf(static_cast<const T*>(nullptr)), 0)>;
 };
 
 template <class T>
@@ -101,7 +109,7 @@ template <class T>
 bool ReadValue(simdjson::dom::element e, T& out, Failure& f);
 
 // Keys are short: word compares (overlapping at the end) beat a call to memcmp.
-inline bool KeyEquals(std::string_view a, std::string_view b) {
+[[gnu::always_inline]] inline bool KeyEquals(std::string_view a, std::string_view b) {
     const size_t n = a.size();
     if (n != b.size()) return false;
     const char* p = a.data();
@@ -125,62 +133,120 @@ inline bool KeyEquals(std::string_view a, std::string_view b) {
 
 template <Record T>
 struct Table {
-    using Reader = bool (*)(simdjson::dom::element, T&, Failure&);
-    struct Entry {
-        std::string_view key;
-        Reader read;
-    };
     using Fields = decltype(JsonFieldsOf(static_cast<const T*>(nullptr)));
     static constexpr size_t N = std::tuple_size_v<Fields>;
 
     static const Fields& fields() {
-        static const Fields f = JsonFieldsOf(static_cast<const T*>(nullptr));
-        return f;
+        if constexpr (ConstantFields<T>) {
+            static constexpr Fields f = JsonFieldsOf(static_cast<const T*>(nullptr));
+            return f;
+        } else {
+            static const Fields f = JsonFieldsOf(static_cast<const T*>(nullptr));
+            return f;
+        }
     }
-
-    template <size_t I>
-    static bool ReadOne(simdjson::dom::element e, T& out, Failure& f) {
-        return ReadValue(e, out.*(std::get<I>(fields()).member), f);
-    }
-
     template <size_t... I>
-    static std::array<Entry, N> Make(std::index_sequence<I...>) {
-        return {Entry{std::get<I>(fields()).key, &ReadOne<I>}...};
+    static std::array<std::string_view, N> MakeKeys(std::index_sequence<I...>) {
+        return {std::get<I>(fields()).key...};
     }
 
-    static const std::array<Entry, N>& entries() {
-        static const std::array<Entry, N> table = Make(std::make_index_sequence<N>{});
+    static const std::array<std::string_view, N>& keys() {
+        static const std::array<std::string_view, N> table = MakeKeys(std::make_index_sequence<N>{});
         return table;
+    }
+
+    // Open addressing over the keys, at most half full; a slot holds the
+    // field's index + 1, 0 when empty.
+    static constexpr size_t kSlots = [] {
+        size_t n = 8;
+        while (n < 2 * N) n *= 2;
+        return n;
+    }();
+    static size_t Slot(std::string_view key) {
+        if (key.empty()) return 0;
+        const auto front = static_cast<unsigned char>(key.front());
+        const auto back = static_cast<unsigned char>(key.back());
+        return (key.size() * 131 + front * 31 + back) & (kSlots - 1);
+    }
+    static const std::array<uint16_t, kSlots>& slots() {
+        static const std::array<uint16_t, kSlots> table = [] {
+            std::array<uint16_t, kSlots> t{};
+            const auto& k = keys();
+            for (size_t i = 0; i < N; ++i) {
+                size_t at = Slot(k[i]);
+                while (t[at] != 0) at = (at + 1) & (kSlots - 1);
+                t[at] = static_cast<uint16_t>(i + 1);
+            }
+            return t;
+        }();
+        return table;
+    }
+
+    // The index of `key`, or N. Rows mostly list their keys in declaration
+    // order: the field after the last match is tried first.
+    [[gnu::always_inline]] static size_t Find(std::string_view key, size_t next) {
+        const auto& k = keys();
+        if (next < N && KeyEquals(k[next], key)) return next;
+        const auto& t = slots();
+        for (size_t at = Slot(key);; at = (at + 1) & (kSlots - 1)) {
+            const size_t i = t[at];
+            if (i == 0) return N;
+            if (KeyEquals(k[i - 1], key)) return i - 1;
+        }
+    }
+
+    // Reads `value` into field `hit`: one switch over the fields, each arm
+    // the member's own reader inlined.
+    template <size_t... I>
+    static bool Dispatch(size_t hit, simdjson::dom::element value, T& out, Failure& f, std::index_sequence<I...>) {
+        bool ok = true;
+        (void)((hit == I ? (ok = ReadValue(value, out.*(std::get<I>(fields()).member), f), true) : false) || ...);
+        return ok;
     }
 };
 
 template <Record T>
-bool ReadRecord(simdjson::dom::element e, T& out, Failure& f) {
+[[gnu::flatten]] bool ReadRecord(simdjson::dom::element e, T& out, Failure& f) {
     simdjson::dom::object obj;
     if (e.get_object().get(obj) != simdjson::SUCCESS) {
         Fail(f, "object", e.type());
         return false;
     }
-    const auto& table = Table<T>::entries();
-    constexpr size_t n = Table<T>::N;
-    // Rows usually list their keys in one order: try the entry after the
-    // last match first, then scan.
+    using Tab = Table<T>;
+    constexpr size_t n = Tab::N;
+    auto it = obj.begin();
+    const auto end = obj.end();
+    std::string_view key;
+    if (it != end) key = it.key();
+    // Rows list their keys in declaration order, often with some left out:
+    // walk the fields once, each compared with the current key and read with
+    // its own reader. Stops at the end of the object or on an error.
+    bool failed = false;
     size_t next = 0;
-    for (auto kv : obj) {
-        const std::string_view key = kv.key;
-        size_t hit = n;
-        if (next < n && KeyEquals(table[next].key, key)) {
-            hit = next;
-        } else {
-            for (size_t i = 0; i < n; ++i)
-                if (KeyEquals(table[i].key, key)) {
-                    hit = i;
-                    break;
-                }
+    auto step = [&]<size_t I>(std::integral_constant<size_t, I>) {
+        if (!KeyEquals(std::get<I>(Tab::fields()).key, key)) return true;
+        if (!ReadValue(it.value(), out.*(std::get<I>(Tab::fields()).member), f)) {
+            PrefixKey(f, key);
+            failed = true;
+            return false;
         }
+        next = I + 1;
+        if (++it == end) return false;
+        key = it.key();
+        return true;
+    };
+    auto walk = [&]<size_t... I>(std::index_sequence<I...>) {
+        (void)(step(std::integral_constant<size_t, I>{}) && ...);
+    };
+    if (it != end) walk(std::make_index_sequence<n>{});
+    if (failed) return false;
+    // What is left: keys out of order, repeated or unknown.
+    for (; it != end; ++it) {
+        key = it.key();
+        const size_t hit = Tab::Find(key, next);
         if (hit == n) continue;
         next = hit + 1;
-        if (!table[hit].read(kv.value, out, f)) {
+        if (!Tab::Dispatch(hit, it.value(), out, f, std::make_index_sequence<n>{})) {
             PrefixKey(f, key);
             return false;
         }
@@ -206,8 +272,7 @@ bool ReadValue(simdjson::dom::element e, T& out, Failure& f) {
         out.reserve(arr.size());
         size_t index = 0;
         for (simdjson::dom::element item : arr) {
-            out.emplace_back();
-            if (!ReadValue(item, out.back(), f)) {
+            if (!ReadValue(item, out.emplace_back(), f)) {
                 PrefixIndex(f, index);
                 return false;
             }
@@ -252,7 +317,11 @@ bool ReadValue(simdjson::dom::element e, T& out, Failure& f) {
             Fail(f, "string", type);
             return false;
         }
-        out.assign(s);
+        // New members are empty: appending skips the overlap handling of assign.
+        if (out.empty())
+            out.append(s.data(), s.size());
+        else
+            out.assign(s.data(), s.size());
         return true;
     } else {
         static_assert(sizeof(T) == 0, "no JSON reading for this member type");
@@ -303,6 +372,60 @@ bool ReadJsonTable(const Text& text, std::optional<std::vector<Row>>& rows, std:
     return ok;
 }
 
+// A table {"Data": [rows]} read row by row: a row that cannot be read is left
+// out and reported to `badRow` with its index and the error (e.g.
+// "scene: expected int32, found string"); the other rows stay. Fails as a
+// whole only on malformed text or when "Data" is not an array.
+template <class Row, class Text, class BadRow>
+bool ReadJsonTableRows(const Text& text, std::optional<std::vector<Row>>& rows, BadRow&& badRow,
+                       std::string* error = nullptr) {
+    rows.reset();
+    simdjson::dom::element root;
+    auto& parser = json_detail::ThreadParser();
+    auto parsed = [&] {
+        if constexpr (std::same_as<Text, std::string>)
+            return parser.parse(text);
+        else
+            return parser.parse(std::string_view(text).data(), std::string_view(text).size());
+    }();
+    if (auto code = std::move(parsed).get(root); code != simdjson::SUCCESS) {
+        if (error) *error = json_detail::ParseError(code);
+        return false;
+    }
+    simdjson::dom::object obj;
+    if (root.get_object().get(obj) != simdjson::SUCCESS) {
+        if (error) *error = std::string("expected object, found ") + json_detail::KindName(root.type());
+        return false;
+    }
+    simdjson::dom::element data;
+    bool found = false;
+    for (auto kv : obj)
+        if (kv.key == "Data") {
+            data = kv.value;
+            found = true;
+            break;
+        }
+    if (!found || data.type() == simdjson::dom::element_type::NULL_VALUE) return true;
+    simdjson::dom::array arr;
+    if (data.get_array().get(arr) != simdjson::SUCCESS) {
+        if (error) *error = std::string("Data: expected array, found ") + json_detail::KindName(data.type());
+        return false;
+    }
+    rows.emplace();
+    rows->reserve(arr.size());
+    size_t index = 0;
+    json_detail::Failure failure;
+    // Each row is read in place; a bad one is taken off again.
+    for (simdjson::dom::element item : arr) {
+        if (!json_detail::ReadValue(item, rows->emplace_back(), failure)) {
+            rows->pop_back();
+            badRow(index, json_detail::Describe(failure));
+        }
+        ++index;
+    }
+    return true;
+}
+
 }  // namespace plat
 
 #define PLAT_JSON_PARENS ()
@@ -318,6 +441,6 @@ bool ReadJsonTable(const Text& text, std::optional<std::vector<Row>>& rows, std:
 // Field table of a record whose JSON keys equal its member names. Place it in
 // the namespace of the type.
 #define PLAT_JSON_RECORD(Type, ...)                                         \
-    [[maybe_unused]] inline auto JsonFieldsOf(const Type*) {                \
+    [[maybe_unused]] constexpr auto JsonFieldsOf(const Type*) {             \
         return ::plat::JsonFields(PLAT_JSON_FIELD_LIST(Type, __VA_ARGS__)); \
     }

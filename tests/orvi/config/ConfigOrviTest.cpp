@@ -351,6 +351,29 @@ TEST(OrviTableLoading, ACellOfTheWrongKindDropsItsRowOnly) {
     }
 }
 
+TEST(OrviTableLoading, NumberPiecesReadAsTheStringReaderDoes) {
+    struct Case {
+        const char* order;
+        std::vector<int> nodes;
+    };
+    const Case cases[] = {
+        {"1,-2,007,123456789", {1, -2, 7, 123456789}},
+        {" 3,+4 ,-0", {3, 4, 0}},  // blanks and '+' as ParseInt takes them
+        {"2147483647,-2147483648,2147483648,1234567890", {2147483647, -2147483648, 1234567890}},
+        {"-,--1,1-,5,,6,1x", {5, 6}},  // not numbers: dropped
+        {",", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        plat::LogCapture log;
+        ConfigOrvi store;
+        const std::string text = std::string(R"({"Data":[{"gid":2,"chapter":1,"order":")") + c.order + "\"}]}";
+        ASSERT_TRUE(store.LoadTable("orvi_instanceall", &text));
+        ASSERT_TRUE(store.chapterMain.Data);
+        EXPECT_EQ((*store.chapterMain.Data)[0].nodeList, c.nodes);
+    }
+}
+
 TEST(OrviLanguage, PagesOfSceneFourFillTheirPlaceholders) {
     OrviConfigEnv env;
     env.config->language->AnalyticalText(2, R"({"Data":[{"scene":4,"page":3,"index":1,"language":"錯誤<?>與<?>"},

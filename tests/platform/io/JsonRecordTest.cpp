@@ -162,3 +162,41 @@ TEST(JsonRecord, FailedTableLeavesEarlierTablesUsable) {
     ASSERT_TRUE(plat::ReadJsonTable(R"({"Data":[{"id":3}]})", second)) << error;
     EXPECT_EQ((*second)[0].id, 3);
 }
+
+TEST(JsonRecord, RowsReadOneByOneWhateverTheKeyOrder) {
+    // Keys in order, with gaps, out of order, repeated (the last one counts)
+    // and unknown between known ones; bad rows are reported each with its own
+    // place and left out.
+    const char* text = R"({"Data":[
+        {"id":1,"name":"a","face":[{"name":"f","x":2}],"items":[1]},
+        {"items":[2],"id":2,"zz":{"id":"no"},"name":"b","id":3},
+        {"id":4,"face":[{"x":1},{"name":7}]},
+        {"name":"c","id":"five"},
+        {"id":6,"open":true,"":1,"size":1.5,"name":"d","name":"e"}]})";
+    Rows rows;
+    std::vector<std::string> bad;
+    ASSERT_TRUE(plat::ReadJsonTableRows(std::string_view(text), rows, [&](size_t index, const std::string& why) {
+        bad.push_back(std::to_string(index) + " " + why);
+    }));
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 3u);
+    const auto& r = *rows;
+    EXPECT_EQ(r[0].id, 1);
+    EXPECT_EQ(r[0].name, "a");
+    ASSERT_EQ(r[0].face.size(), 1u);
+    EXPECT_EQ(r[0].face[0].x, 2);
+    EXPECT_EQ(r[1].id, 3);
+    EXPECT_EQ(r[1].name, "b");
+    EXPECT_EQ(r[1].items, (std::vector<int32_t>{2}));
+    EXPECT_EQ(r[2].id, 6);
+    EXPECT_TRUE(r[2].open);
+    EXPECT_FLOAT_EQ(r[2].size, 1.5f);
+    EXPECT_EQ(r[2].name, "e");
+    EXPECT_EQ(bad, (std::vector<std::string>{"2 face[1].name: expected string, found integer",
+                                             "3 id: expected int32, found string"}));
+
+    // A hand-written field table reads the same way.
+    demo::Odd odd;
+    ASSERT_TRUE(plat::ReadJson(R"({"x":1,"default":2,"default":3})", odd));
+    EXPECT_EQ(odd.defaultValue, 3);
+}
