@@ -82,6 +82,22 @@ void ReportFrameShare(benchmark::State& state, double nodes) {
         benchmark::Counter(iterations * nodes * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The app's step visits the shown tree once, as screens' Run calls do; the
+// render hook counts the draw list.
+void StepLikeAScreen(HeadlessBackend& backend, Object* screen, size_t& drawn) {
+    backend.SetRootStep([screen](float) {
+        size_t visited = 0;
+        screen->Walk(
+            [&](Object&) {
+                ++visited;
+                return true;
+            },
+            true);
+        benchmark::DoNotOptimize(visited);
+    });
+    backend.SetRenderHook([&drawn](const std::vector<DrawItem>& items) { drawn = items.size(); });
+}
+
 // One frame of a screen of Arg rows (10 nodes each, plus the root and the
 // content holder): 200 rows is 2,002 nodes, 2,000 rows 20,002, 10,000 rows
 // 100,002. The app's step visits the shown tree once, as screens' Run calls
@@ -97,17 +113,7 @@ void BM_FrameStep(benchmark::State& state) {
         return;
     }
     size_t drawn = 0;
-    backend.SetRootStep([&](float) {
-        size_t visited = 0;
-        screen->Walk(
-            [&](Object&) {
-                ++visited;
-                return true;
-            },
-            true);
-        benchmark::DoNotOptimize(visited);
-    });
-    backend.SetRenderHook([&](const std::vector<DrawItem>& items) { drawn = items.size(); });
+    StepLikeAScreen(backend, screen, drawn);
     Object* content = screen->Child(0);
     for (int i = 0; i < 20; ++i)
         Tween::MoveLocalX(RectTransform::Of(content->Child(static_cast<size_t>(i))), 500, 1e9f);
@@ -154,17 +160,7 @@ void BM_FrameStepLists(benchmark::State& state) {
         return;
     }
     size_t drawn = 0;
-    backend.SetRootStep([&](float) {
-        size_t visited = 0;
-        screen->Walk(
-            [&](Object&) {
-                ++visited;
-                return true;
-            },
-            true);
-        benchmark::DoNotOptimize(visited);
-    });
-    backend.SetRenderHook([&](const std::vector<DrawItem>& items) { drawn = items.size(); });
+    StepLikeAScreen(backend, screen, drawn);
     for (auto _ : state) backend.RunFrame();
     ReportFrameShare(state, static_cast<double>(t->NodeCount()));
     state.counters["drawn"] = static_cast<double>(drawn);
