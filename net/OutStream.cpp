@@ -25,6 +25,31 @@ bool IsAscii(const char* p, size_t n) {
     return (high & 0x8080808080808080ull) == 0;
 }
 
+// Copies a short run of bytes with a few wide moves (a string copy here is
+// mostly under 64 bytes, where a general copy's start-up dominates).
+[[gnu::always_inline]] inline void CopyBytes(char* dst, const char* src, size_t n) {
+    if (n >= 16) {
+        for (size_t i = 0; i + 16 < n; i += 16) std::memcpy(dst + i, src + i, 16);
+        std::memcpy(dst + n - 16, src + n - 16, 16);
+    } else if (n >= 8) {
+        std::memcpy(dst, src, 8);
+        std::memcpy(dst + n - 8, src + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(dst, src, 4);
+        std::memcpy(dst + n - 4, src + n - 4, 4);
+    } else if (n > 0) {
+        dst[0] = src[0];
+        dst[n / 2] = src[n / 2];
+        dst[n - 1] = src[n - 1];
+    }
+}
+
+// out becomes the n bytes at bytes; its storage is reused when large enough.
+[[gnu::always_inline]] inline void AssignText(std::string& out, const char* bytes, size_t n) {
+    out.resize(n);
+    CopyBytes(out.data(), bytes, n);
+}
+
 [[noreturn]] void BadUtf8() { throw InvalidStringException("Read string : invalid UTF-8"); }
 
 }  // namespace
@@ -89,11 +114,11 @@ void OutStream::ReadText(std::string& out) {
                 return;
             }
         }
-        std::memcpy(texts_ + textsLength_, bytes, size);
+        CopyBytes(texts_ + textsLength_, bytes, size);
         textsLength_ += static_cast<int>(size);
         texts_[textsLength_++] = 0;
     }
-    out.assign(bytes, size);
+    AssignText(out, bytes, size);
 }
 
 void OutStream::CheckWaitingTexts() const {

@@ -148,11 +148,18 @@ void Feed(DedudPexoDLL::ClientSocket& socket, const std::vector<uint8_t>& bytes)
     Feed(socket, bytes, bytes.size(), [] {});
 }
 
-// Runs body once per iteration and reports allocations per message.
+// Runs body once per iteration and reports allocations per message: in the
+// measured passes, and cold, in this benchmark's first pass of the process
+// (kept replies are process-wide, so only the first benchmark of a
+// catalogue starts truly cold).
 template <class Body>
 void Measure(benchmark::State& state, size_t bytes, Body body) {
+    static double cold = -1;  // one per benchmark function
     uint64_t messages = 0;
+    uint64_t c0 = allocations;
     body(messages);  // warm up
+    if (cold < 0) cold = static_cast<double>(allocations - c0) / static_cast<double>(messages ? messages : 1);
+    state.counters["cold allocs/msg"] = cold;
     messages = 0;
     uint64_t a0 = allocations, b0 = allocatedBytes;
     for (auto _ : state) body(messages);

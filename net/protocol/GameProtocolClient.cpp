@@ -6,9 +6,9 @@ void MessageHandler::parseMessage(void* session, DedudPexoDLL::OutStream& buffer
     buffer.ReadShort();
     int16_t protocol = buffer.ReadShort();
     switch (protocol) {
-#define SUVEX_GAME_PARSE_CASE(Reply, operation)                     \
-    case Reply::PROTOCOL:                                           \
-        operation(session, DedudPexoDLL::MakeReply<Reply>(buffer)); \
+#define SUVEX_GAME_PARSE_CASE(Reply, operation)                \
+    case Reply::PROTOCOL:                                      \
+        operation(session, netform::ReadReply<Reply>(buffer)); \
         break;
         SUVEX_GAME_REPLIES(SUVEX_GAME_PARSE_CASE)
 #undef SUVEX_GAME_PARSE_CASE

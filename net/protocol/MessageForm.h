@@ -28,7 +28,9 @@
 // OutStream (ClassName() gives the class name for log lines); NET_MESSAGE
 // makes both. VisitNamedFields(visit) calls visit("name", field) in wire
 // order, for tools that show or fill a message by field name. Every field
-// starts at its default (0, false, "", empty).
+// starts at its default (0, false, "", empty). The catalogues read replies
+// with ReadReply: a reply with strings or lists is a kept object reused once
+// its last holder lets go (its fields are all read over; their storage stays).
 // A negative count or string length, a string over 4096 bytes, invalid
 // UTF-8 or a read past the frame raises the stream failures; the caller
 // drops the frame. Catalogues keep one namespace each, since they share
@@ -36,6 +38,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,7 +49,7 @@
 #include "net/IWriteMessage.h"
 #include "net/InStream.h"
 #include "net/OutStream.h"
-#include "net/ReplyPool.h"
+#include "net/ReplyShelf.h"
 #include "net/StreamException.h"
 
 namespace netform {
@@ -133,16 +136,54 @@ void ReadField(DedudPexoDLL::OutStream& s, T& v) {
     } else if constexpr (IsVector<T>::value) {
         int count = s.ReadShort();
         if (count < 0) s.Underflow();
-        v.clear();
         // Every element takes at least one byte, so the frame bounds the size.
         v.reserve(static_cast<size_t>(std::min(count, s.getRemain())));
-        for (int i = 0; i < count; ++i) ReadField(s, v.emplace_back());
+        size_t n = static_cast<size_t>(count);
+        if constexpr (std::is_arithmetic_v<typename T::value_type>) {
+            v.clear();
+            for (size_t i = 0; i < n; ++i) ReadField(s, v.emplace_back());
+        } else {
+            // Elements already there (a kept reply) are read over, so their
+            // strings keep their storage.
+            for (size_t i = 0; i < n; ++i) ReadField(s, i < v.size() ? v[i] : v.emplace_back());
+            if (v.size() > n) v.erase(v.begin() + count, v.end());
+        }
     } else if constexpr (IsOptional<T>::value) {
-        v.reset();
-        if (s.ReadSByte() == 1) ReadRecord(s, v.emplace());
+        if (s.ReadSByte() != 1) {
+            v.reset();
+        } else {
+            ReadRecord(s, v ? *v : v.emplace());
+        }
     } else {
         static_assert(Record<T>, "not a wire type");
         ReadRecord(s, v);
+    }
+}
+
+// True for a field type that keeps storage of its own (a string, a list,
+// or an optional or record holding one).
+template <class T>
+constexpr bool OwnsStorage() {
+    if constexpr (std::is_same_v<T, std::string> || IsVector<T>::value) {
+        return true;
+    } else if constexpr (IsOptional<T>::value) {
+        return OwnsStorage<typename T::value_type>();
+    } else if constexpr (Record<T>) {
+        return T::kOwnsStorage;
+    } else {
+        return false;
+    }
+}
+
+// A reply read from the stream. One whose fields keep storage is reused,
+// storage and all, once its last holder lets go; the others take a pool block.
+template <class Reply>
+std::shared_ptr<Reply> ReadReply(DedudPexoDLL::OutStream& s) {
+    if constexpr (Reply::kOwnsStorage) {
+        return DedudPexoDLL::ReplyShelf<Reply>::Take(static_cast<size_t>(s.getRemain()),
+                                                     [&](Reply& reply) { ReadFields(s, reply); });
+    } else {
+        return DedudPexoDLL::MakeReply<Reply>(s);
     }
 }
 
@@ -165,25 +206,28 @@ void ReadField(DedudPexoDLL::OutStream& s, T& v) {
 #define NET_FIELD_VISIT_(type, name) visit(name);
 #define NET_FIELD_NAMED(pair) NET_FIELD_NAMED_ pair
 #define NET_FIELD_NAMED_(type, name) visit(#name, name);
+#define NET_FIELD_STORAGE(pair) NET_FIELD_STORAGE_ pair
+#define NET_FIELD_STORAGE_(type, name) || ::netform::OwnsStorage<type>()
 
 // Declares the fields in wire order and the visitor that derives the codec.
-#define NET_FIELDS(...)                                       \
-    NET_FOR_EACH(NET_FIELD_DECL, __VA_ARGS__)                 \
-    template <class V>                                        \
-    void VisitFields([[maybe_unused]] V&& visit) {            \
-        NET_FOR_EACH(NET_FIELD_VISIT, __VA_ARGS__)            \
-    }                                                         \
-    template <class V>                                        \
-    void VisitFields([[maybe_unused]] V&& visit) const {      \
-        NET_FOR_EACH(NET_FIELD_VISIT, __VA_ARGS__)            \
-    }                                                         \
-    template <class V>                                        \
-    void VisitNamedFields([[maybe_unused]] V&& visit) {       \
-        NET_FOR_EACH(NET_FIELD_NAMED, __VA_ARGS__)            \
-    }                                                         \
-    template <class V>                                        \
-    void VisitNamedFields([[maybe_unused]] V&& visit) const { \
-        NET_FOR_EACH(NET_FIELD_NAMED, __VA_ARGS__)            \
+#define NET_FIELDS(...)                                                                      \
+    NET_FOR_EACH(NET_FIELD_DECL, __VA_ARGS__)                                                \
+    static constexpr bool kOwnsStorage = false NET_FOR_EACH(NET_FIELD_STORAGE, __VA_ARGS__); \
+    template <class V>                                                                       \
+    void VisitFields([[maybe_unused]] V&& visit) {                                           \
+        NET_FOR_EACH(NET_FIELD_VISIT, __VA_ARGS__)                                           \
+    }                                                                                        \
+    template <class V>                                                                       \
+    void VisitFields([[maybe_unused]] V&& visit) const {                                     \
+        NET_FOR_EACH(NET_FIELD_VISIT, __VA_ARGS__)                                           \
+    }                                                                                        \
+    template <class V>                                                                       \
+    void VisitNamedFields([[maybe_unused]] V&& visit) {                                      \
+        NET_FOR_EACH(NET_FIELD_NAMED, __VA_ARGS__)                                           \
+    }                                                                                        \
+    template <class V>                                                                       \
+    void VisitNamedFields([[maybe_unused]] V&& visit) const {                                \
+        NET_FOR_EACH(NET_FIELD_NAMED, __VA_ARGS__)                                           \
     }
 
 #define NET_RECORD(Name, ...)   \

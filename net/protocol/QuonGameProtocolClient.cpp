@@ -6,9 +6,9 @@ void MessageHandler::parseMessage(void* session, DedudPexoDLL::OutStream& buffer
     buffer.ReadShort();
     int16_t protocol = buffer.ReadShort();
     switch (protocol) {
-#define QUON_GAME_PARSE_CASE(Reply, operation)                      \
-    case Reply::PROTOCOL:                                           \
-        operation(session, DedudPexoDLL::MakeReply<Reply>(buffer)); \
+#define QUON_GAME_PARSE_CASE(Reply, operation)                 \
+    case Reply::PROTOCOL:                                      \
+        operation(session, netform::ReadReply<Reply>(buffer)); \
         break;
         QUON_GAME_REPLIES(QUON_GAME_PARSE_CASE)
 #undef QUON_GAME_PARSE_CASE
