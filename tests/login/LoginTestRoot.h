@@ -57,9 +57,7 @@ constexpr int16_t SC_SDK_LOGIN = 3082;
 constexpr int16_t CS_PHONE_LOGIN = 3083;
 constexpr int16_t SC_PHONE_LOGIN = 3084;
 
-inline std::string SourceDir() {
-    return std::string(KELVARO_SOURCE_DIR);
-}
+inline std::string SourceDir() { return std::string(KELVARO_SOURCE_DIR); }
 
 struct Game {
     int32_t id;

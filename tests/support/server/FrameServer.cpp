@@ -2,12 +2,14 @@
 
 #include <asio.hpp>
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <exception>
 #include <future>
 #include <iostream>
 #include <list>
 #include <optional>
+#include <thread>
 
 namespace testbench {
 
@@ -91,6 +93,9 @@ public:
 
 private:
     void ArmIdle() {
+        // A read that completed as the connection closed must not keep a
+        // closed connection's timer alive.
+        if (closed_) return;
         idle_.expires_after(server_.limits.idle);
         idle_.async_wait([self = shared_from_this()](std::error_code ec) {
             // A wait cancelled by a later frame, or one that expired as the
@@ -102,7 +107,7 @@ private:
 
     void ReadHeader() {
         asio::async_read(socket_, asio::buffer(header_), [self = shared_from_this()](std::error_code ec, size_t) {
-            if (ec) return self->DoClose();
+            if (ec || self->closed_) return self->DoClose();
             const size_t length = (static_cast<size_t>(self->header_[0]) << 8) | self->header_[1];
             if (length < 4) {
                 self->Deliver([&] { self->session_->OnBadFrame(*self, {self->header_[0], self->header_[1]}); });
@@ -118,7 +123,7 @@ private:
     void ReadBody() {
         asio::async_read(socket_, asio::buffer(body_.data() + 2, body_.size() - 2),
                          [self = shared_from_this()](std::error_code ec, size_t) {
-                             if (ec) return self->DoClose();
+                             if (ec || self->closed_) return self->DoClose();
                              self->ArmIdle();
                              Frame frame;
                              frame.protocol = static_cast<int16_t>((self->body_[2] << 8) | self->body_[3]);
@@ -291,8 +296,13 @@ void FrameServer::Stop() {
     if (impl_->threads.empty()) return;
     StopListening();
     CloseAll();
-    // With the acceptor and every connection closed the threads run out of work.
+    // With the acceptor and every connection closed the threads run out of
+    // work; whatever is still pending after a grace period is abandoned.
     impl_->work.reset();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!impl_->io.stopped() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    impl_->io.stop();
     for (auto& t : impl_->threads) t.join();
     impl_->threads.clear();
 }
