@@ -49,6 +49,9 @@ std::string Resolve(const std::string& program) {
     return {};
 }
 
+// The address as logged: without its query, which may carry secrets.
+std::string Shown(std::string_view url) { return std::string(url.substr(0, url.find_first_of("?#"))); }
+
 // Starts path with one argument, detached (a double fork: nothing to reap).
 bool Spawn(const std::string& path, const std::string& arg) {
     // Everything the children need is made before the fork.
@@ -86,7 +89,7 @@ bool UrlOpener::IsOpenable(std::string_view url) {
 
 bool UrlOpener::Open(const std::string& url) {
     if (!IsOpenable(url)) {
-        Log("open url: refused \"" + url + "\" (only http and https addresses open)");
+        Log("open url: refused \"" + Shown(url) + "\" (only http and https addresses open)");
         return false;
     }
     std::string program;
@@ -98,19 +101,19 @@ bool UrlOpener::Open(const std::string& url) {
         program = S().program;
     }
     if (!desktop) {
-        Log("open url: " + url);
+        Log("open url: " + Shown(url));
         return true;
     }
     std::string path = Resolve(program);
     if (path.empty()) {
-        Log("open url: no \"" + program + "\" to open " + url);
+        Log("open url: no \"" + program + "\" to open " + Shown(url));
         return false;
     }
     if (!Spawn(path, url)) {
         Log("open url: cannot start \"" + path + "\"");
         return false;
     }
-    Log("open url: " + url + " with " + path);
+    Log("open url: " + Shown(url) + " with " + path);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/core/Log.h"
 #include "platform/device/UrlOpener.h"
 
 using plat::UrlOpener;
@@ -38,7 +39,10 @@ TEST(UrlOpener, OnlyHttpAndHttpsAddressesAreAccepted) {
         {"https://example.com/\n--new-window", false},
         {"", false},
     };
+    plat::LogCapture log;
     for (const auto& c : cases) EXPECT_EQ(UrlOpener::Open(c.url), c.ok) << c.url;
+    // A query may carry secrets: the log shows the address without it.
+    for (const std::string& line : log.Lines()) EXPECT_EQ(line.find("id=7"), std::string::npos) << line;
     // Headless: what was accepted is recorded, nothing is started.
     EXPECT_EQ(UrlOpener::Opened(),
               (std::vector<std::string>{"https://live.example.com/room?id=7", "HTTP://example.com"}));
