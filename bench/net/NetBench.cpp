@@ -148,6 +148,16 @@ void Feed(DedudPexoDLL::ClientSocket& socket, const std::vector<uint8_t>& bytes)
     Feed(socket, bytes, bytes.size(), [] {});
 }
 
+// Each frame the cutter hands over is parsed by the handler and counted.
+template <class Handler>
+void ParseInto(DedudPexoDLL::ClientSocket& socket, Handler& handler, uint64_t*& count) {
+    socket.ana = [&handler, &count](const uint8_t* frame, size_t size) {
+        DedudPexoDLL::OutStream s(frame, size);
+        handler.parseMessage(nullptr, s);
+        ++*count;
+    };
+}
+
 // Runs body once per iteration and reports allocations per message: in the
 // measured passes, and cold, in this benchmark's first pass of the process
 // (kept replies are process-wide, so only the first benchmark of a
@@ -202,11 +212,7 @@ void BM_FrameAndParseLoginStream(benchmark::State& state) {
     DedudPexoDLL::ClientSocket socket("127.0.0.1", 1, plat::AddressFamily::IPv4);
     NetCallbackLogin handler;
     uint64_t* count = nullptr;
-    socket.ana = [&](const uint8_t* frame, size_t size) {
-        DedudPexoDLL::OutStream s(frame, size);
-        handler.parseMessage(nullptr, s);
-        ++*count;
-    };
+    ParseInto(socket, handler, count);
     Measure(state, bytes.size(), [&](uint64_t& messages) {
         count = &messages;
         Feed(socket, bytes);
@@ -223,11 +229,7 @@ void BM_FrameParseAndDrainLoginStream(benchmark::State& state) {
     commands.makeLogin = [] { return std::make_unique<NullCommand>(); };
     commands.Init();
     uint64_t* count = nullptr;
-    socket.ana = [&](const uint8_t* frame, size_t size) {
-        DedudPexoDLL::OutStream s(frame, size);
-        handler.parseMessage(nullptr, s);
-        ++*count;
-    };
+    ParseInto(socket, handler, count);
     Measure(state, bytes.size(), [&](uint64_t& messages) {
         count = &messages;
         Feed(socket, bytes, static_cast<size_t>(state.range(0)), [&] { handler.CheckParamQueue(&commands); });
@@ -242,11 +244,7 @@ void BM_FrameParseAndDrainScalarGameStream(benchmark::State& state) {
     QueueingGameHandler handler;
     CommandMgr commands;
     uint64_t* count = nullptr;
-    socket.ana = [&](const uint8_t* frame, size_t size) {
-        DedudPexoDLL::OutStream s(frame, size);
-        handler.parseMessage(nullptr, s);
-        ++*count;
-    };
+    ParseInto(socket, handler, count);
     Measure(state, bytes.size(), [&](uint64_t& messages) {
         count = &messages;
         Feed(socket, bytes, static_cast<size_t>(state.range(0)), [&] { handler.queue.CheckParamQueue(&commands); });

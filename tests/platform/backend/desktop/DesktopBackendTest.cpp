@@ -79,20 +79,8 @@ struct Picture {
     static bool Lit(const uint8_t* p) { return p[0] > 40 || p[1] > 40 || p[2] > 40; }
 };
 
-class DesktopWindow : public ::testing::Test {
+class DesktopWindow : public desktop_test::WindowSuite {
 protected:
-    static void SetUpTestSuite() {
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        display_ = new desktop_test::XvfbDisplay(1280, 720);
-    }
-    static void TearDownTestSuite() {
-        delete display_;
-        display_ = nullptr;
-    }
-    void SetUp() override {
-        if (!display_->ok()) GTEST_SKIP() << "no virtual display: " << display_->error();
-    }
-
     static std::unique_ptr<DesktopBackend> OpenWindow(int w = 1280, int h = 720) {
         DesktopBackend::Options o;
         o.width = w;
@@ -147,10 +135,8 @@ protected:
         SDL_PushEvent(&e);
     }
 
-    static desktop_test::XvfbDisplay* display_;
     TestAssets assets_;
 };
-desktop_test::XvfbDisplay* DesktopWindow::display_ = nullptr;
 
 const char* kScreen = R"({"root": {"name": "Screen", "rect": {"size": [1280, 720]}, "children": [
   {"name": "title", "rect": {"position": [-320, 200], "size": [560, 120]},

@@ -38,18 +38,11 @@ std::string ListScreen() {
     ]}})";
 }
 
-class ListWindow : public ::testing::Test {
+class ListWindow : public desktop_test::WindowSuite {
 protected:
-    static void SetUpTestSuite() {
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        display_ = new desktop_test::XvfbDisplay(1280, 720);
-    }
-    static void TearDownTestSuite() {
-        delete display_;
-        display_ = nullptr;
-    }
     void SetUp() override {
-        if (!display_->ok()) GTEST_SKIP() << "no virtual display: " << display_->error();
+        WindowSuite::SetUp();
+        if (IsSkipped()) return;
         DesktopBackend::Options o;
         o.renderDriver = "software";
         o.deviceAudio = false;
@@ -119,13 +112,11 @@ protected:
         return n;
     }
 
-    static desktop_test::XvfbDisplay* display_;
     std::unique_ptr<DesktopBackend> win_;
     Object* screen_ = nullptr;
     Object* content_ = nullptr;
     std::vector<int> clicks_;
 };
-desktop_test::XvfbDisplay* ListWindow::display_ = nullptr;
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/types.h>
+
 #include <string>
 
 namespace desktop_test {
@@ -23,6 +26,25 @@ private:
     pid_t pid_ = -1;
     std::string display_;
     std::string error_;
+};
+
+// A test suite sharing one virtual display (and silent audio); each test
+// skips when the display did not come up.
+class WindowSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        display_ = new XvfbDisplay(1280, 720);
+    }
+    static void TearDownTestSuite() {
+        delete display_;
+        display_ = nullptr;
+    }
+    void SetUp() override {
+        if (!display_->ok()) GTEST_SKIP() << "no virtual display: " << display_->error();
+    }
+
+    static inline XvfbDisplay* display_ = nullptr;
 };
 
 }  // namespace desktop_test
