@@ -1,0 +1,3 @@
+#include "orvi/core/OrviCode.h"
+
+void OrviCode::Init() {}

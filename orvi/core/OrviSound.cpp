@@ -1,0 +1,5 @@
+#include "orvi/core/OrviSound.h"
+
+void OrviSound::PlayCharacterLevelUpSound(int characterID) { (void)characterID; }
+
+void OrviSound::Clear() {}
