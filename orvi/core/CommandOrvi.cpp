@@ -5,6 +5,8 @@
 #include "net/NetDef.h"
 #include "net/NetMgr.h"
 #include "orvi/core/Orvi.h"
+#include "orvi/data/OrviData.h"
+#include "orvi/ui/OrviUi.h"
 #include "platform/core/Log.h"
 #include "shell/DataMgr.h"
 #include "shell/Kelvaro.h"
@@ -27,6 +29,7 @@ CommandOrvi::CommandOrvi() : CommandBase("CommandOrvi") {
     AddMethod(CommandDef::ORVI_LOGIN, &CommandOrvi::RtLogin);
     AddMethod(CommandDef::ORVI_RESOURCES, &CommandOrvi::RtResource);
     AddMethod(CommandDef::ORVI_START, &CommandOrvi::RtStart);
+    AddMethod(CommandDef::ORVI_MyInfo, &CommandOrvi::RtGetMyInfo);
     AddMethod(CommandDef::ORVI_QUIT_GAME, &CommandOrvi::RtQuitGame);
     AddMethod(CommandDef::ORVI_SESSION_CLOSE, &CommandOrvi::RtSessionClose);
 }
@@ -374,6 +377,27 @@ void CommandOrvi::RtStart(const SC_GameProcess& message) {
         return;
     }
     if (SceneStartAndLoading* scene = StartScene()) scene->StartStroy();
+}
+
+void CommandOrvi::RtGetMyInfo(const SC_PlayerInfo& message) {
+    if (message.result != 0) {
+        LogFailure("SC_PlayerInfo", message.result);
+        return;
+    }
+    Orvi* orvi = Orvi::Current();
+    if (!orvi || !orvi->data) return;
+    if (!message.playerinfo) {
+        plat::Log("SC_PlayerInfo : no player record");
+        return;
+    }
+    orvi->data->role->SaveRoleInfo(*message.playerinfo);
+    if (OrviUi* ui = orvi->ui.get()) {
+        if (orvi->data->role->IsChangeBgVideo()) ui->IndexChangeBgVideo(orvi->data->role->indexBgID);
+        ui->UpdateRoleInfo();
+        ui->CompanyWardrobeUpdateUi();
+        ui->WardrobeUpdateUi();
+    }
+    orvi->CheckIsInitFirst();
 }
 
 void CommandOrvi::RtQuitGame(const SC_LoginOut& message) {

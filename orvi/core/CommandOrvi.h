@@ -117,6 +117,7 @@ public:
     void RtLogin(const QuonGameProtocolClient::SC_Login& message);
     void RtResource(const QuonGameProtocolClient::SC_GameResource& message);
     void RtStart(const QuonGameProtocolClient::SC_GameProcess& message);
+    void RtGetMyInfo(const QuonGameProtocolClient::SC_PlayerInfo& message);
     void RtQuitGame(const QuonGameProtocolClient::SC_LoginOut& message);
     void RtSessionClose(const QuonGameProtocolClient::SC_SESSION_CLOSE& message);
 

@@ -15,6 +15,15 @@ void OrviUi::Run(float time) { (void)time; }
 
 void OrviUi::UpdateRoleInfo() { Report("OrviUi.UpdateRoleInfo"); }
 
+void OrviUi::IndexChangeBgVideo(int bgID) {
+    (void)bgID;
+    Report("OrviUiIndex.ChangeBgVideo");
+}
+
+void OrviUi::CompanyWardrobeUpdateUi() { Report("OrviUiCompanyWardrobe.UpdateUi"); }
+
+void OrviUi::WardrobeUpdateUi() { Report("OrviUiWardrobe.UpdateUi"); }
+
 void OrviUi::IndexBottomMenuUpdateUi() { Report("OrviUiIndexBottomMenu.UpdateUi"); }
 
 void OrviUi::GuideStartGuide() { Report("OrviUiGuide.StartGuide"); }

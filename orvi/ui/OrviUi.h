@@ -17,7 +17,10 @@ public:
     void UpdateRoleInfo();
 
     // Screen operations, named after the screen and the operation.
+    void IndexChangeBgVideo(int bgID);
     void IndexBottomMenuUpdateUi();
+    void CompanyWardrobeUpdateUi();
+    void WardrobeUpdateUi();
     void GuideStartGuide();
     bool GuideIsGuideNow();
     void ActivityOpen();
