@@ -242,11 +242,11 @@ TEST_F(SessionRoad, HandOverDownloadStartAndLogout) {
     EXPECT_EQ(sent[2].bytes, WireWriter().Frame(CS_LOADING_FINISH));
     EXPECT_EQ(sent[3].bytes, WireWriter().SByte(0).Frame(CS_PLAYER_INFO));
 
-    // The root is built afresh; the reply it asked for is not handled yet and says so.
+    // The root is built afresh; a refused player info only writes its log line.
     Orvi& root = *Orvi::Current();
     EXPECT_TRUE(root.isInitFirst);
     EXPECT_FALSE(data().login->IsBackToSceneLogin());
-    ASSERT_TRUE(FramesUntil([&] { return log.Contains("CommandOrvi: no method RtGetMyInfo"); }));
+    ASSERT_TRUE(FramesUntil([&] { return log.Contains("SC_PlayerInfo : -1"); }));
     EXPECT_EQ(Scene(), SceneDef::STROY);
 
     // Logout: logout, then session close; its reply tears the session down.
