@@ -4,7 +4,9 @@
 #include "net/CommandMgr.h"
 #include "net/NetDef.h"
 #include "net/NetMgr.h"
+#include "orvi/config/ConfigOrviGame.h"
 #include "orvi/core/Orvi.h"
+#include "orvi/core/OrviSound.h"
 #include "orvi/data/OrviData.h"
 #include "orvi/ui/OrviUi.h"
 #include "platform/core/Log.h"
@@ -20,7 +22,72 @@ namespace {
 
 SceneStartAndLoading* StartScene() { return Kelvaro::sceneMgr ? Kelvaro::sceneMgr->startAndLoading.get() : nullptr; }
 
-void LogFailure(const char* reply, int32_t result) { plat::Log(std::string(reply) + " : " + std::to_string(result)); }
+void LogFailure(std::string_view reply, int32_t result) {
+    plat::Log(std::string(reply) + " : " + std::to_string(result));
+}
+
+// Data the client cannot take as sent: "SC_X : what".
+void LogOdd(std::string_view reply, const std::string& what) { plat::Log(std::string(reply) + " : " + what); }
+
+// The open game root with its data model, or null.
+Orvi* Game() {
+    Orvi* orvi = Orvi::Current();
+    return orvi && orvi->data ? orvi : nullptr;
+}
+
+// The screens of the open game root, or null.
+OrviUi* Screens() {
+    Orvi* orvi = Orvi::Current();
+    return orvi ? orvi->ui.get() : nullptr;
+}
+
+// A start-up reply counts on arrival, whatever its result.
+void CountStartUp() {
+    if (Orvi* orvi = Orvi::Current()) orvi->InitDataFinish();
+}
+
+// A refused reply: its screen's receiver (when the root is open), then the log line.
+template <class Reply, class Receiver>
+bool Refused(const Reply& message, Receiver receiver) {
+    if (message.result == 0) return false;
+    if (OrviUi* ui = Screens()) receiver(*ui);
+    LogFailure(message.ClassName(), message.result);
+    return true;
+}
+
+template <class Reply>
+bool Refused(const Reply& message) {
+    return Refused(message, [](OrviUi&) {});
+}
+
+template <class List>
+bool HasNegativeCount(const List& list) {
+    for (const auto& entry : list)
+        if (entry.itemcount < 0) return true;
+    return false;
+}
+
+// The bag page, the gallery's currency bar and every role display.
+void RefreshBag(OrviUi* ui) {
+    if (!ui) return;
+    ui->BagUpdateUi();
+    ui->MyInfoUpdateUi();
+    ui->UpdateRoleInfo();
+}
+
+bool HoldsMail(OrviDataMail& mail, int id) {
+    for (const OrviDataMailItem& item : mail.GetMailList())
+        if (item.ID == id) return true;
+    return false;
+}
+
+// Logs every listed mail id the box does not hold.
+void LogMailsNotHeld(std::string_view reply, OrviDataMail& mail, const std::vector<int32_t>& ids) {
+    for (int32_t id : ids)
+        if (!HoldsMail(mail, id)) LogOdd(reply, "no mail " + std::to_string(id));
+}
+
+constexpr int SHOP_TYPE_GIFT = 4;
 
 }  // namespace
 
@@ -32,6 +99,66 @@ CommandOrvi::CommandOrvi() : CommandBase("CommandOrvi") {
     AddMethod(CommandDef::ORVI_MyInfo, &CommandOrvi::RtGetMyInfo);
     AddMethod(CommandDef::ORVI_QUIT_GAME, &CommandOrvi::RtQuitGame);
     AddMethod(CommandDef::ORVI_SESSION_CLOSE, &CommandOrvi::RtSessionClose);
+
+    AddMethod(CommandDef::ORVI_GET_EQUIP_LIST, &CommandOrvi::RtGetEquipList);
+    AddMethod(CommandDef::ORVI_EQUIP_CHANGE, &CommandOrvi::RtEquipChange);
+    AddMethod(CommandDef::ORVI_USE_EQUIP, &CommandOrvi::RtUseEquip);
+    AddMethod(CommandDef::ORVI_USE_WEIXIN_EQUIP, &CommandOrvi::RtUseWeiXinEquip);
+    AddMethod(CommandDef::ORVI_GET_SHOP_LIST, &CommandOrvi::RtGetShopList);
+    AddMethod(CommandDef::ORVI_SHOP_BUY, &CommandOrvi::RtShopBuy);
+    AddMethod(CommandDef::ORVI_PAYMENT_DONE, &CommandOrvi::RtPaymentDone);
+    AddMethod(CommandDef::ORVI_SIGN_INFO, &CommandOrvi::RtGetSignInfo);
+    AddMethod(CommandDef::ORVI_SIGN, &CommandOrvi::RtSign);
+    AddMethod(CommandDef::ORVI_GET_ACTIVITY_LIST, &CommandOrvi::RtGetActivityList);
+    AddMethod(CommandDef::ORVI_ACTIVITY_ADD, &CommandOrvi::RtActivityAdd);
+    AddMethod(CommandDef::ORVI_ACTIVITY_PRIZE, &CommandOrvi::RtActivityPrize);
+    AddMethod(CommandDef::ORVI_EXCHANGE, &CommandOrvi::RtExchange);
+    AddMethod(CommandDef::ORVI_MOON_CARD_INFO, &CommandOrvi::RtGetMoonCardInfo);
+    AddMethod(CommandDef::ORVI_MOON_CARD_REWARD, &CommandOrvi::RtMoonCardReward);
+    AddMethod(CommandDef::ORVI_DAILY_START, &CommandOrvi::RtStartDaily);
+    AddMethod(CommandDef::ORVI_DAILY_FINISH, &CommandOrvi::RtFinishDaily);
+    AddMethod(CommandDef::ORVI_RENAME, &CommandOrvi::RtRename);
+    AddMethod(CommandDef::ORVI_LINK_WECHAT, &CommandOrvi::RtLinkWechat);
+    AddMethod(CommandDef::ORVI_SAVE_GUIDE, &CommandOrvi::RtSaveGuide);
+    AddMethod(CommandDef::ORVI_GET_WEIXIN_RECORD_LIST, &CommandOrvi::RtGetWeiXinRecordList);
+    AddMethod(CommandDef::ORVI_GET_PHONE_RECORD_LIST, &CommandOrvi::RtGetPhoneRecordList);
+
+    AddMethod(CommandDef::ORVI_GET_STROY_LINE, &CommandOrvi::RtGetStroyLine);
+    AddMethod(CommandDef::ORVI_STROY_LINE_ADD, &CommandOrvi::RtStroyLineAdd);
+    AddMethod(CommandDef::ORVI_STROY_LINE_RUN, &CommandOrvi::RtStroyLineRun);
+    AddMethod(CommandDef::ORVI_STROY_LINE_FINISH, &CommandOrvi::RtStroyLineFinish);
+    AddMethod(CommandDef::ORVI_MAIL_LIST, &CommandOrvi::RtGetMailList);
+    AddMethod(CommandDef::ORVI_MAIL_NEW, &CommandOrvi::RtNewMail);
+    AddMethod(CommandDef::ORVI_MAIL_READ, &CommandOrvi::RtReadMail);
+    AddMethod(CommandDef::ORVI_MAIL_GET, &CommandOrvi::RtGetMail);
+    AddMethod(CommandDef::ORVI_MAIL_DELETE, &CommandOrvi::RtDelMail);
+
+    AddMethod(CommandDef::ORVI_GET_CHARACTER_LIST, &CommandOrvi::RtGetCharacterList);
+    AddMethod(CommandDef::ORVI_ADD_CHARACTER, &CommandOrvi::RtAddCharacter);
+    AddMethod(CommandDef::ORVI_LEVELUP_CHARACTER, &CommandOrvi::RtcharacterLevelUp);
+    AddMethod(CommandDef::ORVI_USE_EXP_EQUIP, &CommandOrvi::RtCharacterUseExpEquip);
+    AddMethod(CommandDef::ORVI_CHANGE_CHARACTER_SKIN, &CommandOrvi::RtChangeCharacterSkin);
+    AddMethod(CommandDef::ORVI_COMPOSE, &CommandOrvi::RtCompose);
+    AddMethod(CommandDef::ORVI_CHANGE_INDEX_BG, &CommandOrvi::RtChangeIndexBg);
+    AddMethod(CommandDef::ORVI_GET_CHAPTER_LIST, &CommandOrvi::RtGetChapterList);
+    AddMethod(CommandDef::ORVI_CHAPTER_ADD, &CommandOrvi::RtChapterAdd);
+    AddMethod(CommandDef::ORVI_CHAPTER_FINISH, &CommandOrvi::RtChapterFinish);
+    AddMethod(CommandDef::ORVI_GET_WARDROBE_LIST, &CommandOrvi::RtGetWardrobeList);
+    AddMethod(CommandDef::ORVI_UNLOCK_WARDROBE, &CommandOrvi::RtUnlockWardrobe);
+    AddMethod(CommandDef::ORVI_ADD_WARDROBE_LIST, &CommandOrvi::RtAddWardrobe);
+    AddMethod(CommandDef::ORVI_GET_GALLERY_LIST, &CommandOrvi::RtGetGalleryList);
+    AddMethod(CommandDef::ORVI_GALLERY_ADD, &CommandOrvi::RtAddGallery);
+    AddMethod(CommandDef::ORVI_GALLERY_UNLOCK_HY, &CommandOrvi::RtGalleryUnLockHy);
+    AddMethod(CommandDef::ORVI_GALLERY_BUY, &CommandOrvi::RtGalleryBuyMomery);
+    AddMethod(CommandDef::ORVI_LUCKDRAW_GIRL, &CommandOrvi::RtLuckdrawGirl);
+    AddMethod(CommandDef::ORVI_LUCKDRAW_EQUIP, &CommandOrvi::RtLuckdrawEquip);
+    AddMethod(CommandDef::ORVI_GET_CURRENT_RANK_LIST, &CommandOrvi::RtGetCurrentRankList);
+    AddMethod(CommandDef::ORVI_GET_LAST_RANK_LIST, &CommandOrvi::RtGetLastRankList);
+    AddMethod(CommandDef::ORVI_RANK_FAVOR, &CommandOrvi::RtRankListFavor);
+    AddMethod(CommandDef::ORVI_INVITATION_INFO, &CommandOrvi::RtGetInvitationInfo);
+    AddMethod(CommandDef::ORVI_INVITATION, &CommandOrvi::RtInvitation);
+    AddMethod(CommandDef::ORVI_INVITATION_UNLOCK_CHOTHER, &CommandOrvi::RtInvitationUnlockChother);
+    AddMethod(CommandDef::ORVI_INVITATION_LABEL, &CommandOrvi::RtInvitationLabel);
 }
 
 void CommandOrvi::Install(CommandMgr& commandMgr) {
@@ -414,6 +541,523 @@ void CommandOrvi::RtSessionClose(const SC_SESSION_CLOSE& message) {
     CloseGameSession();
     if (Kelvaro::dataMgr) Kelvaro::dataMgr->net->SaveSessionCloseType(message.type);
     if (Kelvaro::sceneMgr) Kelvaro::sceneMgr->OpenScene(SceneDef::LOGIN, 0);
+}
+
+// Items, shop, sign-in, activities and player panels.
+
+void CommandOrvi::RtGetEquipList(const SC_PlayerItemList& message) {
+    CountStartUp();
+    if (Refused(message)) return;
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    if (!orvi->data->bag->SaveEquipList(&message.itemList)) {
+        LogOdd(message.ClassName(), "negative item count, list refused");
+        return;
+    }
+    RefreshBag(orvi->ui.get());
+}
+
+void CommandOrvi::RtEquipChange(const SC_PlayerItemChange& message) {
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    bool taken = true;
+    if (message.type == 1)
+        taken = orvi->data->bag->DelEquip(&message.itemList);
+    else if (message.type == 0)
+        taken = orvi->data->bag->AddEquip(&message.itemList);
+    if (!taken) LogOdd(message.ClassName(), "negative item count, change refused");
+    RefreshBag(orvi->ui.get());
+}
+
+void CommandOrvi::RtUseEquip(const SC_PlayerUseItem& message) {
+    if (Refused(message, [&](OrviUi& ui) { ui.EquipUseUseFail(message.result); })) return;
+    if (OrviUi* ui = Screens()) ui->EquipUseUseComplete(message.itemid, message.itemcount);
+}
+
+void CommandOrvi::RtUseWeiXinEquip(const SC_WXVideoChat& message) {
+    if (Refused(message, [&](OrviUi& ui) { ui.EquipWeiXinUseUseFail(message.result); })) return;
+    if (OrviUi* ui = Screens()) ui->EquipWeiXinUseUseComplete(message.itemid, message.count);
+}
+
+void CommandOrvi::RtGetShopList(const SC_MarketChargeList& message) {
+    CountStartUp();
+    if (Refused(message)) return;
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    // The three lists are one history: all of it or none.
+    if (HasNegativeCount(message.buyitemList) || HasNegativeCount(message.buylimiitemList)) {
+        LogOdd(message.ClassName(), "negative buy count, lists refused");
+        return;
+    }
+    OrviDataShop& shop = *orvi->data->shop;
+    shop.SaveBuyID(&message.chargeList);
+    shop.SaveAllBuyCount(&message.buylimiitemList);
+    shop.SaveBuyCount(&message.buyitemList);
+    if (OrviUi* ui = orvi->ui.get()) {
+        ui->ShopUpdateUi();
+        ui->GiftUpdateUi();
+    }
+}
+
+void CommandOrvi::RtShopBuy(const SC_MarketItem& message) {
+    // The buy-power tip is told the goods id, not the code: it only reacts to
+    // the goods it is buying.
+    if (Refused(message, [&](OrviUi& ui) {
+            ui.EquipBuyBuyFail(message.result);
+            ui.TipBuyPowerBuyFail(message.id);
+        }))
+        return;
+    if (OrviUi* ui = Screens()) {
+        ui->EquipBuyBuyComplete();
+        ui->TipBuyPowerBuyComplete(message.id);
+    }
+}
+
+void CommandOrvi::RtPaymentDone(const SC_NotifyPaymentDone& message) {
+    const ConfigOrvi* config = ConfigOrviGame::Current();
+    const auto* row = config ? config->GetShopItem(message.buyId) : nullptr;
+    if (!row || row->type != SHOP_TYPE_GIFT) return;
+    OrviUi* ui = Screens();
+    if (!ui) return;
+    ui->GiftBagBuyGiftBagComplete(row->id, row->title);
+    ui->GiftVideoBagBuyGiftBagComplete(row->id, row->title);
+    ui->GiftCardBagBuyGiftBagComplete(row->id, row->title);
+    ui->GiftDailyBagBuyGiftBagComplete(row->id, row->title);
+    ui->MoonCardBuyComplete(row->id, row->title);
+}
+
+void CommandOrvi::RtGetSignInfo(const SC_PlayerSignInfo& message) {
+    CountStartUp();
+    if (Refused(message)) return;
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    orvi->data->sign->SaveSign(message.day, message.type);
+    if (OrviUi* ui = orvi->ui.get()) {
+        ui->SignUpdateUi();
+        ui->IndexLeftMenuUpdateUi();
+    }
+}
+
+void CommandOrvi::RtSign(const SC_PlayerSign& message) { Refused(message); }
+
+void CommandOrvi::RtGetActivityList(const SC_BillActivityList& message) {
+    CountStartUp();
+    if (Refused(message)) return;
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    orvi->data->activity->SaveList(&message.playeractivitylist);
+    if (OrviUi* ui = orvi->ui.get()) ui->ActivityUpdateList();
+}
+
+void CommandOrvi::RtActivityAdd(const SC_BillActivityAddList& message) {
+    if (Refused(message)) return;
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    const bool appended = orvi->data->activity->SaveAddList(&message.playeractivitylist);
+    if (OrviUi* ui = orvi->ui.get()) {
+        if (appended)
+            ui->ActivityUpdateList();
+        else
+            ui->ActivityUpdateUi();
+    }
+}
+
+void CommandOrvi::RtActivityPrize(const SC_BillActivityReward& message) { Refused(message); }
+
+void CommandOrvi::RtExchange(const SC_PlayerApplyKey& message) { Refused(message); }
+
+void CommandOrvi::RtGetMoonCardInfo(const SC_PlayerVipInfo& message) {
+    CountStartUp();
+    if (Refused(message)) return;
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    orvi->data->moonCard->SaveData(message.type, message.remainday);
+    if (OrviUi* ui = orvi->ui.get()) ui->MoonCardUpdateUi();
+}
+
+void CommandOrvi::RtMoonCardReward(const SC_PlayerVipReward& message) {
+    if (Refused(message, [&](OrviUi& ui) { ui.MoonCardGetEquipFail(message.result); })) return;
+    if (OrviUi* ui = Screens()) ui->MoonCardGetEquipComplete();
+}
+
+void CommandOrvi::RtStartDaily(const SC_ProcessDaily& message) {
+    if (Refused(message, [&](OrviUi& ui) { ui.DailyStartDailyFail(message.result); })) return;
+    if (OrviUi* ui = Screens()) ui->DailyStartDailyComplete(message.type, message.secend, message.value, message.fast);
+}
+
+void CommandOrvi::RtFinishDaily(const SC_FinishDaily& message) {
+    if (Refused(message, [&](OrviUi& ui) { ui.DailyEndDailyFail(message.result); })) return;
+    if (OrviUi* ui = Screens()) ui->DailyEndDailyComplete(message.type, message.value);
+}
+
+void CommandOrvi::RtRename(const SC_ModifyName& message) {
+    if (Refused(message, [&](OrviUi& ui) { ui.RenameRenameFail(message.result); })) return;
+    if (OrviUi* ui = Screens()) ui->RenameRenameComplete();
+}
+
+void CommandOrvi::RtLinkWechat(const SC_LinkWeChat& message) {
+    OrviUi* ui = Screens();
+    if (message.result == 0) {
+        if (ui) ui->BindInfoBindOK();
+        return;
+    }
+    // Refusals are worded on a tip; no log line.
+    if (!ui) return;
+    if (message.result == -2)
+        ui->TipOpen1("不可重複綁定");
+    else if (message.result == -1)
+        ui->TipOpen1("賬號或密碼不能為空");
+}
+
+void CommandOrvi::RtSaveGuide(const SC_PlayerGuideStep& message) { Refused(message); }
+
+void CommandOrvi::RtGetWeiXinRecordList(const SC_PlayerWechatList& message) {
+    CountStartUp();
+    // The chat records are kept by the chat engine, which takes this list.
+    Refused(message);
+}
+
+void CommandOrvi::RtGetPhoneRecordList(const SC_PlayerPhoneList& message) {
+    CountStartUp();
+    // The call records are kept by the chat engine, which takes this list.
+    Refused(message);
+}
+
+// Story line and mail.
+
+void CommandOrvi::RtGetStroyLine(const SC_PlayerMainSchemeList& message) {
+    CountStartUp();
+    if (Refused(message)) return;
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    orvi->data->stroyLine->SaveStroyLine(message.mainid, message.state, &message.unlocklist);
+    if (OrviUi* ui = orvi->ui.get()) ui->StroyLineUpdateUi();
+}
+
+void CommandOrvi::RtStroyLineAdd(const SC_PlayerSchemeAdd& message) {
+    if (Refused(message)) return;
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    orvi->data->stroyLine->AddStroyLine(message.mainid, message.state);
+    if (OrviUi* ui = orvi->ui.get()) ui->StroyLineUpdateUi();
+}
+
+void CommandOrvi::RtStroyLineRun(const SC_PlayerProcessScheme& message) {
+    if (Refused(message, [&](OrviUi& ui) { ui.StroyStartStroyFail(message.result); })) return;
+    if (message.scenetype != 1 && message.scenetype != 2) return;
+    if (OrviUi* ui = Screens()) ui->StroyStartStroy(message.schemeid, message.storyid);
+}
+
+void CommandOrvi::RtStroyLineFinish(const SC_PlayerFinishScheme& message) {
+    if (Refused(message)) return;
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    // Without a reward the role keeps its values; the settlement still opens.
+    const QuonGamePexoDLL::Reward* reward = message.reward ? &*message.reward : nullptr;
+    orvi->data->role->StroySettlement(reward);
+    if (OrviUi* ui = orvi->ui.get()) {
+        ui->StroySettlementOpen();
+        ui->StroySettlementSetData(reward, message.itemList, message.storyid, message.affairid);
+        ui->UpdateRoleInfo();
+    }
+}
+
+void CommandOrvi::RtGetMailList(const SC_MailList& message) {
+    CountStartUp();
+    if (Refused(message)) return;
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    orvi->data->mail->SaveMail(&message.list, message.newMailNum);
+    if (OrviUi* ui = orvi->ui.get()) ui->MailUpdateUi();
+}
+
+void CommandOrvi::RtNewMail(const SC_NewMailNotify& message) {
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    if (!message.mailHead) {
+        LogOdd(message.ClassName(), "no mail head");
+        return;
+    }
+    orvi->data->mail->AddMail(&*message.mailHead);
+    if (OrviUi* ui = orvi->ui.get()) {
+        ui->MailUpdateUi();
+        ui->IndexBottomMenuUpdateUi();
+    }
+}
+
+void CommandOrvi::RtReadMail(const SC_ReadMail& message) {
+    if (Refused(message)) return;
+    if (!message.head) return;
+    if (OrviUi* ui = Screens()) {
+        ui->MailReadPageReadMailComplete(message.head->mailId, message.content);
+        ui->IndexBottomMenuUpdateUi();
+    }
+}
+
+void CommandOrvi::RtGetMail(const SC_GetMailAttachment& message) {
+    if (Refused(message)) return;
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    LogMailsNotHeld(message.ClassName(), *orvi->data->mail, message.mailId);
+    orvi->data->mail->GetMail(&message.mailId);
+    if (OrviUi* ui = orvi->ui.get()) {
+        ui->MailUpdateState();
+        ui->IndexBottomMenuUpdateUi();
+    }
+}
+
+void CommandOrvi::RtDelMail(const SC_DeleteMail& message) {
+    if (Refused(message)) return;
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    LogMailsNotHeld(message.ClassName(), *orvi->data->mail, message.mailId);
+    orvi->data->mail->DelMail(&message.mailId);
+    if (OrviUi* ui = orvi->ui.get()) {
+        ui->MailUpdateUi();
+        ui->IndexBottomMenuUpdateUi();
+    }
+}
+
+// Characters, chapters, wardrobe, gallery, luck draw, ranking and invitations.
+
+void CommandOrvi::RtGetCharacterList(const SC_PlayerCharacterList& message) {
+    CountStartUp();
+    if (Refused(message)) return;
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    orvi->data->character->SaveCharacter(&message.characterInfolist);
+    if (OrviUi* ui = orvi->ui.get()) ui->CompanyCharacterUpdateUi();
+}
+
+void CommandOrvi::RtAddCharacter(const SC_PlayerCharacterAdd& message) {
+    // The server's result is not read: the push always acts.
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    OrviDataCharacter& characters = *orvi->data->character;
+    for (const auto& info : message.characterInfolist)
+        if (!characters.GetCharacter(info.persionid))
+            LogOdd(message.ClassName(), "no character " + std::to_string(info.persionid));
+    characters.AddCharacter(&message.characterInfolist);
+    if (OrviUi* ui = orvi->ui.get()) {
+        ui->CompanyIndexUpdateUi();
+        ui->CompanyCharacterUpdateUi();
+        ui->CompanyCharacterInfoUpdateUi();
+    }
+}
+
+void CommandOrvi::RtcharacterLevelUp(const SC_PlayerCharacterLevelUp& message) {
+    if (Refused(message, [&](OrviUi& ui) { ui.ErrorTipCharacterLevelUpFail(message.result); })) return;
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    OrviDataCharacter& characters = *orvi->data->character;
+    if (!characters.GetCharacter(message.persionid))
+        LogOdd(message.ClassName(), "no character " + std::to_string(message.persionid));
+    characters.LevelUpCharacter(message.persionid, message.exp, message.level);
+    if (OrviUi* ui = orvi->ui.get()) {
+        ui->CompanyIndexUpdateUi();
+        ui->CompanyCharacterUpdateUi(message.persionid);
+        ui->CompanyCharacterInfoUpdateUi();
+    }
+    if (orvi->sound) orvi->sound->PlayCharacterLevelUpSound(message.persionid);
+}
+
+void CommandOrvi::RtCharacterUseExpEquip(const SC_PlayerUseExpItem& message) { Refused(message); }
+
+void CommandOrvi::RtChangeCharacterSkin(const SC_PlayerChangeSkin& message) {
+    if (Refused(message)) return;
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    OrviDataCharacter& characters = *orvi->data->character;
+    if (!characters.GetCharacter(message.persionid))
+        LogOdd(message.ClassName(), "no character " + std::to_string(message.persionid));
+    characters.ChangeSkin(message.persionid, message.skin, message.idle);
+    if (OrviUi* ui = orvi->ui.get()) {
+        ui->CompanyCharacterUpdateUi();
+        ui->CompanyCharacterInfoUpdateUi();
+        ui->CompanyCharacterWardrobeUpdateUi();
+    }
+}
+
+void CommandOrvi::RtCompose(const SC_SynthesisItem& message) {
+    if (Refused(message, [](OrviUi& ui) { ui.TipOpen1("合成失敗"); })) return;
+    if (OrviUi* ui = Screens()) ui->CompanyCharacterUpdateUi();
+}
+
+void CommandOrvi::RtChangeIndexBg(const SC_PlayerChangeSceneId& message) {
+    if (Refused(message)) return;
+    if (OrviUi* ui = Screens()) {
+        ui->IndexChangeBgVideo(message.sceneid);
+        ui->TipOpen1("主界面女主形象已更換，快去看看吧！");
+    }
+}
+
+void CommandOrvi::RtGetChapterList(const SC_PlayerInstanceList& message) {
+    CountStartUp();
+    if (Refused(message)) return;
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    orvi->data->chapter->SaveChapterList(&message.instancelist);
+    if (OrviUi* ui = orvi->ui.get()) ui->ChapterUpdateUi();
+}
+
+void CommandOrvi::RtChapterAdd(const SC_PlayerInstanceAdd& message) {
+    if (Refused(message)) return;
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    orvi->data->chapter->AddChapter(&message.instancelist);
+    if (OrviUi* ui = orvi->ui.get()) ui->ChapterUpdateUi();
+}
+
+void CommandOrvi::RtChapterFinish(const SC_PlayerFinishInstance& message) {
+    if (Refused(message, [&](OrviUi& ui) { ui.ChapterSelectChapterFinishFail(message.result); })) return;
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    OrviUi* ui = orvi->ui.get();
+    if (!message.playerInstanceResult) {
+        // Nothing to show: the cast selection stays open for another try.
+        LogOdd(message.ClassName(), "no result");
+        if (ui) ui->ChapterUpdateUi();
+        return;
+    }
+    const QuonGamePexoDLL::PlayerInstanceResult& result = *message.playerInstanceResult;
+    if (!orvi->data->chapter->GetChapterItem(result.id))
+        LogOdd(message.ClassName(), "no node " + std::to_string(result.id));
+    orvi->data->chapter->FinishChapter(&result);
+    if (!ui) return;
+    ui->ChapterUpdateUi();
+    ui->ChapterSelectHide();
+    ui->ChapterAnimationOpen();
+    ui->ChapterAnimationSetData(&result, message.rewardlist);
+    ui->ChapterAnimationStartAni();
+}
+
+void CommandOrvi::RtGetWardrobeList(const SC_PlayerClothesList& message) {
+    CountStartUp();
+    if (Refused(message)) return;
+    if (Orvi* orvi = Game()) orvi->data->wardrobe->SaveWardrobeList(&message.clothesList);
+}
+
+void CommandOrvi::RtUnlockWardrobe(const SC_UnlockClothes& message) {
+    Refused(message, [&](OrviUi& ui) {
+        ui.CompanyWardrobeWardrobeBuyFail(message.result);
+        ui.WardrobeWardrobeBuyFail(message.result);
+    });
+}
+
+void CommandOrvi::RtAddWardrobe(const SC_AddClothes& message) {
+    if (Refused(message)) return;
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    orvi->data->wardrobe->AddWardrobeList(&message.clothesList);
+    if (OrviUi* ui = orvi->ui.get()) {
+        ui->CompanyWardrobeUpdateUi();
+        ui->WardrobeUpdateUi();
+    }
+}
+
+void CommandOrvi::RtGetGalleryList(const SC_PlayerMemory& message) {
+    CountStartUp();
+    if (Refused(message)) return;
+    if (Orvi* orvi = Game()) orvi->data->video->SaveVideoList(&message.memorylist);
+}
+
+void CommandOrvi::RtAddGallery(const SC_AddMemory& message) {
+    if (Refused(message)) return;
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    orvi->data->video->AddVideo(&message.memorylist);
+    if (OrviUi* ui = orvi->ui.get()) ui->GalleryUpdateUi();
+}
+
+void CommandOrvi::RtGalleryUnLockHy(const SC_PlayerMainVideoUnlocked& message) {
+    if (Refused(message, [&](OrviUi& ui) { ui.GalleryUnlockHYFail(message.result); })) return;
+    if (OrviUi* ui = Screens()) ui->GalleryUnlockHYComplete();
+}
+
+void CommandOrvi::RtGalleryBuyMomery(const SC_MomoryUnLocked& message) {
+    if (Refused(message, [&](OrviUi& ui) { ui.GalleryBuyMomeryFail(message.result); })) return;
+    if (OrviUi* ui = Screens()) ui->GalleryUpdateUi();
+}
+
+void CommandOrvi::RtLuckdrawGirl(const SC_RollLotteryCharacter& message) {
+    if (Refused(message, [&](OrviUi& ui) { ui.LuckDrawLuckdrawFail(message.result); })) return;
+    if (OrviUi* ui = Screens()) ui->LuckDrawLuckdrawGirlComplete(message.count, message.itemList);
+}
+
+void CommandOrvi::RtLuckdrawEquip(const SC_RollLotteryEquip& message) {
+    if (Refused(message, [&](OrviUi& ui) { ui.LuckDrawLuckdrawFail(message.result); })) return;
+    if (OrviUi* ui = Screens()) ui->LuckDrawLuckdrawEquipComplete(message.count, message.itemList);
+}
+
+void CommandOrvi::RtGetCurrentRankList(const SC_CharacterFavorRankList& message) {
+    if (Refused(message, [&](OrviUi& ui) { ui.RankGetCurrentRankFail(message.result); })) return;
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    orvi->data->rank->SaveCurrentRankList(&message.characterFavorList);
+    if (OrviUi* ui = orvi->ui.get()) ui->RankGetCurrentRankComplete();
+}
+
+void CommandOrvi::RtGetLastRankList(const SC_LastCharacterFavorRankList& message) {
+    CountStartUp();
+    if (Refused(message, [&](OrviUi& ui) { ui.RankGetLastRankFail(message.result); })) return;
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    orvi->data->rank->SaveLastRankList(&message.lastcharacterFavorList);
+    if (OrviUi* ui = orvi->ui.get()) ui->RankGetLastRankComplete();
+}
+
+void CommandOrvi::RtRankListFavor(const SC_CharacterFavor& message) {
+    if (Refused(message, [&](OrviUi& ui) { ui.ErrorTipRankFavorFail(message.result); })) return;
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    const auto& line = message.characterFavorList;
+    if (!line) {
+        LogOdd(message.ClassName(), "no ranking line");
+    } else {
+        bool held = false;
+        for (const OrviDataRankItem& item : orvi->data->rank->GetCurrentList())
+            if (item.characterID == line->characterid) held = true;
+        if (!held) LogOdd(message.ClassName(), "no ranking line of character " + std::to_string(line->characterid));
+        orvi->data->rank->SaveRankFavor(&*line);
+    }
+    OrviUi* ui = orvi->ui.get();
+    if (!ui) return;
+    ui->RankUpdateUi();
+    if (line) ui->RankUpdateCurrentItem(line->characterid);
+    if (message.rewarditems.empty()) return;
+    if (HasNegativeCount(message.rewarditems)) {
+        LogOdd(message.ClassName(), "negative reward count, not shown");
+        return;
+    }
+    std::vector<OrviDataBagItem> gained;
+    gained.reserve(message.rewarditems.size());
+    for (const auto& item : message.rewarditems) gained.push_back({item.itemid, item.itemcount});
+    ui->EquipNumInfoSetData(gained);
+}
+
+void CommandOrvi::RtGetInvitationInfo(const SC_PlayerInvitationInfo& message) {
+    CountStartUp();
+    if (Refused(message, [&](OrviUi& ui) { ui.InvitationGetInfoFail(message.result); })) return;
+    Orvi* orvi = Game();
+    if (!orvi) return;
+    orvi->data->invitation->SaveInfo(&message);
+    if (OrviUi* ui = orvi->ui.get()) {
+        ui->IndexTopMenuUpdateUi();
+        ui->InvitationGetInfoComplete();
+    }
+}
+
+void CommandOrvi::RtInvitation(const SC_Invitation& message) {
+    if (Refused(message, [&](OrviUi& ui) { ui.InvitationInvitationFail(message.result); })) return;
+    if (OrviUi* ui = Screens()) ui->InvitationInvitationComplete();
+}
+
+void CommandOrvi::RtInvitationUnlockChother(const SC_InvitationClothUnlock& message) {
+    Refused(message, [&](OrviUi& ui) { ui.ErrorTipInvitationUnlockChotherFail(message.result); });
+}
+
+void CommandOrvi::RtInvitationLabel(const SC_InvitationLable& message) {
+    Refused(message, [&](OrviUi& ui) { ui.InvitationAddLabelFail(message.result); });
 }
 
 void CommandOrvi::CloseGameSession() {

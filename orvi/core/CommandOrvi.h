@@ -13,8 +13,12 @@ class CommandMgr;
 // one reply method per reply, found by name. Each sender fills its request
 // from its arguments (every other field keeps its default) and writes it on
 // the game connection at once. The reply methods here hold the session
-// road: session open, game login, resource list, loading finished, start,
-// logout and session close.
+// road (session open, game login, resource list, loading finished, start,
+// logout and session close) and the game's replies. The 15 start-up replies
+// count toward start-up first, whatever their result; a refused reply tells
+// its screen (when the game root is open) and logs "SC_X : code"; a
+// success writes the data model first and refreshes the screens after, only
+// while the game root is open.
 class CommandOrvi : public CommandBase {
 public:
     // Shown on the launcher tip when the game server refuses the road,
@@ -120,6 +124,74 @@ public:
     void RtGetMyInfo(const QuonGameProtocolClient::SC_PlayerInfo& message);
     void RtQuitGame(const QuonGameProtocolClient::SC_LoginOut& message);
     void RtSessionClose(const QuonGameProtocolClient::SC_SESSION_CLOSE& message);
+
+    // Items, shop, sign-in, activities and player panels.
+    void RtGetEquipList(const QuonGameProtocolClient::SC_PlayerItemList& message);
+    void RtEquipChange(const QuonGameProtocolClient::SC_PlayerItemChange& message);
+    void RtUseEquip(const QuonGameProtocolClient::SC_PlayerUseItem& message);
+    void RtUseWeiXinEquip(const QuonGameProtocolClient::SC_WXVideoChat& message);
+    void RtGetShopList(const QuonGameProtocolClient::SC_MarketChargeList& message);
+    void RtShopBuy(const QuonGameProtocolClient::SC_MarketItem& message);
+    // No queue entry names it: the reply kind is dropped on arrival.
+    void RtPaymentDone(const QuonGameProtocolClient::SC_NotifyPaymentDone& message);
+    void RtGetSignInfo(const QuonGameProtocolClient::SC_PlayerSignInfo& message);
+    void RtSign(const QuonGameProtocolClient::SC_PlayerSign& message);
+    void RtGetActivityList(const QuonGameProtocolClient::SC_BillActivityList& message);
+    void RtActivityAdd(const QuonGameProtocolClient::SC_BillActivityAddList& message);
+    void RtActivityPrize(const QuonGameProtocolClient::SC_BillActivityReward& message);
+    void RtExchange(const QuonGameProtocolClient::SC_PlayerApplyKey& message);
+    void RtGetMoonCardInfo(const QuonGameProtocolClient::SC_PlayerVipInfo& message);
+    void RtMoonCardReward(const QuonGameProtocolClient::SC_PlayerVipReward& message);
+    void RtStartDaily(const QuonGameProtocolClient::SC_ProcessDaily& message);
+    void RtFinishDaily(const QuonGameProtocolClient::SC_FinishDaily& message);
+    void RtRename(const QuonGameProtocolClient::SC_ModifyName& message);
+    void RtLinkWechat(const QuonGameProtocolClient::SC_LinkWeChat& message);
+    // No queue entry names it: the reply kind is dropped on arrival.
+    void RtSaveGuide(const QuonGameProtocolClient::SC_PlayerGuideStep& message);
+
+    // Start-up lists of the chats and calls; their records come with the
+    // chat engine.
+    void RtGetWeiXinRecordList(const QuonGameProtocolClient::SC_PlayerWechatList& message);
+    void RtGetPhoneRecordList(const QuonGameProtocolClient::SC_PlayerPhoneList& message);
+
+    // Story line and mail.
+    void RtGetStroyLine(const QuonGameProtocolClient::SC_PlayerMainSchemeList& message);
+    void RtStroyLineAdd(const QuonGameProtocolClient::SC_PlayerSchemeAdd& message);
+    void RtStroyLineRun(const QuonGameProtocolClient::SC_PlayerProcessScheme& message);
+    void RtStroyLineFinish(const QuonGameProtocolClient::SC_PlayerFinishScheme& message);
+    void RtGetMailList(const QuonGameProtocolClient::SC_MailList& message);
+    void RtNewMail(const QuonGameProtocolClient::SC_NewMailNotify& message);
+    void RtReadMail(const QuonGameProtocolClient::SC_ReadMail& message);
+    void RtGetMail(const QuonGameProtocolClient::SC_GetMailAttachment& message);
+    void RtDelMail(const QuonGameProtocolClient::SC_DeleteMail& message);
+
+    // Characters, chapters, wardrobe, gallery, luck draw, ranking and invitations.
+    void RtGetCharacterList(const QuonGameProtocolClient::SC_PlayerCharacterList& message);
+    void RtAddCharacter(const QuonGameProtocolClient::SC_PlayerCharacterAdd& message);
+    void RtcharacterLevelUp(const QuonGameProtocolClient::SC_PlayerCharacterLevelUp& message);
+    void RtCharacterUseExpEquip(const QuonGameProtocolClient::SC_PlayerUseExpItem& message);
+    void RtChangeCharacterSkin(const QuonGameProtocolClient::SC_PlayerChangeSkin& message);
+    void RtCompose(const QuonGameProtocolClient::SC_SynthesisItem& message);
+    void RtChangeIndexBg(const QuonGameProtocolClient::SC_PlayerChangeSceneId& message);
+    void RtGetChapterList(const QuonGameProtocolClient::SC_PlayerInstanceList& message);
+    void RtChapterAdd(const QuonGameProtocolClient::SC_PlayerInstanceAdd& message);
+    void RtChapterFinish(const QuonGameProtocolClient::SC_PlayerFinishInstance& message);
+    void RtGetWardrobeList(const QuonGameProtocolClient::SC_PlayerClothesList& message);
+    void RtUnlockWardrobe(const QuonGameProtocolClient::SC_UnlockClothes& message);
+    void RtAddWardrobe(const QuonGameProtocolClient::SC_AddClothes& message);
+    void RtGetGalleryList(const QuonGameProtocolClient::SC_PlayerMemory& message);
+    void RtAddGallery(const QuonGameProtocolClient::SC_AddMemory& message);
+    void RtGalleryUnLockHy(const QuonGameProtocolClient::SC_PlayerMainVideoUnlocked& message);
+    void RtGalleryBuyMomery(const QuonGameProtocolClient::SC_MomoryUnLocked& message);
+    void RtLuckdrawGirl(const QuonGameProtocolClient::SC_RollLotteryCharacter& message);
+    void RtLuckdrawEquip(const QuonGameProtocolClient::SC_RollLotteryEquip& message);
+    void RtGetCurrentRankList(const QuonGameProtocolClient::SC_CharacterFavorRankList& message);
+    void RtGetLastRankList(const QuonGameProtocolClient::SC_LastCharacterFavorRankList& message);
+    void RtRankListFavor(const QuonGameProtocolClient::SC_CharacterFavor& message);
+    void RtGetInvitationInfo(const QuonGameProtocolClient::SC_PlayerInvitationInfo& message);
+    void RtInvitation(const QuonGameProtocolClient::SC_Invitation& message);
+    void RtInvitationUnlockChother(const QuonGameProtocolClient::SC_InvitationClothUnlock& message);
+    void RtInvitationLabel(const QuonGameProtocolClient::SC_InvitationLable& message);
 
 private:
     // Stops the session's timers and closes the game connection.

@@ -14,10 +14,16 @@ int Clamp(int64_t value) {
 
 }  // namespace
 
-void OrviDataBag::SaveEquipList(const std::vector<Info>* data) {
-    if (!data) return;
+bool OrviDataBag::HasNegativeCount(const std::vector<Info>& data) {
+    return std::any_of(data.begin(), data.end(), [](const Info& info) { return info.itemcount < 0; });
+}
+
+bool OrviDataBag::SaveEquipList(const std::vector<Info>* data) {
+    if (!data) return true;
+    if (HasNegativeCount(*data)) return false;
     itemList.clear();
     for (const Info& info : *data) itemList.push_back({info.itemid, info.itemcount});
+    return true;
 }
 
 void OrviDataBag::CheckAdd(const Info& info) {
@@ -37,15 +43,19 @@ void OrviDataBag::CheckDel(const Info& info) {
         }
 }
 
-void OrviDataBag::AddEquip(const std::vector<Info>* data) {
-    if (!data) return;
+bool OrviDataBag::AddEquip(const std::vector<Info>* data) {
+    if (!data) return true;
+    if (HasNegativeCount(*data)) return false;
     for (const Info& info : *data) CheckAdd(info);
+    return true;
 }
 
-void OrviDataBag::DelEquip(const std::vector<Info>* data) {
+bool OrviDataBag::DelEquip(const std::vector<Info>* data) {
+    if (data && HasNegativeCount(*data)) return false;
     if (data)
         for (const Info& info : *data) CheckDel(info);
     std::erase_if(itemList, [](const OrviDataBagItem& item) { return item.count <= 0; });
+    return true;
 }
 
 int OrviDataBag::GetItemCount(int id) const {

@@ -14,13 +14,17 @@ public:
 
     void Init() {}
     void Clear() { itemList.clear(); }
+    // The three below refuse a list with a negative count as a whole: the bag
+    // stays as it was and they return false.
+
     // Replaces the bag; an absent array keeps it.
-    void SaveEquipList(const std::vector<Info>* data);
+    bool SaveEquipList(const std::vector<Info>* data);
     // Adds each count to the first entry of its id, or appends a new entry.
-    void AddEquip(const std::vector<Info>* data);
+    bool AddEquip(const std::vector<Info>* data);
     // Subtracts each count from the first entry of its id, then removes every
     // entry left at 0 or less.
-    void DelEquip(const std::vector<Info>* data);
+    bool DelEquip(const std::vector<Info>* data);
+    static bool HasNegativeCount(const std::vector<Info>& data);
 
     std::vector<OrviDataBagItem>& GetItemList() { return itemList; }
     // The count of the first entry of that id; 0 without one.

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "net/protocol/QuonGamePexoDLL.h"
+#include "orvi/data/OrviDataBagItem.h"
 #include "platform/core/Object.h"
 
 // The root of every Orvi screen, a component of the game scene's template.
@@ -26,7 +30,113 @@ public:
     void ActivityOpen();
     void EffectClear();
 
-    // Tests and automation watch the screen calls here ("OrviUiBag.UpdateUi").
+    // Home menus and currency bars.
+    void IndexTopMenuUpdateUi();
+    void IndexLeftMenuUpdateUi();
+    void MyInfoUpdateUi();
+
+    // Tips. Open1 is the one-button page; the flags say whether OK and
+    // cancel close it.
+    void TipOpen1(const std::string& text, bool isOkBtnClickDelPage = true, bool isCancelBtnClickDelPage = true);
+    void TipBuyPowerBuyComplete(int shopID);
+    void TipBuyPowerBuyFail(int shopID);
+    void ErrorTipCharacterLevelUpFail(int code);
+    void ErrorTipRankFavorFail(int code);
+    void ErrorTipInvitationUnlockChotherFail(int code);
+
+    // Bag and item dialogs.
+    void BagUpdateUi();
+    void EquipUseUseComplete(int equipID, int count);
+    void EquipUseUseFail(int code);
+    void EquipWeiXinUseUseComplete(int equipID, int count);
+    void EquipWeiXinUseUseFail(int code);
+    void EquipBuyBuyComplete();
+    void EquipBuyBuyFail(int code);
+    void EquipNumInfoSetData(const std::vector<OrviDataBagItem>& list);
+
+    // Shop, gifts and moon card.
+    void ShopUpdateUi();
+    void GiftUpdateUi();
+    void GiftBagBuyGiftBagComplete(int shopID, const std::string& title);
+    void GiftVideoBagBuyGiftBagComplete(int shopID, const std::string& title);
+    void GiftCardBagBuyGiftBagComplete(int shopID, const std::string& title);
+    void GiftDailyBagBuyGiftBagComplete(int shopID, const std::string& title);
+    void MoonCardUpdateUi();
+    void MoonCardBuyComplete(int shopID, const std::string& title);
+    void MoonCardGetEquipComplete();
+    void MoonCardGetEquipFail(int code);
+
+    // Sign-in, activities, daily routine and player panels.
+    void SignUpdateUi();
+    void ActivityUpdateList();
+    void ActivityUpdateUi();
+    void DailyStartDailyComplete(int type, int second, int value, int fast);
+    void DailyStartDailyFail(int code);
+    void DailyEndDailyComplete(int type, int value);
+    void DailyEndDailyFail(int code);
+    void RenameRenameComplete();
+    void RenameRenameFail(int code);
+    void BindInfoBindOK();
+
+    // Story line, story and settlement.
+    void StroyLineUpdateUi();
+    void StroyStartStroy(int eventID, int stroyID);
+    void StroyStartStroyFail(int code);
+    void StroySettlementOpen();
+    // reward may be null (the reply carried none).
+    void StroySettlementSetData(const QuonGamePexoDLL::Reward* reward,
+                                const std::vector<QuonGamePexoDLL::ItemInfo>& itemList, int stroyID, int eventID);
+
+    // Mail.
+    void MailUpdateUi();
+    void MailUpdateState();
+    void MailReadPageReadMailComplete(int mailID, const std::string& content);
+
+    // Company and wardrobes.
+    void CompanyIndexUpdateUi();
+    void CompanyCharacterUpdateUi();
+    // Only that character's card, with the currency display and compose buttons.
+    void CompanyCharacterUpdateUi(int characterID);
+    void CompanyCharacterInfoUpdateUi();
+    void CompanyCharacterWardrobeUpdateUi();
+    void CompanyWardrobeWardrobeBuyFail(int code);
+    void WardrobeWardrobeBuyFail(int code);
+
+    // Chapters.
+    void ChapterUpdateUi();
+    // Hides the cast-selection page without clearing it.
+    void ChapterSelectHide();
+    void ChapterSelectChapterFinishFail(int code);
+    void ChapterAnimationOpen();
+    // result may be null (the reply carried none).
+    void ChapterAnimationSetData(const QuonGamePexoDLL::PlayerInstanceResult* result,
+                                 const std::vector<QuonGamePexoDLL::ItemInfo>& rewardList);
+    void ChapterAnimationStartAni();
+
+    // Gallery and luck draw.
+    void GalleryUpdateUi();
+    void GalleryUnlockHYComplete();
+    void GalleryUnlockHYFail(int code);
+    void GalleryBuyMomeryFail(int code);
+    void LuckDrawLuckdrawGirlComplete(int count, const std::vector<QuonGamePexoDLL::RewardItem>& itemList);
+    void LuckDrawLuckdrawEquipComplete(int count, const std::vector<QuonGamePexoDLL::RewardItem>& itemList);
+    void LuckDrawLuckdrawFail(int code);
+
+    // Favour ranking and invitations.
+    void RankUpdateUi();
+    void RankUpdateCurrentItem(int characterID);
+    void RankGetCurrentRankComplete();
+    void RankGetCurrentRankFail(int code);
+    void RankGetLastRankComplete();
+    void RankGetLastRankFail(int code);
+    void InvitationGetInfoComplete();
+    void InvitationGetInfoFail(int code);
+    void InvitationInvitationComplete();
+    void InvitationInvitationFail(int code);
+    void InvitationAddLabelFail(int code);
+
+    // Tests and automation watch the screen calls here ("OrviUiBag.UpdateUi";
+    // arguments follow after a space each: "OrviUiTip.Open1 合成失敗").
     static std::function<void(std::string_view)>& Observer();
 
 private:

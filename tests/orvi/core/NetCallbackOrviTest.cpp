@@ -120,16 +120,16 @@ TEST(NetCallbackOrvi, DrainIgnoresMethodsNotYetThere) {
     commands.Init();
     NetCallbackOrvi handler;
     handler.Init();
-    Parse(handler, gamekit::EncodeFrame(QuonGameProtocolClient::SC_PlayerItemList{}));
-    Parse(handler, gamekit::EncodeFrame(QuonGameProtocolClient::SC_MailList{}));
+    Parse(handler, gamekit::EncodeFrame(QuonGameProtocolClient::SC_PlayerWechatAdd{}));
+    Parse(handler, gamekit::EncodeFrame(QuonGameProtocolClient::SC_PlayerPhoneStart{}));
     ASSERT_EQ(handler._paramQueue.Count(), 2u);
 
     plat::LogCapture log;
     handler.CheckParamQueue(&commands);
     EXPECT_EQ(handler._paramQueue.Count(), 0u);
     ASSERT_EQ(log.Lines().size(), 2u);
-    EXPECT_NE(log.Lines()[0].find("no method RtGetEquipList"), std::string::npos);
-    EXPECT_NE(log.Lines()[1].find("no method RtGetMailList"), std::string::npos);
+    EXPECT_NE(log.Lines()[0].find("no method RtAddWeiXinRecord"), std::string::npos);
+    EXPECT_NE(log.Lines()[1].find("no method RtPhoneStart"), std::string::npos);
     EXPECT_TRUE(commands.orvi->HasMethod(CommandDef::ORVI_SESSION_CLOSE));
 }
 

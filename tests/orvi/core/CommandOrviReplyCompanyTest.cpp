@@ -1,0 +1,455 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/orvi/core/OrviReplyRoot.h"
+
+namespace {
+
+using namespace QuonGameProtocolClient;
+using orvireply::Make;
+using orvireply::Refusal;
+using orvireply::Row;
+namespace pexo = QuonGamePexoDLL;
+
+pexo::PlayerCharacterInfo Card(int id, int level) {
+    pexo::PlayerCharacterInfo card;
+    card.persionid = id;
+    card.level = level;
+    card.unlock = 1;
+    card.skin = "c" + std::to_string(id);
+    return card;
+}
+
+void HoldCards(OrviData& d) {
+    std::vector<pexo::PlayerCharacterInfo> cards = {Card(12, 1), Card(13, 2)};
+    d.character->SaveCharacter(&cards);
+}
+
+void HoldNodes(OrviData& d) {
+    std::vector<pexo::PlayerInstanceInfo> nodes = {{101, 1, 1}, {102, 0, 1}};
+    d.chapter->SaveChapterList(&nodes);
+}
+
+pexo::CharacterFavorInfo Favor(int place, int character, int total) {
+    pexo::CharacterFavorInfo info;
+    info.idx = place;
+    info.characterid = character;
+    info.totalfaovrpoint = total;
+    return info;
+}
+
+void HoldRanking(OrviData& d) {
+    std::vector<pexo::CharacterFavorInfo> list = {Favor(1, 12, 500), Favor(2, 13, 300)};
+    d.rank->SaveCurrentRankList(&list);
+}
+
+pexo::PlayerInstanceResult Result(int node, int star) {
+    pexo::PlayerInstanceResult result;
+    result.id = node;
+    result.star = star;
+    return result;
+}
+
+pexo::RewardItem Drawn(int id, int count) {
+    pexo::RewardItem item;
+    item.itemid = id;
+    item.itemcount = count;
+    return item;
+}
+
+std::vector<Row> CompanyRows() {
+    return {
+        {"character list",
+         nullptr,
+         "RtGetCharacterList",
+         Make<SC_PlayerCharacterList>([](auto& m) {
+             m.characterInfolist = {Card(12, 1), Card(14, 3)};
+         }),
+         {"OrviUiCompanyCharacter.UpdateUi"},
+         [](OrviData& d) {
+             ASSERT_EQ(d.character->itemList.size(), 2u);
+             EXPECT_EQ(d.character->GetCharacter(14)->level, 3);
+         }},
+        {"pushed character rebuilds a known card",
+         HoldCards,
+         "RtAddCharacter",
+         Make<SC_PlayerCharacterAdd>([](auto& m) {
+             m.result = -1;  // not read
+             m.characterInfolist = {Card(13, 5)};
+         }),
+         {"OrviUiCompanyIndex.UpdateUi", "OrviUiCompanyCharacter.UpdateUi", "OrviUiCompanyCharacterInfo.UpdateUi"},
+         [](OrviData& d) { EXPECT_EQ(d.character->GetCharacter(13)->level, 5); }},
+        {"level-up refreshes only that character's card",
+         HoldCards,
+         "RtcharacterLevelUp",
+         Make<SC_PlayerCharacterLevelUp>([](auto& m) {
+             m.persionid = 13;
+             m.exp = 40;
+             m.level = 3;
+         }),
+         {"OrviUiCompanyIndex.UpdateUi", "OrviUiCompanyCharacter.UpdateUi 13", "OrviUiCompanyCharacterInfo.UpdateUi"},
+         [](OrviData& d) {
+             EXPECT_EQ(d.character->GetCharacter(13)->level, 3);
+             EXPECT_EQ(d.character->GetCharacter(13)->exp, 40);
+             EXPECT_EQ(d.character->GetCharacter(12)->level, 1);
+         }},
+        {"experience item shows nothing", nullptr, "RtCharacterUseExpEquip", Make<SC_PlayerUseExpItem>(), {}, nullptr},
+        {"skin change",
+         HoldCards,
+         "RtChangeCharacterSkin",
+         Make<SC_PlayerChangeSkin>([](auto& m) {
+             m.persionid = 12;
+             m.skin = "c12_2";
+             m.idle = "v12_2";
+         }),
+         {"OrviUiCompanyCharacter.UpdateUi", "OrviUiCompanyCharacterInfo.UpdateUi",
+          "OrviUiCompanyCharacterWardrobe.UpdateUi"},
+         [](OrviData& d) {
+             EXPECT_EQ(d.character->GetCharacter(12)->skin, "c12_2");
+             EXPECT_EQ(d.character->GetCharacter(12)->videoSkin, "v12_2");
+         }},
+        {"compose", nullptr, "RtCompose", Make<SC_SynthesisItem>(), {"OrviUiCompanyCharacter.UpdateUi"}, nullptr},
+        {"home background, then its tip",
+         nullptr,
+         "RtChangeIndexBg",
+         Make<SC_PlayerChangeSceneId>([](auto& m) { m.sceneid = 55; }),
+         {"OrviUiIndex.ChangeBgVideo", "OrviUiTip.Open1 主界面女主形象已更換，快去看看吧！"},
+         nullptr},
+        {"chapter list",
+         HoldNodes,
+         "RtGetChapterList",
+         Make<SC_PlayerInstanceList>([](auto& m) {
+             m.instancelist = {{201, 2, 1}};
+         }),
+         {"OrviUiChapter.UpdateUi"},
+         [](OrviData& d) {
+             ASSERT_EQ(d.chapter->itemList.size(), 1u);
+             EXPECT_EQ(d.chapter->GetChapterItem(201)->star, 2);
+         }},
+        {"pushed chapter node",
+         HoldNodes,
+         "RtChapterAdd",
+         Make<SC_PlayerInstanceAdd>([](auto& m) {
+             m.instancelist = {{103, 0, 1}};
+         }),
+         {"OrviUiChapter.UpdateUi"},
+         [](OrviData& d) { EXPECT_EQ(d.chapter->itemList.size(), 3u); }},
+        {"chapter finish hides the cast selection before the animation opens",
+         HoldNodes,
+         "RtChapterFinish",
+         Make<SC_PlayerFinishInstance>([](auto& m) {
+             m.playerInstanceResult = Result(102, 3);
+             m.rewardlist = {{40, 2}};
+         }),
+         {"OrviUiChapter.UpdateUi", "OrviUiChapterSelect.Hide", "OrviUiChapterAnimation.Open",
+          "OrviUiChapterAnimation.SetData 102 40:2", "OrviUiChapterAnimation.StartAni"},
+         [](OrviData& d) { EXPECT_EQ(d.chapter->GetChapterItem(102)->star, 3); }},
+        {"wardrobe list refreshes nothing",
+         nullptr,
+         "RtGetWardrobeList",
+         Make<SC_PlayerClothesList>([](auto& m) {
+             m.clothesList = {3, 4};
+         }),
+         {},
+         [](OrviData& d) { EXPECT_TRUE(d.wardrobe->IsHave(4)); }},
+        {"outfit unlock shows nothing", nullptr, "RtUnlockWardrobe", Make<SC_UnlockClothes>(), {}, nullptr},
+        {"outfit added",
+         nullptr,
+         "RtAddWardrobe",
+         Make<SC_AddClothes>([](auto& m) { m.clothesList = {6}; }),
+         {"OrviUiCompanyWardrobe.UpdateUi", "OrviUiWardrobe.UpdateUi"},
+         [](OrviData& d) { EXPECT_TRUE(d.wardrobe->IsHave(6)); }},
+        {"gallery list takes only the memory list",
+         nullptr,
+         "RtGetGalleryList",
+         Make<SC_PlayerMemory>([](auto& m) {
+             m.memorylist = {12};
+             m.texturelist = {99};
+         }),
+         {},
+         [](OrviData& d) {
+             EXPECT_TRUE(d.video->IsHave(12));
+             EXPECT_FALSE(d.video->IsHave(99));
+         }},
+        {"gallery video added",
+         nullptr,
+         "RtAddGallery",
+         Make<SC_AddMemory>([](auto& m) { m.memorylist = {13}; }),
+         {"OrviUiGallery.UpdateUi"},
+         [](OrviData& d) { EXPECT_TRUE(d.video->IsNew(13)); }},
+        {"memory unlock",
+         nullptr,
+         "RtGalleryUnLockHy",
+         Make<SC_PlayerMainVideoUnlocked>(),
+         {"OrviUiGallery.UnlockHYComplete"},
+         nullptr},
+        {"memory bought",
+         nullptr,
+         "RtGalleryBuyMomery",
+         Make<SC_MomoryUnLocked>(),
+         {"OrviUiGallery.UpdateUi"},
+         nullptr},
+        {"character draw",
+         nullptr,
+         "RtLuckdrawGirl",
+         Make<SC_RollLotteryCharacter>([](auto& m) {
+             m.count = 10;
+             m.itemList = {Drawn(1, 1), Drawn(2, 1)};
+         }),
+         {"OrviUiLuckDraw.LuckdrawGirlComplete 10 1:1,2:1"},
+         nullptr},
+        {"equipment draw",
+         nullptr,
+         "RtLuckdrawEquip",
+         Make<SC_RollLotteryEquip>([](auto& m) {
+             m.count = 1;
+             m.itemList = {Drawn(7, 3)};
+         }),
+         {"OrviUiLuckDraw.LuckdrawEquipComplete 1 7:3"},
+         nullptr},
+        {"current ranking",
+         nullptr,
+         "RtGetCurrentRankList",
+         Make<SC_CharacterFavorRankList>([](auto& m) { m.characterFavorList = {Favor(1, 12, 10)}; }),
+         {"OrviUiRank.GetCurrentRankComplete"},
+         [](OrviData& d) { EXPECT_EQ(d.rank->GetCurrentItem(1)->characterID, 12); }},
+        {"last ranking",
+         nullptr,
+         "RtGetLastRankList",
+         Make<SC_LastCharacterFavorRankList>([](auto& m) { m.lastcharacterFavorList = {Favor(1, 13, 10)}; }),
+         {"OrviUiRank.GetLastRankComplete"},
+         [](OrviData& d) { EXPECT_EQ(d.rank->GetLastItem(1)->characterID, 13); }},
+        {"favour with reward items shows them as one list",
+         HoldRanking,
+         "RtRankListFavor",
+         Make<SC_CharacterFavor>([](auto& m) {
+             m.characterFavorList = Favor(2, 13, 350);
+             m.rewarditems = {{40, 1}, {41, 3}};
+         }),
+         {"OrviUiRank.UpdateUi", "OrviUiRank.UpdateCurrentItem 13", "OrviUiEquipNumInfo.SetData 40:1,41:3"},
+         [](OrviData& d) { EXPECT_EQ(d.rank->GetCurrentItem(2)->totalPoint, 350); }},
+        {"favour without reward items shows no item gain",
+         HoldRanking,
+         "RtRankListFavor",
+         Make<SC_CharacterFavor>([](auto& m) { m.characterFavorList = Favor(1, 12, 600); }),
+         {"OrviUiRank.UpdateUi", "OrviUiRank.UpdateCurrentItem 12"},
+         [](OrviData& d) { EXPECT_EQ(d.rank->GetCurrentItem(1)->totalPoint, 600); }},
+        {"invitation info",
+         nullptr,
+         "RtGetInvitationInfo",
+         Make<SC_PlayerInvitationInfo>([](auto& m) {
+             m.unlocked = 1;
+             m.mytimecount = 30;
+             m.clothlist = {5};
+         }),
+         {"OrviUiIndexTopMenu.UpdateUi", "OrviUiInvitation.GetInfoComplete"},
+         [](OrviData& d) {
+             EXPECT_TRUE(d.invitation->IsUnlock());
+             EXPECT_EQ(d.invitation->GetMyValue(), 30);
+             EXPECT_TRUE(d.invitation->IsHaveChothe(5));
+         }},
+        {"invitation sent",
+         nullptr,
+         "RtInvitation",
+         Make<SC_Invitation>(),
+         {"OrviUiInvitation.InvitationComplete"},
+         nullptr},
+        {"invitation outfit shows nothing",
+         nullptr,
+         "RtInvitationUnlockChother",
+         Make<SC_InvitationClothUnlock>(),
+         {},
+         nullptr},
+        {"invitation label shows nothing", nullptr, "RtInvitationLabel", Make<SC_InvitationLable>(), {}, nullptr},
+    };
+}
+
+class CompanyReplies : public orvireply::ReplyRoot {};
+
+TEST_F(CompanyReplies, EachReplyWritesItsRecordThenRefreshesItsScreens) { RunRows(CompanyRows()); }
+
+TEST_F(CompanyReplies, WithoutTheRootNothingChangesOrShows) { RunRowsWithoutRoot(CompanyRows()); }
+
+TEST_F(CompanyReplies, RefusalsTellTheirReceiverAndLog) {
+    HoldCards(data());
+    HoldNodes(data());
+    HoldRanking(data());
+    struct Case {
+        const char* method;
+        ReplyArgs args;
+        std::vector<std::string> receiver;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"RtGetCharacterList", Refusal<SC_PlayerCharacterList>(-1), {}, "SC_PlayerCharacterList : -1"},
+        {"RtcharacterLevelUp",
+         Make<SC_PlayerCharacterLevelUp>([](auto& m) {
+             m.result = -3;
+             m.persionid = 12;
+             m.level = 9;
+         }),
+         {"OrviUiErrorTip.CharacterLevelUpFail -3"},
+         "SC_PlayerCharacterLevelUp : -3"},
+        {"RtCharacterUseExpEquip", Refusal<SC_PlayerUseExpItem>(-1), {}, "SC_PlayerUseExpItem : -1"},
+        {"RtChangeCharacterSkin",
+         Make<SC_PlayerChangeSkin>([](auto& m) {
+             m.result = -1;
+             m.persionid = 12;
+             m.skin = "x";
+         }),
+         {},
+         "SC_PlayerChangeSkin : -1"},
+        {"RtCompose", Refusal<SC_SynthesisItem>(-2), {"OrviUiTip.Open1 合成失敗"}, "SC_SynthesisItem : -2"},
+        {"RtChangeIndexBg", Refusal<SC_PlayerChangeSceneId>(-1), {}, "SC_PlayerChangeSceneId : -1"},
+        {"RtGetChapterList", Refusal<SC_PlayerInstanceList>(-1), {}, "SC_PlayerInstanceList : -1"},
+        {"RtChapterAdd", Refusal<SC_PlayerInstanceAdd>(-1), {}, "SC_PlayerInstanceAdd : -1"},
+        // Only the cast selection hears of it; it stays open.
+        {"RtChapterFinish",
+         Make<SC_PlayerFinishInstance>([](auto& m) {
+             m.result = -5;
+             m.playerInstanceResult = Result(102, 3);
+         }),
+         {"OrviUiChapterSelect.ChapterFinishFail -5"},
+         "SC_PlayerFinishInstance : -5"},
+        {"RtGetWardrobeList", Refusal<SC_PlayerClothesList>(-1), {}, "SC_PlayerClothesList : -1"},
+        {"RtUnlockWardrobe",
+         Refusal<SC_UnlockClothes>(-4),
+         {"OrviUiCompanyWardrobe.WardrobeBuyFail -4", "OrviUiWardrobe.WardrobeBuyFail -4"},
+         "SC_UnlockClothes : -4"},
+        {"RtAddWardrobe", Refusal<SC_AddClothes>(-1), {}, "SC_AddClothes : -1"},
+        {"RtGetGalleryList", Refusal<SC_PlayerMemory>(-1), {}, "SC_PlayerMemory : -1"},
+        {"RtAddGallery", Refusal<SC_AddMemory>(-1), {}, "SC_AddMemory : -1"},
+        {"RtGalleryUnLockHy",
+         Refusal<SC_PlayerMainVideoUnlocked>(-2),
+         {"OrviUiGallery.UnlockHYFail -2"},
+         "SC_PlayerMainVideoUnlocked : -2"},
+        {"RtGalleryBuyMomery",
+         Refusal<SC_MomoryUnLocked>(-3),
+         {"OrviUiGallery.BuyMomeryFail -3"},
+         "SC_MomoryUnLocked : -3"},
+        {"RtLuckdrawGirl",
+         Refusal<SC_RollLotteryCharacter>(-1),
+         {"OrviUiLuckDraw.LuckdrawFail -1"},
+         "SC_RollLotteryCharacter : -1"},
+        {"RtLuckdrawEquip",
+         Refusal<SC_RollLotteryEquip>(-2),
+         {"OrviUiLuckDraw.LuckdrawFail -2"},
+         "SC_RollLotteryEquip : -2"},
+        {"RtGetCurrentRankList",
+         Refusal<SC_CharacterFavorRankList>(-1),
+         {"OrviUiRank.GetCurrentRankFail -1"},
+         "SC_CharacterFavorRankList : -1"},
+        {"RtGetLastRankList",
+         Refusal<SC_LastCharacterFavorRankList>(-1),
+         {"OrviUiRank.GetLastRankFail -1"},
+         "SC_LastCharacterFavorRankList : -1"},
+        {"RtRankListFavor",
+         Make<SC_CharacterFavor>([](auto& m) {
+             m.result = -6;
+             m.characterFavorList = Favor(1, 12, 999);
+             m.rewarditems = {{40, 1}};
+         }),
+         {"OrviUiErrorTip.RankFavorFail -6"},
+         "SC_CharacterFavor : -6"},
+        {"RtGetInvitationInfo",
+         Refusal<SC_PlayerInvitationInfo>(-1),
+         {"OrviUiInvitation.GetInfoFail -1"},
+         "SC_PlayerInvitationInfo : -1"},
+        {"RtInvitation", Refusal<SC_Invitation>(-2), {"OrviUiInvitation.InvitationFail -2"}, "SC_Invitation : -2"},
+        {"RtInvitationUnlockChother",
+         Refusal<SC_InvitationClothUnlock>(-3),
+         {"OrviUiErrorTip.InvitationUnlockChotherFail -3"},
+         "SC_InvitationClothUnlock : -3"},
+        {"RtInvitationLabel",
+         Refusal<SC_InvitationLable>(-4),
+         {"OrviUiInvitation.AddLabelFail -4"},
+         "SC_InvitationLable : -4"},
+    };
+    for (const Case& c : cases) ExpectRefused(c.method, c.args, c.receiver, c.line);
+    Detach();
+    for (const Case& c : cases) ExpectRefused(c.method, c.args, {}, c.line);
+}
+
+// Ids the records do not hold, missing records and negative counts: nothing
+// half-changed, a log line each.
+TEST_F(CompanyReplies, OddDataIsLoggedAndLeavesTheRecordsWhole) {
+    HoldCards(data());
+    HoldNodes(data());
+    HoldRanking(data());
+    const std::string kept = orvireply::Fingerprint(data());
+    struct Case {
+        const char* what;
+        const char* method;
+        ReplyArgs args;
+        std::vector<std::string> calls;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"level-up of a character not held",
+         "RtcharacterLevelUp",
+         Make<SC_PlayerCharacterLevelUp>([](auto& m) {
+             m.persionid = 77;
+             m.level = 9;
+         }),
+         {"OrviUiCompanyIndex.UpdateUi", "OrviUiCompanyCharacter.UpdateUi 77", "OrviUiCompanyCharacterInfo.UpdateUi"},
+         {"SC_PlayerCharacterLevelUp : no character 77"}},
+        {"skin of a character not held",
+         "RtChangeCharacterSkin",
+         Make<SC_PlayerChangeSkin>([](auto& m) {
+             m.persionid = 77;
+             m.skin = "x";
+         }),
+         {"OrviUiCompanyCharacter.UpdateUi", "OrviUiCompanyCharacterInfo.UpdateUi",
+          "OrviUiCompanyCharacterWardrobe.UpdateUi"},
+         {"SC_PlayerChangeSkin : no character 77"}},
+        {"pushed character not held",
+         "RtAddCharacter",
+         Make<SC_PlayerCharacterAdd>([](auto& m) { m.characterInfolist = {Card(77, 4)}; }),
+         {"OrviUiCompanyIndex.UpdateUi", "OrviUiCompanyCharacter.UpdateUi", "OrviUiCompanyCharacterInfo.UpdateUi"},
+         {"SC_PlayerCharacterAdd : no character 77"}},
+        {"finish of a node not held still shows the result",
+         "RtChapterFinish",
+         Make<SC_PlayerFinishInstance>([](auto& m) { m.playerInstanceResult = Result(999, 3); }),
+         {"OrviUiChapter.UpdateUi", "OrviUiChapterSelect.Hide", "OrviUiChapterAnimation.Open",
+          "OrviUiChapterAnimation.SetData 999 -", "OrviUiChapterAnimation.StartAni"},
+         {"SC_PlayerFinishInstance : no node 999"}},
+        {"finish without a result keeps the cast selection open",
+         "RtChapterFinish",
+         Make<SC_PlayerFinishInstance>([](auto& m) {
+             m.rewardlist = {{40, 1}};
+         }),
+         {"OrviUiChapter.UpdateUi"},
+         {"SC_PlayerFinishInstance : no result"}},
+        {"favour line of a character not ranked",
+         "RtRankListFavor",
+         Make<SC_CharacterFavor>([](auto& m) { m.characterFavorList = Favor(3, 77, 5); }),
+         {"OrviUiRank.UpdateUi", "OrviUiRank.UpdateCurrentItem 77"},
+         {"SC_CharacterFavor : no ranking line of character 77"}},
+        {"favour without its line",
+         "RtRankListFavor",
+         Make<SC_CharacterFavor>(),
+         {"OrviUiRank.UpdateUi"},
+         {"SC_CharacterFavor : no ranking line"}},
+        {"favour reward with a negative count",
+         "RtRankListFavor",
+         Make<SC_CharacterFavor>([](auto& m) {
+             m.characterFavorList = Favor(1, 12, 500);
+             m.rewarditems = {{40, 1}, {41, -3}};
+         }),
+         {"OrviUiRank.UpdateUi", "OrviUiRank.UpdateCurrentItem 12"},
+         {"SC_CharacterFavor : negative reward count, not shown"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        calls.clear();
+        plat::LogCapture log;
+        Reply(c.method, c.args);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(log.Lines(), c.lines);
+        EXPECT_EQ(orvireply::Fingerprint(data()), kept);
+    }
+}
+
+}  // namespace
