@@ -1,6 +1,7 @@
 #include "login/SDKMgr.h"
 
 #include "hux/Hux_UtilString.h"
+#include "login/LoginIdentity.h"
 #include "login/SDKFB.h"
 #include "login/SDKGP.h"
 #include "login/SDKTolv.h"
@@ -147,6 +148,11 @@ bool SDKMgr::IsTolvInit() const { return IsSDKInit(); }
 
 void SDKMgr::TolvExitOut() {
     if (tolv && tolv->IsInit()) tolv->ExitOut();
+}
+
+void SDKMgr::TolvRoleInfo() {
+    if (!tolv || !tolv->IsInit() || !Kelvaro::dataMgr) return;
+    if (LoginIdentity::IsTolvDaLuChannel(Kelvaro::dataMgr->login->GetChannel())) tolv->RoleInfo();
 }
 
 void SDKMgr::Charge(const std::string& payID, int32_t price, float priceUSD, const std::string& equipName,

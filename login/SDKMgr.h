@@ -117,6 +117,7 @@ public:
     void SDKInit();
     bool IsTolvInit() const override;
     void TolvExitOut() override;
+    void TolvRoleInfo() override;
 
     // The one entry point of a real-money purchase: the first channel that
     // exists (WeChat, Tolv, Google Play) gets it. Refused with a tip while the

@@ -10,4 +10,7 @@ public:
     virtual bool IsTolvInit() const { return false; }
     // The Tolv exit flow.
     virtual void TolvExitOut() {}
+    // Reports the game's role to the Tolv channel when the account is on a
+    // mainland Tolv channel and the channel has started.
+    virtual void TolvRoleInfo() {}
 };

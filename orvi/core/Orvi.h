@@ -39,13 +39,27 @@ public:
     int initDataTotal = 0;
     int initDataCount = 0;
 
+    // The start-up replies the gate waits for.
+    static constexpr int INIT_DATA_TOTAL = 15;
+    // The wait mask's text while they come.
+    static constexpr const char* INIT_DATA_TIP = "遊戲初始化中";
+    // Seconds of frame time the start-up replies may take; past it the mask
+    // goes and the network tip leads back to LOGIN.
+    static constexpr float INIT_DATA_TIME_LIMIT = 30.0f;
+    float initDataTimeLimit = INIT_DATA_TIME_LIMIT;
+    // Frame time when the start-up requests went out.
+    float initDataStartTime = 0;
+
     // Builds the game and asks for the player info.
     void Init();
     void Run(float time);
     // Sends the 15 start-up requests once (the first player info).
     void CheckIsInitFirst();
-    // Counts one start-up reply; the last one ends the start-up.
+    // Counts one start-up reply, whatever its result; the last one ends the
+    // start-up: the mask clears, the bottom menu refreshes, the tutorial
+    // starts and, when no tutorial step shows, the activity page opens.
     void InitDataFinish();
+    // Clears the game's parts; nothing calls it (leaving destroys the root).
     void ExitToLogin();
     void Destroy() {}
 
@@ -54,4 +68,8 @@ public:
         Init();
     }
     void OnRunScene(float time) override { Run(time); }
+
+private:
+    // The start-up took longer than its limit.
+    void InitDataTimeOut();
 };

@@ -10,6 +10,8 @@
 #include "orvi/core/CommandOrvi.h"
 #include "orvi/core/NetCallbackOrvi.h"
 #include "orvi/core/Orvi.h"
+#include "orvi/core/OrviResources.h"
+#include "orvi/ui/OrviUi.h"
 #include "platform/template/ComponentRegistry.h"
 #include "shell/ConfigMgr.h"
 #include "shell/Kelvaro.h"
@@ -34,7 +36,22 @@ void ConfigureNet(NetMgr& net) { NetCallbackOrvi::Install(net.callBack); }
 }  // namespace
 
 void RegisterOrviCoreComponents(plat::ComponentRegistry& registry) {
-    if (!registry.Find("Orvi")) registry.Register<Orvi>("Orvi");
+    if (!registry.Find("OrviResources"))
+        registry.Register<OrviResources>("OrviResources")
+            .Field("rawImg", &OrviResources::rawImg)
+            .Field("img", &OrviResources::img)
+            .Field("bgMusic", &OrviResources::bgMusic)
+            .Field("chapterWinSound", &OrviResources::chapterWinSound)
+            .Field("chapterLoseSound", &OrviResources::chapterLoseSound)
+            .Field("iconList", &OrviResources::iconList)
+            .Field("iconSmallList", &OrviResources::iconSmallList)
+            .Field("loadingResBgList", &OrviResources::loadingResBgList)
+            .Field("loadingResSuvexBgList", &OrviResources::loadingResSuvexBgList)
+            .Field("labelList", &OrviResources::labelList)
+            .Field("chapterNumSpriteList", &OrviResources::chapterNumSpriteList);
+    if (!registry.Find("OrviUi")) registry.Register<OrviUi>("OrviUi");
+    if (!registry.Find("Orvi"))
+        registry.Register<Orvi>("Orvi").Field("resources", &Orvi::resources).Field("ui", &Orvi::ui);
 }
 
 void InstallOrvi(KelvaroSetup& setup) {

@@ -7,7 +7,8 @@ class ComponentRegistry;
 }
 
 // Registers the Orvi core's component kinds ("Orvi", the STROY scene's
-// root). Kinds already registered are left as they are.
+// root, with its "OrviResources" holder and "OrviUi" screen root). Kinds
+// already registered are left as they are.
 void RegisterOrviCoreComponents(plat::ComponentRegistry& registry);
 
 // Plugs the Orvi core into the root before it is created: registers the

@@ -11,7 +11,7 @@
 #               [--count-output N REGEX COUNT]... [--no-data-file NAME]...
 #               [--data-file-equals NAME FILE]... [--data-files-from SUBDIR DIR]...
 #               [--strip-content-after N]
-#               [--keep-work DIR] [--fps N]
+#               [--expect-frames REGEX]... [--keep-work DIR] [--fps N]
 #
 # --run-elsewhere runs in a data folder of its own, as another machine would.
 # N is the 1-based run; REGEX is grep -E over that run's output. --no-data-file
@@ -19,6 +19,9 @@
 # the shared client data folder; --data-file-equals fails if NAME is there and
 # differs from FILE; --data-files-from fails unless every file under SUBDIR of
 # the data folder is byte for byte one of the files under DIR.
+# --expect-frames fails unless the names of the frames the game server
+# received, heartbeats left out, joined by single spaces into one line, match
+# REGEX (grep -E).
 # --strip-content-after N restarts the server after run N (same accounts, same
 # ports) over the same manifest with every content file removed, so any
 # download in a later run fails. --keep-work works in DIR (new or empty) and
@@ -43,6 +46,7 @@ while [[ $# -gt 0 ]]; do
     --expect-output | --reject-output) checks+=("$1" "$2" "$3"); shift 2 ;;
     --count-output) checks+=("$1" "$2" "$3" "$4"); shift 3 ;;
     --no-data-file) checks+=("$1" "$2"); shift ;;
+    --expect-frames) checks+=("$1" "$2"); server_flags+=(--frame-log "@FRAMES@"); shift ;;
     --data-file-equals | --data-files-from) checks+=("$1" "$2" "$3"); shift 2 ;;
     --strip-content-after) strip_after="$2"; shift ;;
     --keep-work) keep="$2"; shift ;;
@@ -62,6 +66,8 @@ else
 fi
 mkdir -p "$work/server" "$work/client"
 ports="$work/ports"
+frames="$work/frames.jsonl"
+for i in "${!server_flags[@]}"; do [[ "${server_flags[$i]}" == "@FRAMES@" ]] && server_flags[$i]="$frames"; done
 
 server_pid=""
 cleanup() {
@@ -153,6 +159,13 @@ while [[ $i -lt ${#checks[@]} ]]; do
       got="$(grep -Ec -- "$regex" "$log" || true)"
       [[ "$got" == "$want" ]] || { echo "road: run ${checks[$((i + 1))]}: $got lines match $regex, want $want" >&2; exit 1; }
       i=$((i + 4)) ;;
+    --expect-frames)
+      # One JSON object a line; its own name and number close it (keys in order).
+      names="$(sed -nE 's/.*"name":"([^"]*)","number":-?[0-9]+,"seq":[0-9]+\}$/\1/p' "$frames" 2>/dev/null |
+        grep -vx CS_SESSION_HB | paste -sd' ' - || true)"
+      grep -Eq -- "${checks[$((i + 1))]}" <<<"$names" ||
+        { echo "road: the game server received: $names" >&2; echo "road: not matching: ${checks[$((i + 1))]}" >&2; exit 1; }
+      i=$((i + 2)) ;;
     --no-data-file)
       found="$(find "$work/client" -name "${checks[$((i + 1))]}" -type f)"
       [[ -z "$found" ]] || { echo "road: the client data folder keeps $found" >&2; exit 1; }

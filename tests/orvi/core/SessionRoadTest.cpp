@@ -17,13 +17,16 @@
 #include "orvi/core/CommandOrvi.h"
 #include "orvi/core/Orvi.h"
 #include "orvi/core/OrviCore.h"
+#include "orvi/ui/OrviUi.h"
 #include "platform/core/Log.h"
 #include "platform/template/ComponentRegistry.h"
 #include "platform/template/Template.h"
 #include "shell/DataMgr.h"
 #include "shell/LoadingMgr.h"
+#include "shell/SceneWaitMask.h"
 #include "tests/shell/ShellTestRoot.h"
 #include "tests/support/http/ResourceServer.h"
+#include "tests/support/server/Catalogue.h"
 #include "tests/support/tcp/TcpTestServer.h"
 #include "tests/support/tcp/WireWriter.h"
 
@@ -71,6 +74,26 @@ std::vector<uint8_t> ResourcePart(bool end, const std::vector<Item>& items) {
 }
 
 std::vector<uint8_t> Result(int16_t protocol, int8_t result) { return WireWriter().SByte(result).Frame(protocol); }
+
+// A reply of the Orvi catalogue from JSON fields (as the bench server frames it).
+std::vector<uint8_t> Encode(const std::string& message, const std::string& fields) {
+    const testbench::Catalogue::Message* m = testbench::Catalogue::Orvi().ByName(message);
+    EXPECT_NE(m, nullptr) << message;
+    if (!m) return {};
+    simdjson::dom::parser parser;
+    simdjson::dom::element element;
+    EXPECT_FALSE(parser.parse(fields).get(element)) << fields;
+    std::vector<uint8_t> frame;
+    std::string error;
+    EXPECT_TRUE(m->encode(element, &frame, &error)) << error;
+    return frame;
+}
+
+int16_t Number(const std::string& message) {
+    const testbench::Catalogue::Message* m = testbench::Catalogue::Orvi().ByName(message);
+    EXPECT_NE(m, nullptr) << message;
+    return m ? m->number : 0;
+}
 
 std::vector<int16_t> Protocols(const std::vector<ReceivedFrame>& frames) {
     std::vector<int16_t> out;
@@ -128,18 +151,15 @@ protected:
         // The root as the app makes it: the login front, then the Orvi core.
         RegisterLoginComponents(plat::ComponentRegistry::Default());
         shell.assets().AddFolderFirst(shelltest::LauncherAssetsDir() + "/login");
+        // The game's packed scene template.
+        shell.assets().AddFolderFirst(shelltest::LauncherAssetsDir() + "/orvi");
         KelvaroSetup setup;
         setup.loginIP = "127.0.0.1";
         setup.loginPort = loginServer.Port();
         setup.configureNet = [](NetMgr&) { InstallLoginHooks(LoginSettings{"test.package.kelvaro", 104}); };
         InstallOrvi(setup);
         ASSERT_TRUE(shell.Create(std::move(setup))) << shell.error();
-        std::string error;
-        shell.lab().sceneStroyOrviObj = plat::Template::Parse(
-            R"({"root": {"name": "Orvi", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-                 "components": [{"kind": "Orvi"}]}})",
-            "scene_stroy_orvi_test", &error);
-        ASSERT_TRUE(shell.lab().sceneStroyOrviObj) << error;
+        ASSERT_TRUE(shell.lab().sceneStroyOrviObj);
 
         // LOGIN connected at start; signing in is the login front's part.
         ASSERT_EQ(Scene(), SceneDef::LOGIN);
@@ -264,6 +284,47 @@ TEST_F(SessionRoad, HandOverDownloadStartAndLogout) {
     EXPECT_EQ(data().net->GetSessionCloseType(), 1);
     EXPECT_EQ(TipText(), "断开链接：服务端强制断开");
     EXPECT_EQ(data().stroy->GetStroySessionID(), "");
+}
+
+// The first player info starts the 15 start-up requests in their order under
+// the start-up mask; a later one only refreshes; logout still leaves for LOGIN.
+TEST_F(SessionRoad, PlayerInfoSendsTheStartUpRequestsOnceThenLogout) {
+    const std::vector<uint8_t> playerInfo = Encode("SC_PlayerInfo", R"({"result": 0, "playerinfo": {"name": "Ana"}})");
+    gameServer.On(CS_PLAYER_INFO,
+                  [playerInfo](TcpTestServer& server, const ReceivedFrame&) { server.Send(playerInfo); });
+    int roleRefreshes = 0;
+    OrviUi::Observer() = [&roleRefreshes](std::string_view call) { roleRefreshes += call == "OrviUi.UpdateRoleInfo"; };
+    ReachStroy();
+    ASSERT_TRUE(FramesUntil([&] { return gameServer.Frames().size() >= 19; }));
+    std::vector<int16_t> expected = {CS_SESSION_OPEN, CS_LOGIN, CS_LOADING_FINISH, CS_PLAYER_INFO};
+    for (const char* name :
+         {"CS_PlayerItemList", "CS_MarketChargeList", "CS_PlayerSignInfo", "CS_BillActivityList", "CS_PlayerWechatList",
+          "CS_PlayerPhoneList", "CS_PlayerMainSchemeList", "CS_MailList", "CS_PlayerClothesList",
+          "CS_PlayerCharacterList", "CS_PlayerInstanceList", "CS_PlayerMemory", "CS_LastCharacterFavorRankList",
+          "CS_PlayerInvitationInfo", "CS_PlayerVipInfo"})
+        expected.push_back(Number(name));
+    EXPECT_EQ(Protocols(gameServer.Frames()), expected);
+    Orvi& root = *Orvi::Current();
+    EXPECT_TRUE(root.isInitData);
+    EXPECT_EQ(root.initDataTotal, 15);
+    ASSERT_TRUE(shell.scenes().waitMask->mask);
+    EXPECT_EQ(shell.scenes().waitMask->mask->parent(), root.object());
+    EXPECT_EQ(roleRefreshes, 1);
+
+    gameServer.Send(playerInfo);
+    ASSERT_TRUE(FramesUntil([&] { return roleRefreshes == 2; }));
+    Settle();
+    EXPECT_EQ(gameServer.Frames().size(), 19u);
+
+    command().QuitGame();
+    ASSERT_TRUE(FramesUntil([&] { return Scene() == SceneDef::LOGIN; }));
+    OrviUi::Observer() = nullptr;
+    std::vector<int16_t> sent = Protocols(gameServer.Frames());
+    ASSERT_EQ(sent.size(), 21u);
+    EXPECT_EQ(sent[19], CS_LOGIN_OUT);
+    EXPECT_EQ(sent[20], CS_SESSION_CLOSE);
+    ExpectBackAtLogin();
+    EXPECT_FALSE(shell.scenes().waitMask->mask);
 }
 
 TEST_F(SessionRoad, ServerClosingTheSessionDuringPlayReturnsToLogin) {
