@@ -1,5 +1,6 @@
 #include "net/CommandBase.h"
 
+#include <cstring>
 #include <exception>
 
 #include "net/Message.h"
@@ -24,4 +25,39 @@ void CommandBase::SendCmd(const DedudPexoDLL::IWriteMessage& message) {
         return;
     }
     service->SendCmd(bytes);
+}
+
+uint64_t CommandBase::Hash(std::string_view name) {
+    uint64_t tail = 0;
+    size_t n = name.size();
+    if (n >= 8) {
+        std::memcpy(&tail, name.data() + n - 8, 8);
+    } else if (n > 0) {
+        std::memcpy(&tail, name.data(), n);
+    }
+    uint64_t h = (tail ^ (n * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 29);
+}
+
+void CommandBase::Add(std::string name, Handler handler) {
+    if (!handler) return;
+    uint64_t hash = Hash(name);
+    if (!slots_.empty()) {
+        size_t mask = slots_.size() - 1;
+        for (size_t i = hash & mask; slots_[i].handler; i = (i + 1) & mask) {
+            if (slots_[i].hash == hash && slots_[i].name == name) {
+                slots_[i].handler = std::move(handler);
+                return;
+            }
+        }
+    }
+    if (2 * (count_ + 1) > slots_.size()) {
+        std::vector<Slot> old;
+        old.swap(slots_);
+        slots_.resize(old.empty() ? 16 : old.size() * 2);
+        for (Slot& s : old)
+            if (s.handler) Place(std::move(s));
+    }
+    Place(Slot{std::move(name), std::move(handler), hash});
+    ++count_;
 }

@@ -1,19 +1,24 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "net/IWriteMessage.h"
 #include "net/ReplyQueue.h"
 #include "platform/core/Log.h"
-#include "platform/core/MethodTable.h"
 
 // Base of the command objects: reply methods are found by name in a fixed
 // table that each command fills in its constructor.
 class CommandBase {
 public:
-    explicit CommandBase(std::string name = "CommandBase") : methods_(std::move(name)) {}
+    using Handler = std::function<void(const ReplyArgs&)>;
+
+    explicit CommandBase(std::string name = "CommandBase") : owner_(std::move(name)) {}
     virtual ~CommandBase() = default;
     CommandBase(const CommandBase&) = delete;
     CommandBase& operator=(const CommandBase&) = delete;
@@ -22,8 +27,14 @@ public:
     virtual void Destroy() {}
 
     // Runs the reply method of that name; an unknown name is ignored.
-    void Analytical(std::string_view name, const ReplyArgs& args) const { methods_.Invoke(name, args); }
-    bool HasMethod(std::string_view name) const { return methods_.Has(name); }
+    void Analytical(std::string_view name, const ReplyArgs& args) const {
+        if (const Handler* h = Find(name)) {
+            (*h)(args);
+        } else {
+            plat::Log(owner_ + ": no method " + std::string(name));
+        }
+    }
+    bool HasMethod(std::string_view name) const { return Find(name) != nullptr; }
 
     // Frames the request and writes it on the current connection at once.
     // A request that cannot be framed is logged (without its field values)
@@ -35,8 +46,8 @@ protected:
     template <class Reply, class Self>
     void AddMethod(std::string name, void (Self::*method)(const Reply&)) {
         Self* self = static_cast<Self*>(this);
-        methods_.Add(name, [self, method, name](const ReplyArgs& args) {
-            const Reply* reply = args.empty() ? nullptr : dynamic_cast<const Reply*>(args.front().get());
+        Add(name, [self, method, name](const ReplyArgs& args) {
+            const Reply* reply = args.empty() ? nullptr : As<Reply>(args.front().get());
             if (!reply) {
                 plat::Log("log:" + name + ": unexpected argument");
                 return;
@@ -46,9 +57,47 @@ protected:
     }
     // Registers a reply method that reads nothing.
     void AddMethod(std::string name, std::function<void()> method) {
-        methods_.Add(std::move(name), [method = std::move(method)](const ReplyArgs&) { method(); });
+        Add(std::move(name), [method = std::move(method)](const ReplyArgs&) { method(); });
     }
 
 private:
-    plat::MethodTable<const ReplyArgs&> methods_;
+    // The reply as Reply: the exact type is one compare, anything else a cast.
+    template <class Reply>
+    static const Reply* As(const DedudPexoDLL::IReadMessage* message) {
+        if (typeid(*message) == typeid(Reply)) return static_cast<const Reply*>(message);
+        return dynamic_cast<const Reply*>(message);
+    }
+
+    struct Slot {
+        std::string name;
+        Handler handler;
+        uint64_t hash = 0;
+    };
+
+    // A later method of the same name replaces the earlier one.
+    void Add(std::string name, Handler handler);
+    void Place(Slot slot) {
+        size_t mask = slots_.size() - 1;
+        size_t i = slot.hash & mask;
+        while (slots_[i].handler) i = (i + 1) & mask;
+        slots_[i] = std::move(slot);
+    }
+    const Handler* Find(std::string_view name) const {
+        if (slots_.empty()) return nullptr;
+        uint64_t hash = Hash(name);
+        size_t mask = slots_.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& s = slots_[i];
+            if (!s.handler) return nullptr;
+            if (s.hash == hash && s.name == name) return &s.handler;
+        }
+    }
+    // Method names are short and mostly share their first letters, so the
+    // length and the last eight bytes tell them apart well enough.
+    static uint64_t Hash(std::string_view name);
+
+    std::string owner_;
+    // Open addressing, a power of two in size, at most half full.
+    std::vector<Slot> slots_;
+    size_t count_ = 0;
 };

@@ -26,28 +26,42 @@ bool IsAscii(const char* p, size_t n) {
 }
 
 // Copies a short run of bytes with a few wide moves (a string copy here is
-// mostly under 64 bytes, where a general copy's start-up dominates).
-[[gnu::always_inline]] inline void CopyBytes(char* dst, const char* src, size_t n) {
+// mostly under 64 bytes, where a general copy's start-up dominates) and
+// returns the high bits of every byte copied (0 for plain ASCII).
+[[gnu::always_inline]] inline uint64_t CopyBytes(char* dst, const char* src, size_t n) {
+    uint64_t high = 0;
+    auto move8 = [&](size_t at) {
+        uint64_t word;
+        std::memcpy(&word, src + at, 8);
+        std::memcpy(dst + at, &word, 8);
+        high |= word;
+    };
     if (n >= 16) {
-        for (size_t i = 0; i + 16 < n; i += 16) std::memcpy(dst + i, src + i, 16);
-        std::memcpy(dst + n - 16, src + n - 16, 16);
+        for (size_t i = 0; i + 16 < n; i += 16) {
+            move8(i);
+            move8(i + 8);
+        }
+        move8(n - 16);
+        move8(n - 8);
     } else if (n >= 8) {
-        std::memcpy(dst, src, 8);
-        std::memcpy(dst + n - 8, src + n - 8, 8);
+        move8(0);
+        move8(n - 8);
     } else if (n >= 4) {
-        std::memcpy(dst, src, 4);
-        std::memcpy(dst + n - 4, src + n - 4, 4);
+        uint32_t a, b;
+        std::memcpy(&a, src, 4);
+        std::memcpy(&b, src + n - 4, 4);
+        std::memcpy(dst, &a, 4);
+        std::memcpy(dst + n - 4, &b, 4);
+        high = a | b;
     } else if (n > 0) {
-        dst[0] = src[0];
-        dst[n / 2] = src[n / 2];
-        dst[n - 1] = src[n - 1];
+        uint8_t a = static_cast<uint8_t>(src[0]), b = static_cast<uint8_t>(src[n / 2]),
+                c = static_cast<uint8_t>(src[n - 1]);
+        dst[0] = static_cast<char>(a);
+        dst[n / 2] = static_cast<char>(b);
+        dst[n - 1] = static_cast<char>(c);
+        high = a | b | c;
     }
-}
-
-// out becomes the n bytes at bytes; its storage is reused when large enough.
-[[gnu::always_inline]] inline void AssignText(std::string& out, const char* bytes, size_t n) {
-    out.resize(n);
-    CopyBytes(out.data(), bytes, n);
+    return high & 0x8080808080808080ull;
 }
 
 [[noreturn]] void BadUtf8() { throw InvalidStringException("Read string : invalid UTF-8"); }
@@ -72,6 +86,8 @@ void OutStream::InvalidString(const std::string& detail) const {
     throw InvalidStringException(detail);
 }
 
+void OutStream::BadLength(int n) const { InvalidString("Read string length = " + std::to_string(n)); }
+
 void OutStream::get(uint8_t* dst, int length) {
     checkUnderflow(length);
     if (length > 0) std::memcpy(dst, _data + _pointer, static_cast<size_t>(length));
@@ -80,7 +96,8 @@ void OutStream::get(uint8_t* dst, int length) {
 
 [[gnu::always_inline]] inline const char* OutStream::TakeString(size_t& size) {
     int n = ReadShort();
-    if (n > MAX_STRING_SIZE || n < 0) InvalidString("Read string length = " + std::to_string(n));
+    if (n > MAX_STRING_SIZE || n < 0) [[unlikely]]
+        BadLength(n);
     checkUnderflow(n);
     const char* bytes = reinterpret_cast<const char*>(_data + _pointer);
     _pointer += n;
@@ -104,21 +121,23 @@ void OutStream::ReadString(std::string& out) {
 void OutStream::ReadText(std::string& out) {
     size_t size;
     const char* bytes = TakeString(size);
-    if (!IsAscii(bytes, size)) {
-        if (size + 1 > static_cast<size_t>(kWaitingTexts - textsLength_)) {
-            // No room: the waiting texts are checked now, a long text on its own.
-            CheckTexts();
-            if (size + 1 > static_cast<size_t>(kWaitingTexts)) {
-                if (!IsValidUtf8(std::string_view(bytes, size))) BadUtf8();
-                out.assign(bytes, size);
-                return;
-            }
+    out.resize(size);
+    // Plain ASCII needs no check; anything else waits for CheckTexts.
+    if (CopyBytes(out.data(), bytes, size) != 0) WaitForCheck(bytes, size);
+}
+
+void OutStream::WaitForCheck(const char* bytes, size_t size) {
+    if (size + 1 > static_cast<size_t>(kWaitingTexts - textsLength_)) {
+        // No room: the waiting texts are checked now, a long text on its own.
+        CheckTexts();
+        if (size + 1 > static_cast<size_t>(kWaitingTexts)) {
+            if (!IsValidUtf8(std::string_view(bytes, size))) BadUtf8();
+            return;
         }
-        CopyBytes(texts_ + textsLength_, bytes, size);
-        textsLength_ += static_cast<int>(size);
-        texts_[textsLength_++] = 0;
     }
-    AssignText(out, bytes, size);
+    CopyBytes(texts_ + textsLength_, bytes, size);
+    textsLength_ += static_cast<int>(size);
+    texts_[textsLength_++] = 0;
 }
 
 void OutStream::CheckWaitingTexts() const {

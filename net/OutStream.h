@@ -75,6 +75,9 @@ private:
     }
     // The count and bytes of the next string, checked against the frame.
     const char* TakeString(size_t& size);
+    [[noreturn, gnu::cold, gnu::noinline]] void BadLength(int n) const;
+    // Keeps a text that is not plain ASCII for CheckTexts (or checks it now).
+    void WaitForCheck(const char* bytes, size_t size);
     void CheckWaitingTexts() const;
 
     const uint8_t* _data = nullptr;

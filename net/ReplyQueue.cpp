@@ -6,38 +6,6 @@
 #include "net/CommandMgr.h"
 #include "net/NetService.h"
 
-ReplyEntry::ReplyEntry(int command, std::string_view method, ReplyArgs args)
-    : args(std::move(args)), command(command), length_(static_cast<uint32_t>(method.size())) {
-    if (method.size() > kInlineName) {
-        long_ = new char[method.size()];
-    }
-    std::memcpy(length_ > kInlineName ? long_ : inline_, method.data(), method.size());
-}
-
-ReplyEntry::ReplyEntry(ReplyEntry&& other) noexcept
-    : args(std::move(other.args)), command(other.command), length_(other.length_) {
-    std::memcpy(inline_, other.inline_, kInlineName);  // the name, or the pointer to it
-    other.length_ = 0;
-}
-
-ReplyEntry& ReplyEntry::operator=(ReplyEntry&& other) noexcept {
-    if (this == &other) return *this;
-    Release();
-    args = std::move(other.args);
-    command = other.command;
-    length_ = other.length_;
-    std::memcpy(inline_, other.inline_, kInlineName);
-    other.length_ = 0;
-    return *this;
-}
-
-ReplyEntry::~ReplyEntry() { Release(); }
-
-void ReplyEntry::Release() {
-    if (length_ > kInlineName) delete[] long_;
-    length_ = 0;
-}
-
 namespace {
 
 // The entries one thread holds for one queue while a batch is open.
@@ -67,14 +35,22 @@ struct BatchState {
     }
 };
 
-thread_local BatchState batch;
+thread_local BatchState batchState;
+// The thread's open batch state, null when none is open (a plain pointer,
+// so a reply reaches it without the thread-local set-up check).
+thread_local BatchState* openBatch = nullptr;
 
 }  // namespace
 
-ReplyQueue::Batch::Batch() { ++batch.depth; }
+ReplyQueue::Batch::Batch() {
+    if (!openBatch) openBatch = &batchState;
+    ++openBatch->depth;
+}
 
 ReplyQueue::Batch::~Batch() {
+    BatchState& batch = *openBatch;
     if (--batch.depth > 0) return;
+    openBatch = nullptr;
     for (Held& h : batch.held) {
         if (h.queue && !h.entries.empty()) h.queue->Append(h.entries, h.clears);
         h.queue = nullptr;
@@ -82,8 +58,8 @@ ReplyQueue::Batch::~Batch() {
 }
 
 void ReplyQueue::MethodViewResponse(int command, std::string_view method, ReplyArgs args) {
-    if (batch.depth > 0) {
-        Held& h = batch.For(this);
+    if (BatchState* batch = openBatch) {
+        Held& h = batch->For(this);
         uint64_t clears = Clears();
         if (clears != h.clears) {
             // Cleared since these were held: they go as queued ones would have.

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -40,10 +41,27 @@ struct ReplyEntry {
     static constexpr size_t kInlineName = 40;
 
     ReplyEntry() = default;
-    ReplyEntry(int command, std::string_view method, ReplyArgs args);
-    ReplyEntry(ReplyEntry&&) noexcept;
-    ReplyEntry& operator=(ReplyEntry&&) noexcept;
-    ~ReplyEntry();
+    ReplyEntry(int command, std::string_view method, ReplyArgs args)
+        : args(std::move(args)), command(command), length_(static_cast<uint32_t>(method.size())) {
+        if (method.size() > kInlineName) long_ = new char[method.size()];
+        std::memcpy(length_ > kInlineName ? long_ : inline_, method.data(), method.size());
+    }
+    ReplyEntry(ReplyEntry&& other) noexcept
+        : args(std::move(other.args)), command(other.command), length_(other.length_) {
+        std::memcpy(inline_, other.inline_, kInlineName);  // the name, or the pointer to it
+        other.length_ = 0;
+    }
+    ReplyEntry& operator=(ReplyEntry&& other) noexcept {
+        if (this == &other) return *this;
+        Release();
+        args = std::move(other.args);
+        command = other.command;
+        length_ = other.length_;
+        std::memcpy(inline_, other.inline_, kInlineName);
+        other.length_ = 0;
+        return *this;
+    }
+    ~ReplyEntry() { Release(); }
 
     std::string_view method() const { return {length_ > kInlineName ? long_ : inline_, length_}; }
 
@@ -51,7 +69,10 @@ struct ReplyEntry {
     int command = 0;
 
 private:
-    void Release();
+    void Release() {
+        if (length_ > kInlineName) delete[] long_;
+        length_ = 0;
+    }
 
     uint32_t length_ = 0;
     union {

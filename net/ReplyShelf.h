@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <thread>
 
@@ -38,7 +39,9 @@ public:
             Give(kept);
             throw;
         }
-        return std::shared_ptr<Reply>(&kept->reply, Recycle{kept}, ReplyAllocator<Reply>());
+        // The shared count lives in the kept object too; letting go of it
+        // (after the last holder) puts the object back.
+        return std::shared_ptr<Reply>(&kept->reply, Keep{}, CountPlace<Reply>{kept});
     }
 
     // The bytes the replies waiting on the shared chain account for (for tests).
@@ -51,10 +54,15 @@ public:
     }
 
 private:
+    // Room for the shared count (a control block with a pointer, an empty
+    // deleter and a one-pointer allocator).
+    static constexpr size_t kCountBytes = 48;
+
     struct Kept {
         Reply reply;
         Kept* next = nullptr;
         size_t bytes = 0;
+        alignas(std::max_align_t) unsigned char count[kCountBytes];
 
         static void* operator new(size_t size) { return ReplyPool::Allocate(size); }
         static void operator delete(void* p, size_t size) { ReplyPool::Free(p, size); }
@@ -120,9 +128,30 @@ private:
         }
     };
 
-    struct Recycle {
+    // The reply stays whole when its last holder lets go.
+    struct Keep {
+        void operator()(Reply*) const {}
+    };
+
+    // Places the shared count in its kept object; freeing the count (the
+    // last step of the last holder, strong or weak) gives the object back.
+    template <class T>
+    struct CountPlace {
+        using value_type = T;
         Kept* kept;
-        void operator()(Reply*) const { Give(kept); }
+        explicit CountPlace(Kept* k) : kept(k) {}
+        template <class U>
+        CountPlace(const CountPlace<U>& other) : kept(other.kept) {}
+        T* allocate(size_t n) {
+            static_assert(sizeof(T) <= kCountBytes && alignof(T) <= alignof(std::max_align_t));
+            (void)n;
+            return reinterpret_cast<T*>(kept->count);
+        }
+        void deallocate(T*, size_t) { Give(kept); }
+        template <class U>
+        bool operator==(const CountPlace<U>& other) const {
+            return kept == other.kept;
+        }
     };
 
     static Shared& SharedChain() {

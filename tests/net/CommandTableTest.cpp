@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/CommandBase.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+struct BaseReply : DedudPexoDLL::IReadMessage {
+    int value = 0;
+    std::string_view ClassName() const override { return "BaseReply"; }
+};
+struct DerivedReply : BaseReply {
+    std::string_view ClassName() const override { return "DerivedReply"; }
+};
+struct OtherReply : DedudPexoDLL::IReadMessage {
+    std::string_view ClassName() const override { return "OtherReply"; }
+};
+
+// Names that share their length and last eight bytes land on the same
+// slot, so only the full compare tells them apart.
+const std::vector<std::string> kAlike = {
+    "ARtSelectStroy", "BRtSelectStroy", "CRtSelectStroy", "", "R", "Rt", "RtAVeryLongReplyMethodNameThatRunsPastForty"};
+
+class Table : public CommandBase {
+public:
+    Table() : CommandBase("Table") {
+        for (int i = 0; i < 40; ++i) Add("RtMethod" + std::to_string(i), i);
+        for (size_t i = 0; i < kAlike.size(); ++i) Add(kAlike[i], 100 + static_cast<int>(i));
+        AddMethod("RtTyped", &Table::RtTyped);
+    }
+    void Add(const std::string& name, int id) {
+        AddMethod(name, [this, id] { calls.push_back(id); });
+    }
+    void RtTyped(const BaseReply& r) { calls.push_back(1000 + r.value); }
+    std::vector<int> calls;
+};
+
+TEST(CommandTable, EveryNameReachesItsOwnMethodAndUnknownOnesAreLogged) {
+    plat::LogCapture log;
+    Table t;
+    for (int i = 0; i < 40; ++i) {
+        t.calls.clear();
+        t.Analytical("RtMethod" + std::to_string(i), {});
+        EXPECT_EQ(t.calls, std::vector<int>{i}) << i;
+    }
+    for (size_t i = 0; i < kAlike.size(); ++i) {
+        t.calls.clear();
+        EXPECT_TRUE(t.HasMethod(kAlike[i]));
+        t.Analytical(kAlike[i], {});
+        EXPECT_EQ(t.calls, std::vector<int>{100 + static_cast<int>(i)}) << kAlike[i];
+    }
+
+    t.calls.clear();
+    for (const char* unknown : {"DRtSelectStroy", "RtMethod40", "RtMethod", "Rx"}) {
+        EXPECT_FALSE(t.HasMethod(unknown));
+        t.Analytical(unknown, {});
+        EXPECT_TRUE(log.Contains(std::string("Table: no method ") + unknown)) << unknown;
+    }
+    EXPECT_TRUE(t.calls.empty());
+
+    CommandBase empty("Empty");
+    EXPECT_FALSE(empty.HasMethod("RtLogin"));
+    empty.Analytical("RtLogin", {});
+    EXPECT_TRUE(log.Contains("Empty: no method RtLogin"));
+}
+
+TEST(CommandTable, ALaterMethodOfTheSameNameReplacesTheEarlierOne) {
+    Table t;
+    t.Add("RtMethod7", 700);
+    t.Add("BRtSelectStroy", 701);
+    t.Analytical("RtMethod7", {});
+    t.Analytical("BRtSelectStroy", {});
+    t.Analytical("ARtSelectStroy", {});
+    EXPECT_EQ(t.calls, (std::vector<int>{700, 701, 100}));
+}
+
+TEST(CommandTable, ATypedMethodTakesItsTypeOrADerivedOneAndRefusesTheRest) {
+    plat::LogCapture log;
+    Table t;
+    auto base = std::make_shared<BaseReply>();
+    base->value = 1;
+    auto derived = std::make_shared<DerivedReply>();
+    derived->value = 2;
+    t.Analytical("RtTyped", {base});
+    t.Analytical("RtTyped", {derived});
+    EXPECT_EQ(t.calls, (std::vector<int>{1001, 1002}));
+
+    t.calls.clear();
+    t.Analytical("RtTyped", {std::make_shared<OtherReply>()});
+    t.Analytical("RtTyped", {});
+    EXPECT_TRUE(t.calls.empty());
+    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_TRUE(log.Contains("RtTyped: unexpected argument"));
+}
+
+}  // namespace
