@@ -2,6 +2,7 @@
 
 #include "login/LoginComponents.h"
 #include "orvi/core/OrviCore.h"
+#include "orvi/ui/OrviUiComponents.h"
 #include "platform/template/ComponentRegistry.h"
 #include "shell/ShellComponents.h"
 
@@ -11,6 +12,7 @@ void RegisterAllComponents(plat::ComponentRegistry& registry) {
     RegisterShellComponents(registry);
     RegisterLoginComponents(registry);
     RegisterOrviCoreComponents(registry);
+    RegisterOrviUiComponents(registry);
 }
 
 }  // namespace kelvaro
