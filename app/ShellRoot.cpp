@@ -22,6 +22,7 @@ std::unique_ptr<AppRoot> ShellRoot::Create(AppContext& ctx, std::string* error) 
     // The login front's and the game's scene templates stand before the
     // shell's placeholders.
     root->assets_->AddFolder(plat::Files::Join(launcher, "login"));
+    root->assets_->AddFolder(plat::Files::Join(launcher, "orvi/ui"));
     root->assets_->AddFolder(plat::Files::Join(launcher, "orvi"));
     root->assets_->AddFolder(launcher);
     root->gameAssets_ = std::make_unique<GameAssets>(root->assets_.get());

@@ -12,6 +12,7 @@
 #include "orvi/core/Orvi.h"
 #include "orvi/core/OrviResources.h"
 #include "orvi/ui/OrviUi.h"
+#include "orvi/ui/OrviUiComponents.h"
 #include "platform/template/ComponentRegistry.h"
 #include "shell/ConfigMgr.h"
 #include "shell/Kelvaro.h"
@@ -36,6 +37,7 @@ void ConfigureNet(NetMgr& net) { NetCallbackOrvi::Install(net.callBack); }
 }  // namespace
 
 void RegisterOrviCoreComponents(plat::ComponentRegistry& registry) {
+    RegisterOrviUiComponents(registry);
     if (!registry.Find("OrviResources"))
         registry.Register<OrviResources>("OrviResources")
             .Field("rawImg", &OrviResources::rawImg)
@@ -49,7 +51,6 @@ void RegisterOrviCoreComponents(plat::ComponentRegistry& registry) {
             .Field("loadingResSuvexBgList", &OrviResources::loadingResSuvexBgList)
             .Field("labelList", &OrviResources::labelList)
             .Field("chapterNumSpriteList", &OrviResources::chapterNumSpriteList);
-    if (!registry.Find("OrviUi")) registry.Register<OrviUi>("OrviUi");
     if (!registry.Find("Orvi"))
         registry.Register<Orvi>("Orvi").Field("resources", &Orvi::resources).Field("ui", &Orvi::ui);
 }

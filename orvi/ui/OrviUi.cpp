@@ -1,5 +1,9 @@
 #include "orvi/ui/OrviUi.h"
 
+#include "orvi/ui/OrviUiErrorTip.h"
+#include "orvi/ui/OrviUiPopPrize.h"
+#include "orvi/ui/OrviUiTip.h"
+
 namespace {
 
 std::string Arg(int value) { return std::to_string(value); }
@@ -52,9 +56,9 @@ void OrviUi::Report(std::string_view call) {
     if (auto& observer = Observer()) observer(call);
 }
 
-void OrviUi::Init() {}
+void OrviUi::Init() { InitScreens(); }
 
-void OrviUi::Run(float time) { (void)time; }
+void OrviUi::Run(float time) { RunScreens(time); }
 
 void OrviUi::UpdateRoleInfo() { Report("OrviUi.UpdateRoleInfo"); }
 
@@ -86,21 +90,40 @@ void OrviUi::IndexLeftMenuUpdateUi() { Report("OrviUiIndexLeftMenu.UpdateUi"); }
 
 void OrviUi::MyInfoUpdateUi() { Report("OrviUiMyInfo.UpdateUi"); }
 
-void OrviUi::TipOpen1(const std::string& text, bool isOkBtnClickDelPage, bool isCancelBtnClickDelPage) {
-    (void)isOkBtnClickDelPage;
-    (void)isCancelBtnClickDelPage;
-    Tell("OrviUiTip.Open1", text);
+void OrviUi::TipBuyPowerBuyComplete(int shopID) {
+    if (tip && tip->buyPower)
+        tip->buyPower->BuyComplete(shopID);
+    else
+        Tell("OrviUiTipBuyPower.BuyComplete", shopID);
 }
 
-void OrviUi::TipBuyPowerBuyComplete(int shopID) { Tell("OrviUiTipBuyPower.BuyComplete", shopID); }
+void OrviUi::TipBuyPowerBuyFail(int shopID) {
+    if (tip && tip->buyPower)
+        tip->buyPower->BuyFail(shopID);
+    else
+        Tell("OrviUiTipBuyPower.BuyFail", shopID);
+}
 
-void OrviUi::TipBuyPowerBuyFail(int shopID) { Tell("OrviUiTipBuyPower.BuyFail", shopID); }
+void OrviUi::ErrorTipCharacterLevelUpFail(int code) {
+    if (errorTip)
+        errorTip->CharacterLevelUpFail(code);
+    else
+        Tell("OrviUiErrorTip.CharacterLevelUpFail", code);
+}
 
-void OrviUi::ErrorTipCharacterLevelUpFail(int code) { Tell("OrviUiErrorTip.CharacterLevelUpFail", code); }
+void OrviUi::ErrorTipRankFavorFail(int code) {
+    if (errorTip)
+        errorTip->RankFavorFail(code);
+    else
+        Tell("OrviUiErrorTip.RankFavorFail", code);
+}
 
-void OrviUi::ErrorTipRankFavorFail(int code) { Tell("OrviUiErrorTip.RankFavorFail", code); }
-
-void OrviUi::ErrorTipInvitationUnlockChotherFail(int code) { Tell("OrviUiErrorTip.InvitationUnlockChotherFail", code); }
+void OrviUi::ErrorTipInvitationUnlockChotherFail(int code) {
+    if (errorTip)
+        errorTip->InvitationUnlockChotherFail(code);
+    else
+        Tell("OrviUiErrorTip.InvitationUnlockChotherFail", code);
+}
 
 void OrviUi::BagUpdateUi() { Report("OrviUiBag.UpdateUi"); }
 
@@ -261,3 +284,110 @@ void OrviUi::InvitationInvitationComplete() { Report("OrviUiInvitation.Invitatio
 void OrviUi::InvitationInvitationFail(int code) { Tell("OrviUiInvitation.InvitationFail", code); }
 
 void OrviUi::InvitationAddLabelFail(int code) { Tell("OrviUiInvitation.AddLabelFail", code); }
+// Pages.
+
+namespace {
+
+struct PageScreen {
+    const char* open;
+    const char* close;
+};
+
+// The screen calls of each page, by its number.
+constexpr PageScreen PAGE_SCREENS[] = {
+    {nullptr, nullptr},
+    {"OrviUiIndex.Open", "OrviUiIndex.Close"},
+    {"OrviUiStroyLine.Open", "OrviUiStroyLine.Close"},
+    {"OrviUiStroy.Open", "OrviUiStroy.Close"},
+    {"OrviUiGallery.Open", "OrviUiGallery.Close"},
+    {"OrviUiGallery.OpenPhone", "OrviUiGallery.Close"},
+    {"OrviUiShop.Open", "OrviUiShop.Close"},
+    {"OrviUiShop.Open", "OrviUiShop.Close"},
+    {"OrviUiShop.OpenMoney", "OrviUiShop.Close"},
+    {"OrviUiShop.OpenEquip", "OrviUiShop.Close"},
+    {"OrviUiBag.Open", "OrviUiBag.Close"},
+    {"OrviUiMessage.Open", "OrviUiMessage.Close"},
+    {"OrviUiMessage.OpenWeiXin", "OrviUiMessage.Close"},
+    {"OrviUiMessage.OpenPhone", "OrviUiMessage.Close"},
+    {"OrviUiChapter.Open", "OrviUiChapter.Close"},
+    {"OrviUiCompany.Open", "OrviUiCompany.Close"},
+    {"OrviUiMail.Open", "OrviUiMail.Close"},
+    {"OrviUiLuckDraw.Open", "OrviUiLuckDraw.Close"},
+    {"OrviUiRename.Open", "OrviUiRename.Close"},
+    {"OrviUiDaily.Open", "OrviUiDaily.Close"},
+    {"OrviUiWardrobe.Open", "OrviUiWardrobe.Close"},
+};
+
+const PageScreen* ScreenOf(OrviUi::UI_PAGE page) {
+    auto n = static_cast<int32_t>(page);
+    if (n < 1 || n > static_cast<int32_t>(OrviUi::UI_PAGE::WARDROBE)) return nullptr;
+    return &PAGE_SCREENS[n];
+}
+
+}  // namespace
+
+void OrviUi::InitScreens() {
+    if (popPrize) popPrize->Init();
+    if (errorTip) errorTip->Init();
+    if (tip) tip->Init();
+    uiPage = UI_PAGE::INDEX;
+}
+
+void OrviUi::RunScreens(float time) {
+    if (popPrize) popPrize->Run(time);
+    if (errorTip) errorTip->Run(time);
+    if (tip) tip->Run(time);
+}
+
+void OrviUi::UpdateUi() {
+    if (popPrize) popPrize->UpdateUi();
+    if (errorTip) errorTip->UpdateUi();
+    if (tip) tip->UpdateUi();
+}
+
+void OrviUi::OpenUi(UI_PAGE page) {
+    EffectClear();
+    const PageScreen* screen = ScreenOf(page);
+    uiPage = screen ? page : UI_PAGE::NULL_;
+    if (screen) Report(screen->open);
+}
+
+void OrviUi::CloseUi(UI_PAGE page) {
+    EffectClear();
+    if (const PageScreen* screen = ScreenOf(page)) Report(screen->close);
+}
+
+void OrviUi::CloseAll() {
+    for (const char* call :
+         {"OrviUiIndex.Close", "OrviUiStroyLine.Close", "OrviUiStroy.Close", "OrviUiStroySettlement.Close",
+          "OrviUiGallery.Close", "OrviUiShop.Close", "OrviUiBag.Close", "OrviUiDaily.Close", "OrviUiMessage.Close",
+          "OrviUiChapter.Close", "OrviUiCompany.Close", "OrviUiWardrobe.Close", "OrviUiMail.Close",
+          "OrviUiLuckDraw.Close", "OrviUiLoadingRes.Close"})
+        Report(call);
+    if (popPrize) popPrize->Close();
+    if (errorTip) errorTip->Close();
+    if (tip) tip->Close();
+    Report("OrviUiEquipNumInfo.Clear");
+    EffectClear();
+    Report("OrviUiGuide.Clear");
+    Report("OrviUiRename.Close");
+}
+
+bool OrviUi::IsPageShop() const {
+    return uiPage == UI_PAGE::SHOP || uiPage == UI_PAGE::SHOP_RMB || uiPage == UI_PAGE::SHOP_MONEY ||
+           uiPage == UI_PAGE::SHOP_EQUIP;
+}
+
+bool OrviUi::IsOpenStroySettlement() {
+    Report("OrviUiStroySettlement.IsOpen");
+    return false;
+}
+
+void OrviUi::TipOpen1(const std::string& text, bool isOkBtnClickDelPage, bool isCancelBtnClickDelPage) {
+    if (tip)
+        tip->Open1(text, isOkBtnClickDelPage, isCancelBtnClickDelPage);
+    else
+        Tell("OrviUiTip.Open1", text);
+}
+
+void OrviUi::IndexRoleInfoOpen() { Report("OrviUiRoleInfo.Open"); }

@@ -34,6 +34,7 @@ protected:
         RegisterLoginComponents(plat::ComponentRegistry::Default());
         shell.assets().AddFolderFirst(shelltest::LauncherAssetsDir() + "/login");
         shell.assets().AddFolderFirst(shelltest::LauncherAssetsDir() + "/orvi");
+        shell.assets().AddFolderFirst(shelltest::LauncherAssetsDir() + "/orvi/ui");
         KelvaroSetup setup;
         setup.loginIP = "127.0.0.1";
         setup.loginPort = loginServer.Port();

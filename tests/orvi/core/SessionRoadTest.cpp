@@ -153,6 +153,7 @@ protected:
         shell.assets().AddFolderFirst(shelltest::LauncherAssetsDir() + "/login");
         // The game's packed scene template.
         shell.assets().AddFolderFirst(shelltest::LauncherAssetsDir() + "/orvi");
+        shell.assets().AddFolderFirst(shelltest::LauncherAssetsDir() + "/orvi/ui");
         KelvaroSetup setup;
         setup.loginIP = "127.0.0.1";
         setup.loginPort = loginServer.Port();

@@ -1,0 +1,88 @@
+#include "orvi/ui/OrviUiComponents.h"
+
+#include "orvi/ui/OrviUi.h"
+#include "orvi/ui/OrviUiCard.h"
+#include "orvi/ui/OrviUiErrorTip.h"
+#include "orvi/ui/OrviUiGirlInfo.h"
+#include "orvi/ui/OrviUiMyInfo.h"
+#include "orvi/ui/OrviUiMyInfoItem.h"
+#include "orvi/ui/OrviUiPopPrize.h"
+#include "orvi/ui/OrviUiRoleInfoChangeTip.h"
+#include "orvi/ui/OrviUiRoleInfoChangeTipItem.h"
+#include "orvi/ui/OrviUiTip.h"
+#include "orvi/ui/OrviUiTipBuyPower.h"
+#include "orvi/ui/OrviUiTipPage.h"
+#include "platform/template/ComponentRegistry.h"
+
+void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
+    if (!registry.Find("OrviUiTipPage"))
+        registry.Register<OrviUiTipPage>("OrviUiTipPage")
+            .Field("okBtn", &OrviUiTipPage::okBtn)
+            .Field("cancelBtn", &OrviUiTipPage::cancelBtn)
+            .Field("tipText", &OrviUiTipPage::tipText);
+    if (!registry.Find("OrviUiTipBuyPower"))
+        registry.Register<OrviUiTipBuyPower>("OrviUiTipBuyPower").Field("tip", &OrviUiTipBuyPower::tip);
+    if (!registry.Find("OrviUiRoleInfoChangeTipItem"))
+        registry.Register<OrviUiRoleInfoChangeTipItem>("OrviUiRoleInfoChangeTipItem")
+            .Field("icon", &OrviUiRoleInfoChangeTipItem::icon)
+            .Field("valueText", &OrviUiRoleInfoChangeTipItem::valueText);
+    if (!registry.Find("OrviUiRoleInfoChangeTip"))
+        registry.Register<OrviUiRoleInfoChangeTip>("OrviUiRoleInfoChangeTip")
+            .Field("itemObj", &OrviUiRoleInfoChangeTip::itemObj);
+    if (!registry.Find("OrviUiTip"))
+        registry.Register<OrviUiTip>("OrviUiTip")
+            .Field("tipObj1", &OrviUiTip::tipObj1)
+            .Field("tipObj2", &OrviUiTip::tipObj2)
+            .Field("tipObj3", &OrviUiTip::tipObj3)
+            .Field("buyPower", &OrviUiTip::buyPower)
+            .Field("roleInfoChangeTip", &OrviUiTip::roleInfoChangeTip);
+    if (!registry.Find("OrviUiErrorTip")) registry.Register<OrviUiErrorTip>("OrviUiErrorTip");
+    if (!registry.Find("OrviUiMyInfoItem"))
+        registry.Register<OrviUiMyInfoItem>("OrviUiMyInfoItem")
+            .Field("addBtn", &OrviUiMyInfoItem::addBtn)
+            .Field("valText", &OrviUiMyInfoItem::valText)
+            .Field("icon", &OrviUiMyInfoItem::icon)
+            .Field("itemType", &OrviUiMyInfoItem::itemType);
+    if (!registry.Find("OrviUiMyInfo"))
+        registry.Register<OrviUiMyInfo>("OrviUiMyInfo").Field("itemList", &OrviUiMyInfo::itemList);
+    if (!registry.Find("OrviUiGirlInfo"))
+        registry.Register<OrviUiGirlInfo>("OrviUiGirlInfo")
+            .Field("orviIconTexture", &OrviUiGirlInfo::orviIconTexture)
+            .Field("suvexIconTexture", &OrviUiGirlInfo::suvexIconTexture)
+            .Field("icon", &OrviUiGirlInfo::icon)
+            .Field("iconBtn", &OrviUiGirlInfo::iconBtn)
+            .Field("favorText", &OrviUiGirlInfo::favorText);
+    if (!registry.Find("OrviUiPopPrize")) registry.Register<OrviUiPopPrize>("OrviUiPopPrize");
+    if (!registry.Find("OrviUiCard"))
+        registry.Register<OrviUiCard>("OrviUiCard")
+            .Field("frameS", &OrviUiCard::frameS)
+            .Field("frameA", &OrviUiCard::frameA)
+            .Field("frameB", &OrviUiCard::frameB)
+            .Field("frameC", &OrviUiCard::frameC)
+            .Field("qualityS", &OrviUiCard::qualityS)
+            .Field("qualityA", &OrviUiCard::qualityA)
+            .Field("qualityB", &OrviUiCard::qualityB)
+            .Field("qualityC", &OrviUiCard::qualityC)
+            .Field("pieceS", &OrviUiCard::pieceS)
+            .Field("pieceA", &OrviUiCard::pieceA)
+            .Field("pieceB", &OrviUiCard::pieceB)
+            .Field("pieceC", &OrviUiCard::pieceC)
+            .Field("cardBtn", &OrviUiCard::cardBtn)
+            .Field("frameImg", &OrviUiCard::frameImg)
+            .Field("maskImg", &OrviUiCard::maskImg)
+            .Field("qualityIcon", &OrviUiCard::qualityIcon)
+            .Field("nameText", &OrviUiCard::nameText)
+            .Field("levelText", &OrviUiCard::levelText)
+            .Field("levelUpArrowImg", &OrviUiCard::levelUpArrowImg)
+            .Field("icon", &OrviUiCard::icon)
+            .Field("videoIcon", &OrviUiCard::videoIcon)
+            .Field("pieceIcon", &OrviUiCard::pieceIcon)
+            .Field("pieceText", &OrviUiCard::pieceText)
+            .Field("labelIconList", &OrviUiCard::labelIconList)
+            .Field("cardScale", &OrviUiCard::cardScale);
+    if (!registry.Find("OrviUi"))
+        registry.Register<OrviUi>("OrviUi")
+            .Field("popPrize", &OrviUi::popPrize)
+            .Field("errorTip", &OrviUi::errorTip)
+            .Field("tip", &OrviUi::tip);
+}
