@@ -276,13 +276,7 @@ TEST_F(CompanyReplies, RefusalsTellTheirReceiverAndLog) {
     HoldCards(data());
     HoldNodes(data());
     HoldRanking(data());
-    struct Case {
-        const char* method;
-        ReplyArgs args;
-        std::vector<std::string> receiver;
-        std::string line;
-    };
-    const Case cases[] = {
+    RunRefusals({
         {"RtGetCharacterList", Refusal<SC_PlayerCharacterList>(-1), {}, "SC_PlayerCharacterList : -1"},
         {"RtcharacterLevelUp",
          Make<SC_PlayerCharacterLevelUp>([](auto& m) {
@@ -366,10 +360,7 @@ TEST_F(CompanyReplies, RefusalsTellTheirReceiverAndLog) {
          Refusal<SC_InvitationLable>(-4),
          {"OrviUiInvitation.AddLabelFail -4"},
          "SC_InvitationLable : -4"},
-    };
-    for (const Case& c : cases) ExpectRefused(c.method, c.args, c.receiver, c.line);
-    Detach();
-    for (const Case& c : cases) ExpectRefused(c.method, c.args, {}, c.line);
+    });
 }
 
 // Ids the records do not hold, missing records and negative counts: nothing

@@ -216,13 +216,7 @@ TEST_F(ItemReplies, WithoutTheRootNothingChangesOrShows) { RunRowsWithoutRoot(It
 TEST_F(ItemReplies, RefusalsTellTheirReceiverAndLog) {
     HoldFiveAndSix(data());
     data().sign->SaveSign(2, 1);
-    struct Case {
-        const char* method;
-        ReplyArgs args;
-        std::vector<std::string> receiver;
-        std::string line;
-    };
-    const Case cases[] = {
+    RunRefusals({
         {"RtGetEquipList", Refusal<SC_PlayerItemList>(-3), {}, "SC_PlayerItemList : -3"},
         {"RtUseEquip", Refusal<SC_PlayerUseItem>(-4), {"OrviUiEquipUse.UseFail -4"}, "SC_PlayerUseItem : -4"},
         {"RtUseWeiXinEquip", Refusal<SC_WXVideoChat>(-5), {"OrviUiEquipWeiXinUse.UseFail -5"}, "SC_WXVideoChat : -5"},
@@ -252,12 +246,7 @@ TEST_F(ItemReplies, RefusalsTellTheirReceiverAndLog) {
         {"RtSaveGuide", Refusal<SC_PlayerGuideStep>(-1), {}, "SC_PlayerGuideStep : -1"},
         {"RtGetWeiXinRecordList", Refusal<SC_PlayerWechatList>(-1), {}, "SC_PlayerWechatList : -1"},
         {"RtGetPhoneRecordList", Refusal<SC_PlayerPhoneList>(-1), {}, "SC_PlayerPhoneList : -1"},
-    };
-    for (const Case& c : cases) ExpectRefused(c.method, c.args, c.receiver, c.line);
-
-    // Without the root only the log line is left.
-    Detach();
-    for (const Case& c : cases) ExpectRefused(c.method, c.args, {}, c.line);
+    });
 }
 
 TEST_F(ItemReplies, BindingRefusalsAreWordedByCodeWithoutALogLine) {

@@ -176,13 +176,7 @@ TEST_F(StoryReplies, WithoutTheRootNothingChangesOrShows) { RunRowsWithoutRoot(S
 TEST_F(StoryReplies, RefusalsTellTheirReceiverAndLog) {
     HoldMails(data());
     data().role->money = 100;
-    struct Case {
-        const char* method;
-        ReplyArgs args;
-        std::vector<std::string> receiver;
-        std::string line;
-    };
-    const Case cases[] = {
+    RunRefusals({
         {"RtGetStroyLine", Refusal<SC_PlayerMainSchemeList>(-1), {}, "SC_PlayerMainSchemeList : -1"},
         {"RtStroyLineAdd", Refusal<SC_PlayerSchemeAdd>(-1), {}, "SC_PlayerSchemeAdd : -1"},
         {"RtStroyLineRun",
@@ -220,10 +214,7 @@ TEST_F(StoryReplies, RefusalsTellTheirReceiverAndLog) {
          }),
          {},
          "SC_DeleteMail : -1"},
-    };
-    for (const Case& c : cases) ExpectRefused(c.method, c.args, c.receiver, c.line);
-    Detach();
-    for (const Case& c : cases) ExpectRefused(c.method, c.args, {}, c.line);
+    });
 }
 
 TEST_F(StoryReplies, MailsNotHeldAndAMissingHeadAreLogged) {

@@ -158,6 +158,19 @@ protected:
         EXPECT_EQ(log.Lines(), std::vector<std::string>{line});
         EXPECT_EQ(Fingerprint(data()), kept);
     }
+    // Refusals: each with the root (its receiver's calls and the log line),
+    // then each again without it (only the log line).
+    struct Refused {
+        const char* method;
+        ReplyArgs args;
+        std::vector<std::string> receiver;
+        std::string line;
+    };
+    void RunRefusals(const std::vector<Refused>& cases) {
+        for (const Refused& c : cases) ExpectRefused(c.method, c.args, c.receiver, c.line);
+        Detach();
+        for (const Refused& c : cases) ExpectRefused(c.method, c.args, {}, c.line);
+    }
     OrviData& data() { return *orvi.data; }
 
     // Runs the reply method of that name with the reply, as the queue does.
