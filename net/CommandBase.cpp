@@ -41,6 +41,7 @@ uint64_t CommandBase::Hash(std::string_view name) {
 
 void CommandBase::Add(std::string name, Handler handler) {
     if (!handler) return;
+    resolved_.fill(Resolved{});
     uint64_t hash = Hash(name);
     if (!slots_.empty()) {
         size_t mask = slots_.size() - 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -26,9 +27,11 @@ public:
     virtual void Init() {}
     virtual void Destroy() {}
 
-    // Runs the reply method of that name; an unknown name is ignored.
-    void Analytical(std::string_view name, const ReplyArgs& args) const {
-        if (const Handler* h = Find(name)) {
+    // Runs the reply method of that name; an unknown name is ignored. A
+    // static name (one that lives as long as the process, unchanged) is
+    // found once and then known by its address.
+    void Analytical(std::string_view name, const ReplyArgs& args, bool staticName = false) const {
+        if (const Handler* h = staticName ? FindStatic(name) : Find(name)) {
             (*h)(args);
         } else {
             plat::Log(owner_ + ": no method " + std::string(name));
@@ -92,6 +95,14 @@ private:
             if (s.hash == hash && s.name == name) return &s.handler;
         }
     }
+    const Handler* FindStatic(std::string_view name) const {
+        uint64_t at = reinterpret_cast<uintptr_t>(name.data()) * 0x9E3779B97F4A7C15ull;
+        Resolved& r = resolved_[at >> (64 - kResolvedBits)];
+        if (r.name == name.data() && r.size == name.size()) return r.handler;
+        const Handler* h = Find(name);
+        if (h) r = Resolved{name.data(), name.size(), h};
+        return h;
+    }
     // Method names are short and mostly share their first letters, so the
     // length and the last eight bytes tell them apart well enough.
     static uint64_t Hash(std::string_view name);
@@ -100,4 +111,14 @@ private:
     // Open addressing, a power of two in size, at most half full.
     std::vector<Slot> slots_;
     size_t count_ = 0;
+
+    // Methods found by static name, by the name's address; emptied whenever
+    // a method is added (the table may move).
+    struct Resolved {
+        const char* name = nullptr;
+        size_t size = 0;
+        const Handler* handler = nullptr;
+    };
+    static constexpr unsigned kResolvedBits = 4;
+    mutable std::array<Resolved, size_t{1} << kResolvedBits> resolved_{};
 };

@@ -11,7 +11,7 @@ void CommandMgr::Init() {
         if (c) c->Init();
 }
 
-void CommandMgr::Analytical(int command, std::string_view name, const ReplyArgs& args) {
+void CommandMgr::Analytical(int command, std::string_view name, const ReplyArgs& args, bool staticName) {
     CommandBase* target = nullptr;
     switch (command) {
         case CommandDef::LOGIN:
@@ -29,5 +29,5 @@ void CommandMgr::Analytical(int command, std::string_view name, const ReplyArgs&
         default:
             break;
     }
-    if (target) target->Analytical(name, args);
+    if (target) target->Analytical(name, args, staticName);
 }

@@ -22,8 +22,9 @@ public:
     // Makes login, recharge, Suvex and Orvi in this order and runs each Init.
     void Init();
     void Run(float time) { (void)time; }
-    // Any other number is ignored.
-    void Analytical(int command, std::string_view name, const ReplyArgs& args);
+    // Any other number is ignored. staticName: the name lives as long as
+    // the process, unchanged (see CommandBase::Analytical).
+    void Analytical(int command, std::string_view name, const ReplyArgs& args, bool staticName = false);
 
     std::unique_ptr<CommandBase> login;
     std::unique_ptr<CommandRecharge> recharge;

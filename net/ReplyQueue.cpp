@@ -57,7 +57,7 @@ ReplyQueue::Batch::~Batch() {
     }
 }
 
-void ReplyQueue::MethodViewResponse(int command, std::string_view method, ReplyArgs args) {
+void ReplyQueue::MethodViewResponse(int command, MethodName method, ReplyArgs args) {
     if (BatchState* batch = openBatch) {
         Held& h = batch->For(this);
         uint64_t clears = Clears();
@@ -120,7 +120,7 @@ void ReplyQueue::CheckParamQueue(CommandMgr* commandMgr) {
         ReplyEntry& entry = draining_[i];
         drainLeft_.store(n - i - 1, std::memory_order_relaxed);
         try {
-            if (commandMgr) commandMgr->Analytical(entry.command, entry.method(), entry.args);
+            if (commandMgr) commandMgr->Analytical(entry.command, entry.method(), entry.args, entry.staticName());
             entry.args = ReplyArgs();
         } catch (const std::exception& e) {
             NetService::tools::DebugLog("reply method " + std::string(entry.method()) + " failed: " + e.what());

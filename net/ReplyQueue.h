@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "net/IReadMessage.h"
+#include "net/MethodName.h"
 
 class CommandMgr;
 
@@ -34,51 +35,61 @@ private:
     value_type arg_;
 };
 
-// One queued reply: command number, reply-method name, arguments, in one
-// cache line. Names of up to kInlineName bytes are kept in the entry itself,
-// longer ones on the heap.
+// One queued reply: command number, reply-method name, arguments. A static
+// name is carried as its pointer; any other is copied to the heap.
 struct ReplyEntry {
-    static constexpr size_t kInlineName = 40;
-
     ReplyEntry() = default;
-    ReplyEntry(int command, std::string_view method, ReplyArgs args)
-        : args(std::move(args)), command(command), length_(static_cast<uint32_t>(method.size())) {
-        if (method.size() > kInlineName) long_ = new char[method.size()];
-        std::memcpy(length_ > kInlineName ? long_ : inline_, method.data(), method.size());
+    ReplyEntry(int command, MethodName method, ReplyArgs args) : args(std::move(args)), command(command) {
+        std::string_view name = method.view();
+        uint32_t size = static_cast<uint32_t>(name.size());
+        if (method.IsStatic() || size == 0) {
+            name_ = size == 0 ? "" : name.data();
+            size_ = size;
+        } else {
+            char* copy = new char[size];
+            std::memcpy(copy, name.data(), size);
+            name_ = copy;
+            size_ = size | kOwned;
+        }
     }
     ReplyEntry(ReplyEntry&& other) noexcept
-        : args(std::move(other.args)), command(other.command), length_(other.length_) {
-        std::memcpy(inline_, other.inline_, kInlineName);  // the name, or the pointer to it
-        other.length_ = 0;
+        : args(std::move(other.args)), command(other.command), size_(other.size_), name_(other.name_) {
+        other.Forget();
     }
     ReplyEntry& operator=(ReplyEntry&& other) noexcept {
         if (this == &other) return *this;
         Release();
         args = std::move(other.args);
         command = other.command;
-        length_ = other.length_;
-        std::memcpy(inline_, other.inline_, kInlineName);
-        other.length_ = 0;
+        size_ = other.size_;
+        name_ = other.name_;
+        other.Forget();
         return *this;
     }
     ~ReplyEntry() { Release(); }
 
-    std::string_view method() const { return {length_ > kInlineName ? long_ : inline_, length_}; }
+    std::string_view method() const { return {name_, size_ & ~kOwned}; }
+    // True when the name lives as long as the process (its pointer names it).
+    bool staticName() const { return (size_ & kOwned) == 0; }
 
     ReplyArgs args;
     int command = 0;
 
 private:
+    // The high bit of size_: name_ is a copy of this entry's own.
+    static constexpr uint32_t kOwned = uint32_t{1} << 31;
+
     void Release() {
-        if (length_ > kInlineName) delete[] long_;
-        length_ = 0;
+        if (size_ & kOwned) delete[] name_;
+        Forget();
+    }
+    void Forget() {
+        name_ = "";
+        size_ = 0;
     }
 
-    uint32_t length_ = 0;
-    union {
-        char inline_[kInlineName] = {};
-        char* long_;  // a name longer than kInlineName
-    };
+    uint32_t size_ = 0;
+    const char* name_ = "";
 };
 
 // A handler's reply queue. The listener thread enqueues; once a frame the
@@ -106,7 +117,7 @@ public:
     ReplyQueue(const ReplyQueue&) = delete;
     ReplyQueue& operator=(const ReplyQueue&) = delete;
 
-    void MethodViewResponse(int command, std::string_view method, ReplyArgs args);
+    void MethodViewResponse(int command, MethodName method, ReplyArgs args);
     // A reply method that fails is logged and dropped, and ends this drain;
     // the entries after it stay queued, in order.
     void CheckParamQueue(CommandMgr* commandMgr);

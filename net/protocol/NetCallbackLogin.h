@@ -22,7 +22,7 @@ public:
     void CheckParamQueue(CommandMgr* commandMgr) override { _paramQueue.CheckParamQueue(commandMgr); }
     void Clear() override { _paramQueue.Clear(); }
 
-    void MethodViewResponse(int command, std::string_view method, ReplyArgs list) {
+    void MethodViewResponse(int command, MethodName method, ReplyArgs list) {
         _paramQueue.MethodViewResponse(command, method, std::move(list));
     }
 

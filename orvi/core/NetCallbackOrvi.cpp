@@ -130,10 +130,10 @@ const char* NetCallbackOrvi::MethodOf(int16_t protocol) {
     return nullptr;
 }
 
-#define NET_CALLBACK_ORVI_OPERATION(Reply, operation)                           \
-    void NetCallbackOrvi::operation(void*, std::shared_ptr<Reply> message) {    \
-        if (const char* method = ReplyMethod<Reply>::name)                      \
-            MethodViewResponse(CommandDef::ORVI, method, {std::move(message)}); \
+#define NET_CALLBACK_ORVI_OPERATION(Reply, operation)                                               \
+    void NetCallbackOrvi::operation(void*, std::shared_ptr<Reply> message) {                        \
+        if (const char* method = ReplyMethod<Reply>::name)                                          \
+            MethodViewResponse(CommandDef::ORVI, MethodName::Static(method), {std::move(message)}); \
     }
 QUON_GAME_REPLIES(NET_CALLBACK_ORVI_OPERATION)
 #undef NET_CALLBACK_ORVI_OPERATION

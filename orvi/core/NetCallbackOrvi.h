@@ -27,8 +27,8 @@ public:
     void CheckParamQueue(CommandMgr* commandMgr) override { _paramQueue.CheckParamQueue(commandMgr); }
     void Clear() override { _paramQueue.Clear(); }
 
-    void MethodViewResponse(int command, std::string_view method, ReplyArgs list) {
-        _paramQueue.MethodViewResponse(command, std::move(method), std::move(list));
+    void MethodViewResponse(int command, MethodName method, ReplyArgs list) {
+        _paramQueue.MethodViewResponse(command, method, std::move(list));
     }
 
 #define NET_CALLBACK_ORVI_OPERATION(Reply, operation) \

@@ -97,4 +97,40 @@ TEST(CommandTable, ATypedMethodTakesItsTypeOrADerivedOneAndRefusesTheRest) {
     EXPECT_TRUE(log.Contains("RtTyped: unexpected argument"));
 }
 
+// Static names, more than the methods found by name's address are kept for,
+// so some of them share a place there.
+constexpr const char* kStatic[] = {"RtS0",  "RtS1",  "RtS2",  "RtS3",  "RtS4",  "RtS5",  "RtS6",  "RtS7",
+                                   "RtS8",  "RtS9",  "RtS10", "RtS11", "RtS12", "RtS13", "RtS14", "RtS15",
+                                   "RtS16", "RtS17", "RtS18", "RtS19", "RtS20", "RtS21", "RtS22", "RtS23"};
+
+TEST(CommandTable, StaticNamesKeepReachingTheirMethodsAsTheTableChanges) {
+    plat::LogCapture log;
+    Table t;
+    std::vector<int> expected;
+    for (int i = 0; i < 24; ++i) t.Add(kStatic[i], 200 + i);
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 24; ++i) {
+            t.Analytical(kStatic[i], {}, true);
+            expected.push_back(200 + i);
+        }
+    }
+    EXPECT_EQ(t.calls, expected);
+
+    // Unknown when first asked for, then added; a replaced method; then the
+    // table grows, so every method moves.
+    static constexpr const char* kLate = "RtLate";
+    t.Analytical(kLate, {}, true);
+    EXPECT_TRUE(log.Contains("Table: no method RtLate"));
+    t.Add(kLate, 301);
+    t.Add(kStatic[3], 300);
+    t.calls.clear();
+    t.Analytical(kLate, {}, true);
+    t.Analytical(kStatic[3], {}, true);
+    for (int i = 0; i < 40; ++i) t.Add("RtMore" + std::to_string(i), 400 + i);
+    t.Analytical(kStatic[3], {}, true);
+    t.Analytical(kStatic[5], {}, true);
+    t.Analytical(kLate, {}, true);
+    EXPECT_EQ(t.calls, (std::vector<int>{301, 300, 300, 205, 301}));
+}
+
 }  // namespace

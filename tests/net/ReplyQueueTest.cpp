@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "net/ClientSocket.h"
@@ -129,6 +130,37 @@ public:
     }
     int calls = 0;
 };
+
+TEST_F(Drain, RecreatedCommandObjectsGetTheRepliesQueuedAfterwards) {
+    queue.MethodViewResponse(1, "RtEcho", Echo(1));
+    queue.CheckParamQueue(&mgr);
+    EXPECT_EQ(cmd->values, (std::vector<int>{1}));
+    mgr.Init();  // the old command object is gone
+    auto* fresh = static_cast<TestCommand*>(mgr.login.get());
+    queue.MethodViewResponse(1, "RtEcho", Echo(2));
+    queue.CheckParamQueue(&mgr);
+    EXPECT_EQ(fresh->values, (std::vector<int>{2}));
+}
+
+TEST_F(Drain, ANameThatIsNotStaticIsCopiedByItsEntry) {
+    {
+        std::string name = "RtEcho";
+        queue.MethodViewResponse(1, name, Echo(1));
+        name = "RtNope";
+        queue.MethodViewResponse(1, std::string_view(name), Echo(2));
+        name = "RtEchoAndSomeMoreSoThatTheStorageIsReplaced";
+    }
+    queue.MethodViewResponse(1, MethodName::Static(LongNameCommand::kName), Echo(3));  // no such method here
+    std::thread listener([&] {
+        ReplyQueue::Batch batch;
+        std::string name = "RtEcho";
+        for (int v : {4, 5}) queue.MethodViewResponse(1, name, Echo(v));
+    });
+    listener.join();
+    EXPECT_EQ(queue.Count(), 5u);
+    queue.CheckParamQueue(&mgr);
+    EXPECT_EQ(cmd->values, (std::vector<int>{1, 4, 5}));
+}
 
 TEST(ReplyBatch, EntriesHeldOnAThreadArriveTogetherInOrderWhenItCloses) {
     CommandMgr mgr;
