@@ -1,6 +1,8 @@
 #include "orvi/ui/OrviUi.h"
 
+#include "orvi/ui/OrviUiEffect.h"
 #include "orvi/ui/OrviUiErrorTip.h"
+#include "orvi/ui/OrviUiLoadingRes.h"
 #include "orvi/ui/OrviUiPopPrize.h"
 #include "orvi/ui/OrviUiTip.h"
 
@@ -82,7 +84,11 @@ bool OrviUi::GuideIsGuideNow() {
 
 void OrviUi::ActivityOpen() { Report("OrviUiActivity.Open"); }
 
-void OrviUi::EffectClear() { Report("OrviUiEffect.Clear"); }
+// Still reported: the watchers follow the page changes by it.
+void OrviUi::EffectClear() {
+    Report("OrviUiEffect.Clear");
+    if (effect) effect->Clear();
+}
 
 void OrviUi::IndexTopMenuUpdateUi() { Report("OrviUiIndexTopMenu.UpdateUi"); }
 
@@ -327,6 +333,12 @@ const PageScreen* ScreenOf(OrviUi::UI_PAGE page) {
 }  // namespace
 
 void OrviUi::InitScreens() {
+    if (!effect) {
+        OrviUiEffect* made = object()->GetComponent<OrviUiEffect>();
+        effect = plat::RefOf(made ? made : object()->AddComponent<OrviUiEffect>());
+    }
+    effect->Init();
+    if (loadingRes) loadingRes->Init();
     if (popPrize) popPrize->Init();
     if (errorTip) errorTip->Init();
     if (tip) tip->Init();
@@ -334,12 +346,15 @@ void OrviUi::InitScreens() {
 }
 
 void OrviUi::RunScreens(float time) {
+    if (loadingRes) loadingRes->Run(time);
     if (popPrize) popPrize->Run(time);
     if (errorTip) errorTip->Run(time);
     if (tip) tip->Run(time);
+    if (effect) effect->Run(time);
 }
 
 void OrviUi::UpdateUi() {
+    if (loadingRes) loadingRes->UpdateUi();
     if (popPrize) popPrize->UpdateUi();
     if (errorTip) errorTip->UpdateUi();
     if (tip) tip->UpdateUi();
@@ -358,12 +373,15 @@ void OrviUi::CloseUi(UI_PAGE page) {
 }
 
 void OrviUi::CloseAll() {
-    for (const char* call :
-         {"OrviUiIndex.Close", "OrviUiStroyLine.Close", "OrviUiStroy.Close", "OrviUiStroySettlement.Close",
-          "OrviUiGallery.Close", "OrviUiShop.Close", "OrviUiBag.Close", "OrviUiDaily.Close", "OrviUiMessage.Close",
-          "OrviUiChapter.Close", "OrviUiCompany.Close", "OrviUiWardrobe.Close", "OrviUiMail.Close",
-          "OrviUiLuckDraw.Close", "OrviUiLoadingRes.Close"})
+    for (const char* call : {"OrviUiIndex.Close", "OrviUiStroyLine.Close", "OrviUiStroy.Close",
+                             "OrviUiStroySettlement.Close", "OrviUiGallery.Close", "OrviUiShop.Close",
+                             "OrviUiBag.Close", "OrviUiDaily.Close", "OrviUiMessage.Close", "OrviUiChapter.Close",
+                             "OrviUiCompany.Close", "OrviUiWardrobe.Close", "OrviUiMail.Close", "OrviUiLuckDraw.Close"})
         Report(call);
+    if (loadingRes)
+        loadingRes->Close();
+    else
+        Report("OrviUiLoadingRes.Close");
     if (popPrize) popPrize->Close();
     if (errorTip) errorTip->Close();
     if (tip) tip->Close();

@@ -11,7 +11,9 @@
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 
+class OrviUiEffect;
 class OrviUiErrorTip;
+class OrviUiLoadingRes;
 class OrviUiPopPrize;
 class OrviUiTip;
 
@@ -29,8 +31,8 @@ public:
     // Pages.
     // Screens still to come: index, stroyLine, stroy, stroySettlement,
     // gallery, shop, bag, daily, message, chapter, company, wardrobe, mail,
-    // luckDraw, loadingRes, equipNumInfo, guide, rename and the effects; their
-    // calls below are only reported.
+    // luckDraw, equipNumInfo, guide and rename; their calls below are only
+    // reported.
     enum class UI_PAGE : int32_t {
         NULL_ = 0,
         INDEX = 1,
@@ -55,6 +57,9 @@ public:
         WARDROBE = 20,
     };
 
+    // Made by Init on the root's own object.
+    plat::Ref<OrviUiEffect> effect;
+    plat::Ref<OrviUiLoadingRes> loadingRes;
     plat::Ref<OrviUiPopPrize> popPrize;
     plat::Ref<OrviUiErrorTip> errorTip;
     plat::Ref<OrviUiTip> tip;

@@ -2,13 +2,19 @@
 
 #include "orvi/ui/OrviUi.h"
 #include "orvi/ui/OrviUiCard.h"
+#include "orvi/ui/OrviUiEffect.h"
+#include "orvi/ui/OrviUiEffectItem.h"
 #include "orvi/ui/OrviUiErrorTip.h"
+#include "orvi/ui/OrviUiExchange.h"
 #include "orvi/ui/OrviUiGirlInfo.h"
+#include "orvi/ui/OrviUiLoadingRes.h"
+#include "orvi/ui/OrviUiLoadingResNormal.h"
 #include "orvi/ui/OrviUiMyInfo.h"
 #include "orvi/ui/OrviUiMyInfoItem.h"
 #include "orvi/ui/OrviUiPopPrize.h"
 #include "orvi/ui/OrviUiRoleInfoChangeTip.h"
 #include "orvi/ui/OrviUiRoleInfoChangeTipItem.h"
+#include "orvi/ui/OrviUiRulePage.h"
 #include "orvi/ui/OrviUiTip.h"
 #include "orvi/ui/OrviUiTipBuyPower.h"
 #include "orvi/ui/OrviUiTipPage.h"
@@ -80,8 +86,28 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("pieceText", &OrviUiCard::pieceText)
             .Field("labelIconList", &OrviUiCard::labelIconList)
             .Field("cardScale", &OrviUiCard::cardScale);
+    if (!registry.Find("OrviUiEffectItem"))
+        registry.Register<OrviUiEffectItem>("OrviUiEffectItem")
+            .Field("effectType", &OrviUiEffectItem::effectType)
+            .Field("isLoop", &OrviUiEffectItem::isLoop)
+            .Field("effectTime", &OrviUiEffectItem::effectTime);
+    if (!registry.Find("OrviUiEffect")) registry.Register<OrviUiEffect>("OrviUiEffect");
+    if (!registry.Find("OrviUiLoadingResNormal"))
+        registry.Register<OrviUiLoadingResNormal>("OrviUiLoadingResNormal")
+            .Field("bgImg", &OrviUiLoadingResNormal::bgImg)
+            .Field("progressText", &OrviUiLoadingResNormal::progressText)
+            .Field("progressBarBg", &OrviUiLoadingResNormal::progressBarBg)
+            .Field("progressBar", &OrviUiLoadingResNormal::progressBar);
+    if (!registry.Find("OrviUiLoadingRes"))
+        registry.Register<OrviUiLoadingRes>("OrviUiLoadingRes").Field("normal", &OrviUiLoadingRes::normal);
+    if (!registry.Find("OrviUiRulePage"))
+        registry.Register<OrviUiRulePage>("OrviUiRulePage")
+            .Field("closeBtn", &OrviUiRulePage::closeBtn)
+            .Field("ruleText", &OrviUiRulePage::ruleText);
+    if (!registry.Find("OrviUiExchange")) registry.Register<OrviUiExchange>("OrviUiExchange");
     if (!registry.Find("OrviUi"))
         registry.Register<OrviUi>("OrviUi")
+            .Field("loadingRes", &OrviUi::loadingRes)
             .Field("popPrize", &OrviUi::popPrize)
             .Field("errorTip", &OrviUi::errorTip)
             .Field("tip", &OrviUi::tip);

@@ -1,0 +1,1 @@
+#include "orvi/ui/OrviUiExchange.h"

@@ -1,0 +1,54 @@
+#include "orvi/ui/OrviUiLoadingResNormal.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "orvi/core/Orvi.h"
+#include "orvi/core/OrviResources.h"
+#include "orvi/ui/OrviUiIcons.h"
+#include "orvi/ui/OrviUiLinks.h"
+
+std::string OrviUiLoadingResNormal::PlainDecimal(float value) {
+    if (!std::isfinite(value)) return "0";
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    if (ec != std::errc()) return "0";
+    std::string out(buf, end);
+    return out == "-0" ? "0" : out;
+}
+
+std::string OrviUiLoadingResNormal::ProgressText(float p) {
+    return std::string(PROGRESS_PREFIX) + PlainDecimal(p * 100).substr(0, 5) + "%";
+}
+
+void OrviUiLoadingResNormal::Init() {
+    Clear();
+    Close();
+}
+
+void OrviUiLoadingResNormal::Clear() { SetProgress(0); }
+
+void OrviUiLoadingResNormal::Open() {
+    if (bgImg) {
+        Orvi* orvi = Orvi::Current();
+        const OrviResources* resources = orvi && orvi->resources ? orvi->resources.get() : nullptr;
+        plat::TexturePtr bg;
+        if (OrviUiLinks::IsOrviGame())
+            bg = OrviUiIcons::Found(resources ? resources->GetLoadingResBg() : nullptr, "loading background");
+        else if (OrviUiLinks::IsSuvexGame())
+            bg = OrviUiIcons::Found(resources ? resources->GetLoadingResSuvexBg() : nullptr,
+                                    "loading background (Suvex)");
+        bgImg->SetTexture(bg);
+        if (bg) bgImg->SetNativeSize();
+    }
+    object()->SetActive(true);
+}
+
+void OrviUiLoadingResNormal::Close() { object()->SetActive(false); }
+
+bool OrviUiLoadingResNormal::IsOpen() const { return object()->activeSelf(); }
+
+void OrviUiLoadingResNormal::SetProgress(float p) {
+    if (progressText) progressText->SetText(ProgressText(p));
+    if (progressBar) progressBar->SetFillAmount(p);
+}
