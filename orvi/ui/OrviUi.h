@@ -12,6 +12,7 @@
 #include "platform/core/Ref.h"
 
 class OrviUiErrorTip;
+class OrviUiIndex;
 class OrviUiPopPrize;
 class OrviUiTip;
 
@@ -27,7 +28,7 @@ public:
     void UpdateRoleInfo();
 
     // Pages.
-    // Screens still to come: index, stroyLine, stroy, stroySettlement,
+    // Screens still to come: stroyLine, stroy, stroySettlement,
     // gallery, shop, bag, daily, message, chapter, company, wardrobe, mail,
     // luckDraw, loadingRes, equipNumInfo, guide, rename and the effects; their
     // calls below are only reported.
@@ -55,6 +56,7 @@ public:
         WARDROBE = 20,
     };
 
+    plat::Ref<OrviUiIndex> index;
     plat::Ref<OrviUiPopPrize> popPrize;
     plat::Ref<OrviUiErrorTip> errorTip;
     plat::Ref<OrviUiTip> tip;
