@@ -2,6 +2,10 @@
 
 #include "orvi/ui/OrviUiEffect.h"
 #include "orvi/ui/OrviUiErrorTip.h"
+#include "orvi/ui/OrviUiIndex.h"
+#include "orvi/ui/OrviUiIndexBottomMenu.h"
+#include "orvi/ui/OrviUiIndexLeftMenu.h"
+#include "orvi/ui/OrviUiIndexTopMenu.h"
 #include "orvi/ui/OrviUiLoadingRes.h"
 #include "orvi/ui/OrviUiPopPrize.h"
 #include "orvi/ui/OrviUiTip.h"
@@ -62,18 +66,28 @@ void OrviUi::Init() { InitScreens(); }
 
 void OrviUi::Run(float time) { RunScreens(time); }
 
-void OrviUi::UpdateRoleInfo() { Report("OrviUi.UpdateRoleInfo"); }
+void OrviUi::UpdateRoleInfo() {
+    if (index) index->UpdateRoleInfo();
+    Report("OrviUi.UpdateRoleInfo");
+}
 
 void OrviUi::IndexChangeBgVideo(int bgID) {
-    (void)bgID;
-    Report("OrviUiIndex.ChangeBgVideo");
+    if (index)
+        index->ChangeBgVideo(bgID);
+    else
+        Report("OrviUiIndex.ChangeBgVideo");
 }
 
 void OrviUi::CompanyWardrobeUpdateUi() { Report("OrviUiCompanyWardrobe.UpdateUi"); }
 
 void OrviUi::WardrobeUpdateUi() { Report("OrviUiWardrobe.UpdateUi"); }
 
-void OrviUi::IndexBottomMenuUpdateUi() { Report("OrviUiIndexBottomMenu.UpdateUi"); }
+void OrviUi::IndexBottomMenuUpdateUi() {
+    if (index && index->bottomMenu)
+        index->bottomMenu->UpdateUi();
+    else
+        Report("OrviUiIndexBottomMenu.UpdateUi");
+}
 
 void OrviUi::GuideStartGuide() { Report("OrviUiGuide.StartGuide"); }
 
@@ -90,9 +104,19 @@ void OrviUi::EffectClear() {
     if (effect) effect->Clear();
 }
 
-void OrviUi::IndexTopMenuUpdateUi() { Report("OrviUiIndexTopMenu.UpdateUi"); }
+void OrviUi::IndexTopMenuUpdateUi() {
+    if (index && index->topMenu)
+        index->topMenu->UpdateUi();
+    else
+        Report("OrviUiIndexTopMenu.UpdateUi");
+}
 
-void OrviUi::IndexLeftMenuUpdateUi() { Report("OrviUiIndexLeftMenu.UpdateUi"); }
+void OrviUi::IndexLeftMenuUpdateUi() {
+    if (index && index->leftMenu)
+        index->leftMenu->UpdateUi();
+    else
+        Report("OrviUiIndexLeftMenu.UpdateUi");
+}
 
 void OrviUi::MyInfoUpdateUi() { Report("OrviUiMyInfo.UpdateUi"); }
 
@@ -338,6 +362,7 @@ void OrviUi::InitScreens() {
         effect = plat::RefOf(made ? made : object()->AddComponent<OrviUiEffect>());
     }
     effect->Init();
+    if (index) index->Init();
     if (loadingRes) loadingRes->Init();
     if (popPrize) popPrize->Init();
     if (errorTip) errorTip->Init();
@@ -346,6 +371,7 @@ void OrviUi::InitScreens() {
 }
 
 void OrviUi::RunScreens(float time) {
+    if (index) index->Run(time);
     if (loadingRes) loadingRes->Run(time);
     if (popPrize) popPrize->Run(time);
     if (errorTip) errorTip->Run(time);
@@ -354,6 +380,7 @@ void OrviUi::RunScreens(float time) {
 }
 
 void OrviUi::UpdateUi() {
+    if (index) index->UpdateUi();
     if (loadingRes) loadingRes->UpdateUi();
     if (popPrize) popPrize->UpdateUi();
     if (errorTip) errorTip->UpdateUi();
@@ -364,12 +391,18 @@ void OrviUi::OpenUi(UI_PAGE page) {
     EffectClear();
     const PageScreen* screen = ScreenOf(page);
     uiPage = screen ? page : UI_PAGE::NULL_;
-    if (screen) Report(screen->open);
+    if (page == UI_PAGE::INDEX && index)
+        index->Open();
+    else if (screen)
+        Report(screen->open);
 }
 
 void OrviUi::CloseUi(UI_PAGE page) {
     EffectClear();
-    if (const PageScreen* screen = ScreenOf(page)) Report(screen->close);
+    if (page == UI_PAGE::INDEX && index)
+        index->Close();
+    else if (const PageScreen* screen = ScreenOf(page))
+        Report(screen->close);
 }
 
 void OrviUi::CloseAll() {
@@ -377,7 +410,10 @@ void OrviUi::CloseAll() {
                              "OrviUiStroySettlement.Close", "OrviUiGallery.Close", "OrviUiShop.Close",
                              "OrviUiBag.Close", "OrviUiDaily.Close", "OrviUiMessage.Close", "OrviUiChapter.Close",
                              "OrviUiCompany.Close", "OrviUiWardrobe.Close", "OrviUiMail.Close", "OrviUiLuckDraw.Close"})
-        Report(call);
+        if (index && std::string_view(call) == "OrviUiIndex.Close")
+            index->Close();
+        else
+            Report(call);
     if (loadingRes)
         loadingRes->Close();
     else

@@ -14,6 +14,7 @@
 class OrviUiEffect;
 class OrviUiErrorTip;
 class OrviUiLoadingRes;
+class OrviUiIndex;
 class OrviUiPopPrize;
 class OrviUiTip;
 
@@ -29,7 +30,7 @@ public:
     void UpdateRoleInfo();
 
     // Pages.
-    // Screens still to come: index, stroyLine, stroy, stroySettlement,
+    // Screens still to come: stroyLine, stroy, stroySettlement,
     // gallery, shop, bag, daily, message, chapter, company, wardrobe, mail,
     // luckDraw, equipNumInfo, guide and rename; their calls below are only
     // reported.
@@ -60,6 +61,7 @@ public:
     // Made by Init on the root's own object.
     plat::Ref<OrviUiEffect> effect;
     plat::Ref<OrviUiLoadingRes> loadingRes;
+    plat::Ref<OrviUiIndex> index;
     plat::Ref<OrviUiPopPrize> popPrize;
     plat::Ref<OrviUiErrorTip> errorTip;
     plat::Ref<OrviUiTip> tip;

@@ -7,6 +7,11 @@
 #include "orvi/ui/OrviUiErrorTip.h"
 #include "orvi/ui/OrviUiExchange.h"
 #include "orvi/ui/OrviUiGirlInfo.h"
+#include "orvi/ui/OrviUiIndex.h"
+#include "orvi/ui/OrviUiIndexBottomMenu.h"
+#include "orvi/ui/OrviUiIndexBottomRightMenu.h"
+#include "orvi/ui/OrviUiIndexLeftMenu.h"
+#include "orvi/ui/OrviUiIndexTopMenu.h"
 #include "orvi/ui/OrviUiLoadingRes.h"
 #include "orvi/ui/OrviUiLoadingResNormal.h"
 #include "orvi/ui/OrviUiMyInfo.h"
@@ -105,8 +110,64 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("closeBtn", &OrviUiRulePage::closeBtn)
             .Field("ruleText", &OrviUiRulePage::ruleText);
     if (!registry.Find("OrviUiExchange")) registry.Register<OrviUiExchange>("OrviUiExchange");
+    if (!registry.Find("OrviUiIndexBottomMenu"))
+        registry.Register<OrviUiIndexBottomMenu>("OrviUiIndexBottomMenu")
+            .Field("loveBtn", &OrviUiIndexBottomMenu::loveBtn)
+            .Field("galleryBtn", &OrviUiIndexBottomMenu::galleryBtn)
+            .Field("shopBtn", &OrviUiIndexBottomMenu::shopBtn)
+            .Field("bagBtn", &OrviUiIndexBottomMenu::bagBtn)
+            .Field("messageBtn", &OrviUiIndexBottomMenu::messageBtn)
+            .Field("barrierBtn", &OrviUiIndexBottomMenu::barrierBtn)
+            .Field("mailBtn", &OrviUiIndexBottomMenu::mailBtn)
+            .Field("luckDrawBtn", &OrviUiIndexBottomMenu::luckDrawBtn)
+            .Field("companyBtn", &OrviUiIndexBottomMenu::companyBtn)
+            .Field("dailyBtn", &OrviUiIndexBottomMenu::dailyBtn)
+            .Field("wardrobeBtn", &OrviUiIndexBottomMenu::wardrobeBtn)
+            .Field("galleryBtnText", &OrviUiIndexBottomMenu::galleryBtnText)
+            .Field("shopBtnText", &OrviUiIndexBottomMenu::shopBtnText)
+            .Field("bagBtnText", &OrviUiIndexBottomMenu::bagBtnText)
+            .Field("messageBtnText", &OrviUiIndexBottomMenu::messageBtnText)
+            .Field("barrierBtnText", &OrviUiIndexBottomMenu::barrierBtnText)
+            .Field("mailBtnText", &OrviUiIndexBottomMenu::mailBtnText)
+            .Field("luckDrawBtnText", &OrviUiIndexBottomMenu::luckDrawBtnText)
+            .Field("companyBtnText", &OrviUiIndexBottomMenu::companyBtnText)
+            .Field("dailyBtnText", &OrviUiIndexBottomMenu::dailyBtnText)
+            .Field("wardrobeBtnText", &OrviUiIndexBottomMenu::wardrobeBtnText)
+            .Field("messageBtnTip", &OrviUiIndexBottomMenu::messageBtnTip)
+            .Field("mailBtnTip", &OrviUiIndexBottomMenu::mailBtnTip);
+    if (!registry.Find("OrviUiIndexLeftMenu"))
+        registry.Register<OrviUiIndexLeftMenu>("OrviUiIndexLeftMenu")
+            .Field("signBtn", &OrviUiIndexLeftMenu::signBtn)
+            .Field("activityBtn", &OrviUiIndexLeftMenu::activityBtn)
+            .Field("rankBtn", &OrviUiIndexLeftMenu::rankBtn)
+            .Field("bindBtn", &OrviUiIndexLeftMenu::bindBtn)
+            .Field("signBtnTipImg", &OrviUiIndexLeftMenu::signBtnTipImg)
+            .Field("activityBtnTipImg", &OrviUiIndexLeftMenu::activityBtnTipImg)
+            .Field("rankBtnTipImg", &OrviUiIndexLeftMenu::rankBtnTipImg);
+    if (!registry.Find("OrviUiIndexTopMenu"))
+        registry.Register<OrviUiIndexTopMenu>("OrviUiIndexTopMenu")
+            .Field("setBtn", &OrviUiIndexTopMenu::setBtn)
+            .Field("giftBtn", &OrviUiIndexTopMenu::giftBtn)
+            .Field("moonCardBtn", &OrviUiIndexTopMenu::moonCardBtn)
+            .Field("powerBtn", &OrviUiIndexTopMenu::powerBtn)
+            .Field("invitationBtn", &OrviUiIndexTopMenu::invitationBtn)
+            .Field("powerTip", &OrviUiIndexTopMenu::powerTip);
+    if (!registry.Find("OrviUiIndexBottomRightMenu"))
+        registry.Register<OrviUiIndexBottomRightMenu>("OrviUiIndexBottomRightMenu")
+            .Field("dayText", &OrviUiIndexBottomRightMenu::dayText);
+    if (!registry.Find("OrviUiIndex"))
+        registry.Register<OrviUiIndex>("OrviUiIndex")
+            .Field("videoPlayer", &OrviUiIndex::videoPlayer)
+            .Field("girlInfo", &OrviUiIndex::girlInfo)
+            .Field("myInfo", &OrviUiIndex::myInfo)
+            .Field("bottomMenu", &OrviUiIndex::bottomMenu)
+            .Field("bottomRightMenu", &OrviUiIndex::bottomRightMenu)
+            .Field("topMenu", &OrviUiIndex::topMenu)
+            .Field("leftMenu", &OrviUiIndex::leftMenu)
+            .Field("bgImg", &OrviUiIndex::bgImg);
     if (!registry.Find("OrviUi"))
         registry.Register<OrviUi>("OrviUi")
+            .Field("index", &OrviUi::index)
             .Field("loadingRes", &OrviUi::loadingRes)
             .Field("popPrize", &OrviUi::popPrize)
             .Field("errorTip", &OrviUi::errorTip)

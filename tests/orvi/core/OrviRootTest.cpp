@@ -18,8 +18,8 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-const Calls kEnd = {"OrviUiIndexBottomMenu.UpdateUi", "OrviUiGuide.StartGuide", "OrviUiGuide.IsGuideNow",
-                    "OrviUiActivity.Open"};
+// The home bottom menu's refresh goes to the scene's real menu.
+const Calls kEnd = {"OrviUiGuide.StartGuide", "OrviUiGuide.IsGuideNow", "OrviUiActivity.Open"};
 
 class OrviRoot : public orvitest::OrviRootFixture {};
 

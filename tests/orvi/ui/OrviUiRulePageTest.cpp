@@ -11,6 +11,7 @@
 #include "orvi/ui/OrviUiLoadingResNormal.h"
 #include "orvi/ui/OrviUiRulePage.h"
 #include "platform/core/Log.h"
+#include "shell/ShellAssets.h"
 #include "tests/orvi/ui/OrviUiWorld.h"
 
 namespace {
@@ -72,7 +73,10 @@ TEST(OrviUiStroyScene, ScreenRootGetsTheOverlayAndTheEffects) {
         (std::filesystem::path(KELVARO_SOURCE_DIR) / "assets" / "launcher" / "orvi" / "scene_stroy_orvi.json").string(),
         &error);
     ASSERT_TRUE(scene) << error;
-    plat::Object* root = scene->Instantiate(&world.app.canvas(), {0, 0, 0}, &world.app.assets(), &error);
+    // The packed pictures of the other screens, behind the test's own assets.
+    ShellAssets packed(&world.app.assets());
+    packed.AddFolder((std::filesystem::path(KELVARO_SOURCE_DIR) / "assets" / "launcher" / "orvi" / "ui").string());
+    plat::Object* root = scene->Instantiate(&world.app.canvas(), {0, 0, 0}, &packed, &error);
     ASSERT_NE(root, nullptr) << error;
     OrviUi* ui = root->GetComponentInChildren<OrviUi>();
     ASSERT_NE(ui, nullptr);
