@@ -53,8 +53,10 @@ void OrviUiMyInfoItem::SetData(MyInfoItemType kind) {
     } else if (const char* name = IconName(kind)) {
         itemType = kind;
         if (icon) {
+            // A picture the content lacks leaves the place empty.
             icon->SetSprite(OrviUiIcons::GetIcon(name));
-            icon->SetNativeSize();
+            if (icon->sprite()) icon->SetNativeSize();
+            icon->object()->SetActive(icon->sprite() != nullptr);
         }
         if (addBtn) addBtn->object()->SetActive(kind != MyInfoItemType::EQUIP);
         object()->SetActive(true);
