@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "hux/Hux_StringCode.h"
 #include "platform/core/Log.h"
 
@@ -137,18 +138,6 @@ void BM_HuxTraced(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HuxTraced);
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // Single runs, or the mean of repetitions.
-        for (const auto& r : runs)
-            if (r.aggregate_name.empty() || r.aggregate_name == "mean")
-                times[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 // Both sides must agree before their times mean anything.
 bool SameResults() {

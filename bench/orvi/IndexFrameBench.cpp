@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "net/CommandMgr.h"
 #include "orvi/config/ConfigOrviGame.h"
 #include "orvi/core/CommandOrvi.h"
@@ -180,17 +181,6 @@ void BM_FrameHomeScreen(benchmark::State& state) {
     state.counters["drawn"] = static_cast<double>(scene.drawn);
 }
 BENCHMARK(BM_FrameHomeScreen)->Unit(benchmark::kMicrosecond);
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs)
-            if (r.aggregate_name.empty() || r.aggregate_name == "mean")
-                times[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "net/CommandMgr.h"
 #include "net/InStream.h"
 #include "net/OutStream.h"
@@ -248,17 +249,6 @@ void BM_CopyFrames(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * total));
 }
 BENCHMARK(BM_CopyFrames)->Unit(benchmark::kMicrosecond);
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs)
-            if (r.aggregate_name.empty() || r.aggregate_name == "mean")
-                times[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 
