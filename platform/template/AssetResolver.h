@@ -14,7 +14,9 @@ using TemplatePtr = std::shared_ptr<const Template>;
 
 // Where a template's sprites, textures, clips and nested templates come from
 // by name (a content bundle, a folder, a test table). Null means "no such
-// asset", which fails the instantiation with an error naming it.
+// asset": a missing template fails the instantiation with an error naming
+// it; a missing picture or clip is logged once and left empty, so the screen
+// still opens.
 class AssetResolver {
 public:
     virtual ~AssetResolver() = default;
@@ -28,5 +30,8 @@ public:
         return {};
     }
 };
+
+// Logs a missing picture or clip the first time that line comes up.
+void LogMissingAssetOnce(const std::string& line);
 
 }  // namespace plat

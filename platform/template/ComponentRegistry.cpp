@@ -176,17 +176,32 @@ bool BindAsset(const BindContext& ctx, const std::string& field, const FieldValu
     *error = "field \"" + field + "\": no " + what + " \"" + v.text + "\"";
     return false;
 }
+
+// A picture or clip the content lacks leaves the field empty (logged once).
+template <class P, class F>
+bool BindMedia(const BindContext& ctx, const std::string& field, const FieldValue& v, P* out, const char* what,
+               F find) {
+    *out = ctx.assets ? find(*ctx.assets, v.text) : nullptr;
+    if (!*out) {
+        std::string node = ctx.node ? ctx.node->name() : std::string();
+        LogMissingAssetOnce("node \"" + node + "\": field \"" + field + "\": no " + what + " \"" + v.text +
+                            "\", left empty");
+    }
+    return true;
+}
 }  // namespace
 
 bool Element<TexturePtr>::Bind(const BindContext& ctx, const std::string& field, const FieldValue& v, TexturePtr* out,
                                std::string* error) {
-    return BindAsset(ctx, field, v, out, error, "texture",
+    (void)error;
+    return BindMedia(ctx, field, v, out, "texture",
                      [](const AssetResolver& a, const std::string& n) { return a.FindTexture(n); });
 }
 
 bool Element<AudioClipPtr>::Bind(const BindContext& ctx, const std::string& field, const FieldValue& v,
                                  AudioClipPtr* out, std::string* error) {
-    return BindAsset(ctx, field, v, out, error, "clip",
+    (void)error;
+    return BindMedia(ctx, field, v, out, "clip",
                      [](const AssetResolver& a, const std::string& n) { return a.FindClip(n); });
 }
 

@@ -417,6 +417,10 @@ ComponentRegistry::Builder<C>& ComponentRegistry::Builder<C>::Field(std::string 
             for (const auto& item : v->list) {
                 E e{};
                 if (!detail::Element<E>::Bind(ctx, name, item, &e, error)) return false;
+                // A missing picture or clip is left out of its list.
+                if constexpr (std::is_same_v<E, TexturePtr> || std::is_same_v<E, AudioClipPtr>) {
+                    if (!e) continue;
+                }
                 values.push_back(std::move(e));
             }
             slot = std::move(values);

@@ -440,10 +440,10 @@ std::unique_ptr<Object> Template::Build(const AssetResolver* assets, std::string
     std::string failedAt;
     auto texture = [&](const std::string& name, const std::string& path, TexturePtr* out) {
         *out = assets ? assets->FindTexture(name) : nullptr;
-        if (*out) return true;
-        failure = "no texture \"" + name + "\"";
-        failedAt = path;
-        return false;
+        if (!*out)
+            LogMissingAssetOnce("template \"" + name_ + "\", node \"" + path + "\": no texture \"" + name +
+                                "\", left empty");
+        return true;
     };
 
     // Pass 1: nodes, rects and widgets.

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -230,12 +231,8 @@ TEST_F(TemplateFixture, BadTemplatesNameTheTemplateAndNodeAndLeaveNothing) {
          R"(node "a": Panel: node "b" has no Button)"},
         {R"({"root": {"name": "a", "components": [{"kind": "Panel"}], "children": [{"name": "okBtn"}]}})",
          R"(node "a": Panel: node "okBtn" has no Button)"},
-        {R"({"root": {"name": "a", "children": [{"name": "b", "image": {"sprite": "missing"}}]}})",
-         R"(template "t", node "a/b": no texture "missing")"},
         {R"({"root": {"name": "a", "components": [{"kind": "Panel", "fields": {"count": 1e300}}]}})",
          R"(Panel: field "count": expected a whole number in range)"},
-        {R"({"root": {"name": "a", "components": [{"kind": "Panel", "fields": {"sound": "boom"}}]}})",
-         R"(field "sound": no clip "boom")"},
         {R"({"root": {"name": "a", "scroll": {"content": "nothing"}}})", R"(node "a": scroll: no node "nothing")"},
     };
     for (const Case& c : late) {
@@ -250,4 +247,36 @@ TEST_F(TemplateFixture, BadTemplatesNameTheTemplateAndNodeAndLeaveNothing) {
         Object::FreeDestroyed();
         EXPECT_EQ(livePanels, panelsBefore);  // the half-built components are gone
     }
+}
+
+// A picture or clip the content lacks leaves its place empty: the screen
+// still opens, and each missing one is logged once however often it opens.
+TEST_F(TemplateFixture, MissingPicturesAndClipsAreLoggedOnceAndLeftEmpty) {
+    std::string error;
+    auto t = Parse(R"({"root": {"name": "a",
+        "components": [{"kind": "Panel", "fields": {"icon": "gone", "faces": ["coin", "gone2"], "sound": "boom"}}],
+        "children": [{"name": "b", "image": {"sprite": "missing"}}, {"name": "c", "rawImage": {"texture": "missing"}}]}})",
+                   &error);
+    ASSERT_TRUE(t) << error;
+    LogCapture log;
+    for (int i = 0; i < 2; ++i) {
+        Object* root = t->Instantiate(&canvas, {}, &assets, &error);
+        ASSERT_NE(root, nullptr) << error;
+        auto* p = root->GetComponent<Panel>();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->icon, nullptr);
+        ASSERT_EQ(p->faces.size(), 1u);  // the missing face is left out of the list
+        EXPECT_EQ(p->faces[0], assets.FindTexture("coin"));
+        EXPECT_EQ(p->sound, nullptr);
+        EXPECT_EQ(root->Find("b")->GetComponent<Image>()->sprite(), nullptr);
+        EXPECT_EQ(root->Find("c")->GetComponent<RawImage>()->texture(), nullptr);
+    }
+    const std::vector<std::string> expected = {
+        R"(template "t", node "a/b": no texture "missing", left empty)",
+        R"(template "t", node "a/c": no texture "missing", left empty)",
+        R"(node "a": field "icon": no texture "gone", left empty)",
+        R"(node "a": field "faces": no texture "gone2", left empty)",
+        R"(node "a": field "sound": no clip "boom", left empty)",
+    };
+    EXPECT_EQ(log.Lines(), expected);
 }
