@@ -44,6 +44,7 @@
 #include "shell/ShellComponents.h"
 #include "shell/ShellMediaKinds.h"
 #include "shell/SoundMgr.h"
+#include "tests/orvi/ui/OrviHomeStage.h"
 #include "tests/support/app/HeadlessApp.h"
 
 namespace {
@@ -70,64 +71,10 @@ class Scene {
 public:
     explicit Scene(bool withIndex) {
         plat::AudioMixer::Install(&mixer);
-        auto& registry = plat::ComponentRegistry::Default();
-        RegisterShellComponents(registry);
-        RegisterShellMediaKinds(registry);
-        RegisterOrviUiComponents(registry);
-        assets.AddFolder(std::string(KELVARO_SOURCE_DIR) + "/assets/launcher/orvi/ui");
-        plat::Object* managers = app.canvas().AddChild("managers");
-        auto* sceneMgr = managers->AddComponent<SceneMgr>();
-        auto* configMgr = managers->AddComponent<ConfigMgr>();
-        auto* dataMgr = managers->AddComponent<DataMgr>();
-        auto* commandMgr = managers->AddComponent<CommandMgr>();
-        auto* resources = managers->AddComponent<ResourcesMgr>();
-        auto* lab = managers->AddComponent<ResourcesLab>();
-        auto* sound = managers->AddComponent<SoundMgr>();
-        sound->Init();
-        configMgr->orvi = std::make_unique<ConfigOrviGame>();
-        ConfigOrvi& config = configMgr->Orvi<ConfigOrviGame>()->store;
-        config.sources.gameID = [] { return 2; };
-        dataMgr->stroy = std::make_unique<DataStroy>();
-        dataMgr->stroy->SaveStroyID(2);
-        commandMgr->orvi = std::make_unique<CommandOrvi>();
-        resources->load = std::make_unique<ResourcesLoad>();
-        resources->load->SaveVideo("home", HomeVideo());
-        lab->canvasRoot = plat::RefOf(&app.canvas());
-        resources->lab = plat::RefOf(lab);
-        Kelvaro::sceneMgr = plat::RefOf(sceneMgr);
-        Kelvaro::configMgr = plat::RefOf(configMgr);
-        Kelvaro::dataMgr = plat::RefOf(dataMgr);
-        Kelvaro::commandMgr = plat::RefOf(commandMgr);
-        Kelvaro::resourcesMgr = plat::RefOf(resources);
-        Kelvaro::sound = plat::RefOf(sound);
-        ConfigOrvi::D::OrviVideo row;
-        row.gid = 2;
-        row.id = 7;
-        row.name = "home";
-        config.videoInfo.Data = std::vector<ConfigOrvi::D::OrviVideo>{row};
-
-        orvi = app.canvas().AddChild("Orvi")->AddComponent<Orvi>();
-        // The scene's root fills the canvas, as its template does.
-        plat::RectTransform::Of(orvi->object())->SetAnchors({0, 0}, {1, 1});
-        plat::RectTransform::Of(orvi->object())->SetSizeDelta({0, 0});
-        orvi->data = std::make_unique<OrviData>();
-        orvi->data->Init();
-        orvi->data->role->indexBgID = 7;
-        sceneMgr->orvi = plat::RefOf<SceneBehaviour>(orvi);
-        orvi->resources = plat::RefOf(orvi->object()->AddComponent<OrviResources>());
-        std::string error;
-        auto root = plat::Template::Parse(
-            R"({"root": {"name": "ui", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-                "components": [{"kind": "OrviUi"}]}})",
-            "ui", &error);
-        ui = root->Instantiate(orvi->object(), {0, 0, 0}, &assets, &error)->GetComponent<OrviUi>();
-        if (withIndex) {
-            plat::Object* obj =
-                assets.FindTemplate("orvi_ui_index")->Instantiate(ui->object(), {0, 0, 0}, &assets, &error);
-            if (!obj) std::fprintf(stderr, "home screen: %s\n", error.c_str());
-            if (obj) ui->index = plat::RefOf(obj->GetComponent<OrviUiIndex>());
-        }
-        orvi->ui = plat::RefOf(ui);
+        stage = std::make_unique<OrviHomeStage>(app.canvas(), HomeVideo(), withIndex);
+        if (withIndex && !stage->index) std::fprintf(stderr, "home screen: %s\n", stage->error.c_str());
+        orvi = stage->orvi;
+        ui = stage->ui;
         ui->Init();
         ui->UpdateUi();
         // Each frame builds the draw list a renderer would be given.
@@ -136,12 +83,7 @@ public:
         for (int i = 0; i < 30; ++i) Step();
     }
     ~Scene() {
-        Kelvaro::sceneMgr.reset();
-        Kelvaro::configMgr.reset();
-        Kelvaro::dataMgr.reset();
-        Kelvaro::commandMgr.reset();
-        Kelvaro::resourcesMgr.reset();
-        Kelvaro::sound.reset();
+        stage.reset();
         plat::AudioMixer::Install(nullptr);
     }
     void Step() {
@@ -154,7 +96,7 @@ public:
 
     plat::AudioMixer mixer;
     kelvaro::test::HeadlessApp app;
-    ShellAssets assets;
+    std::unique_ptr<OrviHomeStage> stage;
     Orvi* orvi = nullptr;
     OrviUi* ui = nullptr;
     size_t drawn = 0;

@@ -34,12 +34,29 @@
 #include "shell/ShellComponents.h"
 #include "shell/ShellMediaKinds.h"
 #include "shell/SoundMgr.h"
+#include "tests/orvi/ui/OrviHomeStage.h"
 #include "tests/platform/backend/desktop/XvfbDisplay.h"
+#include "tests/support/app/TempDir.h"
 
 namespace {
 
 using plat::Vec2;
 using plat::Vec3;
+
+// A short gradient video for the home screen's background, made once with
+// ffmpeg in a folder of this process's own; empty when ffmpeg fails.
+const std::string& HomeVideo() {
+    static const testsupport::TempDir dir;
+    static const std::string file = [] {
+        std::string video = dir / "home.mp4";
+        std::string cmd =
+            "ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i "
+            "gradients=size=320x180:rate=25:duration=2:c0=0x3a1d5f:c1=0xf0a0c0 -c:v mpeg4 -pix_fmt yuv420p '" +
+            video + "'";
+        return std::system(cmd.c_str()) == 0 ? video : std::string();
+    }();
+    return file;
+}
 
 struct Rgb {
     int r, g, b;
@@ -57,90 +74,18 @@ public:
         o.deviceAudio = false;
         win = plat::DesktopBackend::Create(o, &error);
         if (!win) return;
-        auto& registry = plat::ComponentRegistry::Default();
-        RegisterShellComponents(registry);
-        RegisterShellMediaKinds(registry);
-        RegisterOrviUiComponents(registry);
-        assets.AddFolder(std::string(KELVARO_SOURCE_DIR) + "/assets/launcher/orvi/ui");
-
-        plat::Object* managers = win->CanvasRoot().AddChild("managers");
-        auto* sceneMgr = managers->AddComponent<SceneMgr>();
-        auto* configMgr = managers->AddComponent<ConfigMgr>();
-        auto* dataMgr = managers->AddComponent<DataMgr>();
-        auto* commandMgr = managers->AddComponent<CommandMgr>();
-        auto* resources = managers->AddComponent<ResourcesMgr>();
-        auto* lab = managers->AddComponent<ResourcesLab>();
-        auto* sound = managers->AddComponent<SoundMgr>();
-        sound->Init();
-        configMgr->orvi = std::make_unique<ConfigOrviGame>();
-        ConfigOrvi& config = configMgr->Orvi<ConfigOrviGame>()->store;
-        config.sources.gameID = [] { return 2; };
-        dataMgr->stroy = std::make_unique<DataStroy>();
-        dataMgr->stroy->SaveStroyID(2);
-        commandMgr->orvi = std::make_unique<CommandOrvi>();
-        resources->load = std::make_unique<ResourcesLoad>();
-        lab->canvasRoot = plat::RefOf(&win->CanvasRoot());
-        resources->lab = plat::RefOf(lab);
-        Kelvaro::sceneMgr = plat::RefOf(sceneMgr);
-        Kelvaro::configMgr = plat::RefOf(configMgr);
-        Kelvaro::dataMgr = plat::RefOf(dataMgr);
-        Kelvaro::commandMgr = plat::RefOf(commandMgr);
-        Kelvaro::resourcesMgr = plat::RefOf(resources);
-        Kelvaro::sound = plat::RefOf(sound);
-
-        std::filesystem::path dir = std::filesystem::temp_directory_path() / "kelvaro-index-window";
-        std::filesystem::create_directories(dir);
-        std::string video = (dir / "home.mp4").string();
-        std::string cmd =
-            "ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i "
-            "gradients=size=320x180:rate=25:duration=2:c0=0x3a1d5f:c1=0xf0a0c0 -c:v mpeg4 -pix_fmt yuv420p '" +
-            video + "'";
-        if (std::system(cmd.c_str()) == 0) resources->load->SaveVideo("home", video);
-        ConfigOrvi::D::OrviVideo row;
-        row.gid = 2;
-        row.id = 7;
-        row.name = "home";
-        config.videoInfo.Data = std::vector<ConfigOrvi::D::OrviVideo>{row};
-
-        orvi = win->CanvasRoot().AddChild("Orvi")->AddComponent<Orvi>();
-        // The scene's root fills the canvas, as its template does.
-        plat::RectTransform::Of(orvi->object())->SetAnchors({0, 0}, {1, 1});
-        plat::RectTransform::Of(orvi->object())->SetSizeDelta({0, 0});
-        orvi->data = std::make_unique<OrviData>();
-        orvi->data->Init();
-        orvi->data->role->indexBgID = 7;
+        stage = std::make_unique<OrviHomeStage>(win->CanvasRoot(), HomeVideo(), true);
+        orvi = stage->orvi;
+        ui = stage->ui;
+        index = stage->index;
+        error = stage->error;
+        if (!index) return;
         orvi->data->role->favor = 520;
-        sceneMgr->orvi = plat::RefOf<SceneBehaviour>(orvi);
-        auto* orviResources = orvi->object()->AddComponent<OrviResources>();
-        orvi->resources = plat::RefOf(orviResources);
-
-        auto root = plat::Template::Parse(
-            R"({"root": {"name": "ui", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-                "components": [{"kind": "OrviUi"}]}})",
-            "ui", &error);
-        plat::Object* uiObj = root ? root->Instantiate(orvi->object(), {0, 0, 0}, &assets, &error) : nullptr;
-        if (!uiObj) return;
-        ui = uiObj->GetComponent<OrviUi>();
-        auto tpl = assets.FindTemplate("orvi_ui_index");
-        if (!tpl) {
-            error = "no orvi_ui_index template";
-            return;
-        }
-        plat::Object* obj = tpl->Instantiate(ui->object(), {0, 0, 0}, &assets, &error);
-        if (!obj) return;
-        index = obj->GetComponent<OrviUiIndex>();
-        ui->index = plat::RefOf(index);
-        orvi->ui = plat::RefOf(ui);
         ui->Init();
         ui->UpdateUi();
     }
     ~IndexWindow() {
-        Kelvaro::sceneMgr.reset();
-        Kelvaro::configMgr.reset();
-        Kelvaro::dataMgr.reset();
-        Kelvaro::commandMgr.reset();
-        Kelvaro::resourcesMgr.reset();
-        Kelvaro::sound.reset();
+        stage.reset();
         win.reset();
         plat::Object::FreeDestroyed();
     }
@@ -153,7 +98,7 @@ public:
     }
 
     std::unique_ptr<plat::DesktopBackend> win;
-    ShellAssets assets;
+    std::unique_ptr<OrviHomeStage> stage;
     Orvi* orvi = nullptr;
     OrviUi* ui = nullptr;
     OrviUiIndex* index = nullptr;
