@@ -60,6 +60,25 @@ bool Refused(const Reply& message) {
     return Refused(message, [](OrviUi&) {});
 }
 
+// The open game a reply that was not refused writes to; null after a
+// refusal (receiver told, line logged) or while no game is open.
+template <class Reply, class Receiver>
+Orvi* Accepted(const Reply& message, Receiver receiver) {
+    return Refused(message, receiver) ? nullptr : Game();
+}
+
+template <class Reply>
+Orvi* Accepted(const Reply& message) {
+    return Accepted(message, [](OrviUi&) {});
+}
+
+// The same for a start-up reply, which counts on arrival whatever its result.
+template <class Reply>
+Orvi* AcceptedStartUp(const Reply& message) {
+    CountStartUp();
+    return Accepted(message);
+}
+
 template <class List>
 bool HasNegativeCount(const List& list) {
     for (const auto& entry : list)
@@ -297,47 +316,34 @@ void CommandOrvi::StroyLineFinish(int _ID, const std::vector<int>& _dialogueIDLi
     SendCmd(m);
 }
 
-void CommandOrvi::AddWeiXinRecord(int _girlID, int _eventID, int _stroyID, int _step) {
-    CS_PlayerWechatAdd m;
+template <class Msg>
+void CommandOrvi::SendChatStep(int _girlID, int _eventID, int _stroyID, int _step) {
+    Msg m;
     m.personid = _girlID;
     m.affairid = _eventID;
     m.storyid = _stroyID;
-    m.stepid = _step;
+    if constexpr (requires { m.stepid; }) m.stepid = _step;
     SendCmd(m);
+}
+
+void CommandOrvi::AddWeiXinRecord(int _girlID, int _eventID, int _stroyID, int _step) {
+    SendChatStep<CS_PlayerWechatAdd>(_girlID, _eventID, _stroyID, _step);
 }
 
 void CommandOrvi::WeiXinTimeStart(int _girlID, int _eventID, int _stroyID, int _step) {
-    CS_PlayerWechatStartTime m;
-    m.personid = _girlID;
-    m.affairid = _eventID;
-    m.storyid = _stroyID;
-    m.stepid = _step;
-    SendCmd(m);
+    SendChatStep<CS_PlayerWechatStartTime>(_girlID, _eventID, _stroyID, _step);
 }
 
 void CommandOrvi::WeiXinTimeEnd(int _girlID, int _eventID, int _stroyID, int _step) {
-    CS_PlayerWechatFinishTime m;
-    m.personid = _girlID;
-    m.affairid = _eventID;
-    m.storyid = _stroyID;
-    m.stepid = _step;
-    SendCmd(m);
+    SendChatStep<CS_PlayerWechatFinishTime>(_girlID, _eventID, _stroyID, _step);
 }
 
 void CommandOrvi::WeiXinFinish(int _girlID, int _eventID, int _stroyID) {
-    CS_PlayerWechatFinish m;
-    m.personid = _girlID;
-    m.affairid = _eventID;
-    m.storyid = _stroyID;
-    SendCmd(m);
+    SendChatStep<CS_PlayerWechatFinish>(_girlID, _eventID, _stroyID);
 }
 
 void CommandOrvi::PhoneFinish(int _girlID, int _eventID, int _stroyID) {
-    CS_PlayerPhoneFinish m;
-    m.personid = _girlID;
-    m.affairid = _eventID;
-    m.storyid = _stroyID;
-    SendCmd(m);
+    SendChatStep<CS_PlayerPhoneFinish>(_girlID, _eventID, _stroyID);
 }
 
 void CommandOrvi::ReadMail(int _ID) {
@@ -546,9 +552,7 @@ void CommandOrvi::RtSessionClose(const SC_SESSION_CLOSE& message) {
 // Items, shop, sign-in, activities and player panels.
 
 void CommandOrvi::RtGetEquipList(const SC_PlayerItemList& message) {
-    CountStartUp();
-    if (Refused(message)) return;
-    Orvi* orvi = Game();
+    Orvi* orvi = AcceptedStartUp(message);
     if (!orvi) return;
     if (!orvi->data->bag->SaveEquipList(&message.itemList)) {
         LogOdd(message.ClassName(), "negative item count, list refused");
@@ -580,9 +584,7 @@ void CommandOrvi::RtUseWeiXinEquip(const SC_WXVideoChat& message) {
 }
 
 void CommandOrvi::RtGetShopList(const SC_MarketChargeList& message) {
-    CountStartUp();
-    if (Refused(message)) return;
-    Orvi* orvi = Game();
+    Orvi* orvi = AcceptedStartUp(message);
     if (!orvi) return;
     // The three lists are one history: all of it or none.
     if (HasNegativeCount(message.buyitemList) || HasNegativeCount(message.buylimiitemList)) {
@@ -627,9 +629,7 @@ void CommandOrvi::RtPaymentDone(const SC_NotifyPaymentDone& message) {
 }
 
 void CommandOrvi::RtGetSignInfo(const SC_PlayerSignInfo& message) {
-    CountStartUp();
-    if (Refused(message)) return;
-    Orvi* orvi = Game();
+    Orvi* orvi = AcceptedStartUp(message);
     if (!orvi) return;
     orvi->data->sign->SaveSign(message.day, message.type);
     if (OrviUi* ui = orvi->ui.get()) {
@@ -641,17 +641,14 @@ void CommandOrvi::RtGetSignInfo(const SC_PlayerSignInfo& message) {
 void CommandOrvi::RtSign(const SC_PlayerSign& message) { Refused(message); }
 
 void CommandOrvi::RtGetActivityList(const SC_BillActivityList& message) {
-    CountStartUp();
-    if (Refused(message)) return;
-    Orvi* orvi = Game();
+    Orvi* orvi = AcceptedStartUp(message);
     if (!orvi) return;
     orvi->data->activity->SaveList(&message.playeractivitylist);
     if (OrviUi* ui = orvi->ui.get()) ui->ActivityUpdateList();
 }
 
 void CommandOrvi::RtActivityAdd(const SC_BillActivityAddList& message) {
-    if (Refused(message)) return;
-    Orvi* orvi = Game();
+    Orvi* orvi = Accepted(message);
     if (!orvi) return;
     const bool appended = orvi->data->activity->SaveAddList(&message.playeractivitylist);
     if (OrviUi* ui = orvi->ui.get()) {
@@ -667,9 +664,7 @@ void CommandOrvi::RtActivityPrize(const SC_BillActivityReward& message) { Refuse
 void CommandOrvi::RtExchange(const SC_PlayerApplyKey& message) { Refused(message); }
 
 void CommandOrvi::RtGetMoonCardInfo(const SC_PlayerVipInfo& message) {
-    CountStartUp();
-    if (Refused(message)) return;
-    Orvi* orvi = Game();
+    Orvi* orvi = AcceptedStartUp(message);
     if (!orvi) return;
     orvi->data->moonCard->SaveData(message.type, message.remainday);
     if (OrviUi* ui = orvi->ui.get()) ui->MoonCardUpdateUi();
@@ -726,17 +721,14 @@ void CommandOrvi::RtGetPhoneRecordList(const SC_PlayerPhoneList& message) {
 // Story line and mail.
 
 void CommandOrvi::RtGetStroyLine(const SC_PlayerMainSchemeList& message) {
-    CountStartUp();
-    if (Refused(message)) return;
-    Orvi* orvi = Game();
+    Orvi* orvi = AcceptedStartUp(message);
     if (!orvi) return;
     orvi->data->stroyLine->SaveStroyLine(message.mainid, message.state, &message.unlocklist);
     if (OrviUi* ui = orvi->ui.get()) ui->StroyLineUpdateUi();
 }
 
 void CommandOrvi::RtStroyLineAdd(const SC_PlayerSchemeAdd& message) {
-    if (Refused(message)) return;
-    Orvi* orvi = Game();
+    Orvi* orvi = Accepted(message);
     if (!orvi) return;
     orvi->data->stroyLine->AddStroyLine(message.mainid, message.state);
     if (OrviUi* ui = orvi->ui.get()) ui->StroyLineUpdateUi();
@@ -749,8 +741,7 @@ void CommandOrvi::RtStroyLineRun(const SC_PlayerProcessScheme& message) {
 }
 
 void CommandOrvi::RtStroyLineFinish(const SC_PlayerFinishScheme& message) {
-    if (Refused(message)) return;
-    Orvi* orvi = Game();
+    Orvi* orvi = Accepted(message);
     if (!orvi) return;
     // Without a reward the role keeps its values; the settlement still opens.
     const QuonGamePexoDLL::Reward* reward = message.reward ? &*message.reward : nullptr;
@@ -763,9 +754,7 @@ void CommandOrvi::RtStroyLineFinish(const SC_PlayerFinishScheme& message) {
 }
 
 void CommandOrvi::RtGetMailList(const SC_MailList& message) {
-    CountStartUp();
-    if (Refused(message)) return;
-    Orvi* orvi = Game();
+    Orvi* orvi = AcceptedStartUp(message);
     if (!orvi) return;
     orvi->data->mail->SaveMail(&message.list, message.newMailNum);
     if (OrviUi* ui = orvi->ui.get()) ui->MailUpdateUi();
@@ -795,8 +784,7 @@ void CommandOrvi::RtReadMail(const SC_ReadMail& message) {
 }
 
 void CommandOrvi::RtGetMail(const SC_GetMailAttachment& message) {
-    if (Refused(message)) return;
-    Orvi* orvi = Game();
+    Orvi* orvi = Accepted(message);
     if (!orvi) return;
     LogMailsNotHeld(message.ClassName(), *orvi->data->mail, message.mailId);
     orvi->data->mail->GetMail(&message.mailId);
@@ -807,8 +795,7 @@ void CommandOrvi::RtGetMail(const SC_GetMailAttachment& message) {
 }
 
 void CommandOrvi::RtDelMail(const SC_DeleteMail& message) {
-    if (Refused(message)) return;
-    Orvi* orvi = Game();
+    Orvi* orvi = Accepted(message);
     if (!orvi) return;
     LogMailsNotHeld(message.ClassName(), *orvi->data->mail, message.mailId);
     orvi->data->mail->DelMail(&message.mailId);
@@ -821,9 +808,7 @@ void CommandOrvi::RtDelMail(const SC_DeleteMail& message) {
 // Characters, chapters, wardrobe, gallery, luck draw, ranking and invitations.
 
 void CommandOrvi::RtGetCharacterList(const SC_PlayerCharacterList& message) {
-    CountStartUp();
-    if (Refused(message)) return;
-    Orvi* orvi = Game();
+    Orvi* orvi = AcceptedStartUp(message);
     if (!orvi) return;
     orvi->data->character->SaveCharacter(&message.characterInfolist);
     if (OrviUi* ui = orvi->ui.get()) ui->CompanyCharacterUpdateUi();
@@ -846,8 +831,7 @@ void CommandOrvi::RtAddCharacter(const SC_PlayerCharacterAdd& message) {
 }
 
 void CommandOrvi::RtcharacterLevelUp(const SC_PlayerCharacterLevelUp& message) {
-    if (Refused(message, [&](OrviUi& ui) { ui.ErrorTipCharacterLevelUpFail(message.result); })) return;
-    Orvi* orvi = Game();
+    Orvi* orvi = Accepted(message, [&](OrviUi& ui) { ui.ErrorTipCharacterLevelUpFail(message.result); });
     if (!orvi) return;
     OrviDataCharacter& characters = *orvi->data->character;
     if (!characters.GetCharacter(message.persionid))
@@ -864,8 +848,7 @@ void CommandOrvi::RtcharacterLevelUp(const SC_PlayerCharacterLevelUp& message) {
 void CommandOrvi::RtCharacterUseExpEquip(const SC_PlayerUseExpItem& message) { Refused(message); }
 
 void CommandOrvi::RtChangeCharacterSkin(const SC_PlayerChangeSkin& message) {
-    if (Refused(message)) return;
-    Orvi* orvi = Game();
+    Orvi* orvi = Accepted(message);
     if (!orvi) return;
     OrviDataCharacter& characters = *orvi->data->character;
     if (!characters.GetCharacter(message.persionid))
@@ -892,25 +875,21 @@ void CommandOrvi::RtChangeIndexBg(const SC_PlayerChangeSceneId& message) {
 }
 
 void CommandOrvi::RtGetChapterList(const SC_PlayerInstanceList& message) {
-    CountStartUp();
-    if (Refused(message)) return;
-    Orvi* orvi = Game();
+    Orvi* orvi = AcceptedStartUp(message);
     if (!orvi) return;
     orvi->data->chapter->SaveChapterList(&message.instancelist);
     if (OrviUi* ui = orvi->ui.get()) ui->ChapterUpdateUi();
 }
 
 void CommandOrvi::RtChapterAdd(const SC_PlayerInstanceAdd& message) {
-    if (Refused(message)) return;
-    Orvi* orvi = Game();
+    Orvi* orvi = Accepted(message);
     if (!orvi) return;
     orvi->data->chapter->AddChapter(&message.instancelist);
     if (OrviUi* ui = orvi->ui.get()) ui->ChapterUpdateUi();
 }
 
 void CommandOrvi::RtChapterFinish(const SC_PlayerFinishInstance& message) {
-    if (Refused(message, [&](OrviUi& ui) { ui.ChapterSelectChapterFinishFail(message.result); })) return;
-    Orvi* orvi = Game();
+    Orvi* orvi = Accepted(message, [&](OrviUi& ui) { ui.ChapterSelectChapterFinishFail(message.result); });
     if (!orvi) return;
     OrviUi* ui = orvi->ui.get();
     if (!message.playerInstanceResult) {
@@ -932,9 +911,7 @@ void CommandOrvi::RtChapterFinish(const SC_PlayerFinishInstance& message) {
 }
 
 void CommandOrvi::RtGetWardrobeList(const SC_PlayerClothesList& message) {
-    CountStartUp();
-    if (Refused(message)) return;
-    if (Orvi* orvi = Game()) orvi->data->wardrobe->SaveWardrobeList(&message.clothesList);
+    if (Orvi* orvi = AcceptedStartUp(message)) orvi->data->wardrobe->SaveWardrobeList(&message.clothesList);
 }
 
 void CommandOrvi::RtUnlockWardrobe(const SC_UnlockClothes& message) {
@@ -945,8 +922,7 @@ void CommandOrvi::RtUnlockWardrobe(const SC_UnlockClothes& message) {
 }
 
 void CommandOrvi::RtAddWardrobe(const SC_AddClothes& message) {
-    if (Refused(message)) return;
-    Orvi* orvi = Game();
+    Orvi* orvi = Accepted(message);
     if (!orvi) return;
     orvi->data->wardrobe->AddWardrobeList(&message.clothesList);
     if (OrviUi* ui = orvi->ui.get()) {
@@ -956,14 +932,11 @@ void CommandOrvi::RtAddWardrobe(const SC_AddClothes& message) {
 }
 
 void CommandOrvi::RtGetGalleryList(const SC_PlayerMemory& message) {
-    CountStartUp();
-    if (Refused(message)) return;
-    if (Orvi* orvi = Game()) orvi->data->video->SaveVideoList(&message.memorylist);
+    if (Orvi* orvi = AcceptedStartUp(message)) orvi->data->video->SaveVideoList(&message.memorylist);
 }
 
 void CommandOrvi::RtAddGallery(const SC_AddMemory& message) {
-    if (Refused(message)) return;
-    Orvi* orvi = Game();
+    Orvi* orvi = Accepted(message);
     if (!orvi) return;
     orvi->data->video->AddVideo(&message.memorylist);
     if (OrviUi* ui = orvi->ui.get()) ui->GalleryUpdateUi();
@@ -990,8 +963,7 @@ void CommandOrvi::RtLuckdrawEquip(const SC_RollLotteryEquip& message) {
 }
 
 void CommandOrvi::RtGetCurrentRankList(const SC_CharacterFavorRankList& message) {
-    if (Refused(message, [&](OrviUi& ui) { ui.RankGetCurrentRankFail(message.result); })) return;
-    Orvi* orvi = Game();
+    Orvi* orvi = Accepted(message, [&](OrviUi& ui) { ui.RankGetCurrentRankFail(message.result); });
     if (!orvi) return;
     orvi->data->rank->SaveCurrentRankList(&message.characterFavorList);
     if (OrviUi* ui = orvi->ui.get()) ui->RankGetCurrentRankComplete();
@@ -999,16 +971,14 @@ void CommandOrvi::RtGetCurrentRankList(const SC_CharacterFavorRankList& message)
 
 void CommandOrvi::RtGetLastRankList(const SC_LastCharacterFavorRankList& message) {
     CountStartUp();
-    if (Refused(message, [&](OrviUi& ui) { ui.RankGetLastRankFail(message.result); })) return;
-    Orvi* orvi = Game();
+    Orvi* orvi = Accepted(message, [&](OrviUi& ui) { ui.RankGetLastRankFail(message.result); });
     if (!orvi) return;
     orvi->data->rank->SaveLastRankList(&message.lastcharacterFavorList);
     if (OrviUi* ui = orvi->ui.get()) ui->RankGetLastRankComplete();
 }
 
 void CommandOrvi::RtRankListFavor(const SC_CharacterFavor& message) {
-    if (Refused(message, [&](OrviUi& ui) { ui.ErrorTipRankFavorFail(message.result); })) return;
-    Orvi* orvi = Game();
+    Orvi* orvi = Accepted(message, [&](OrviUi& ui) { ui.ErrorTipRankFavorFail(message.result); });
     if (!orvi) return;
     const auto& line = message.characterFavorList;
     if (!line) {
@@ -1037,8 +1007,7 @@ void CommandOrvi::RtRankListFavor(const SC_CharacterFavor& message) {
 
 void CommandOrvi::RtGetInvitationInfo(const SC_PlayerInvitationInfo& message) {
     CountStartUp();
-    if (Refused(message, [&](OrviUi& ui) { ui.InvitationGetInfoFail(message.result); })) return;
-    Orvi* orvi = Game();
+    Orvi* orvi = Accepted(message, [&](OrviUi& ui) { ui.InvitationGetInfoFail(message.result); });
     if (!orvi) return;
     orvi->data->invitation->SaveInfo(&message);
     if (OrviUi* ui = orvi->ui.get()) {

@@ -194,6 +194,10 @@ public:
     void RtInvitationLabel(const QuonGameProtocolClient::SC_InvitationLable& message);
 
 private:
+    // A chat or call request: the girl, the event, the story and, for the
+    // kinds that carry one, the step.
+    template <class Msg>
+    void SendChatStep(int _girlID, int _eventID, int _stroyID, int _step = 0);
     // Stops the session's timers and closes the game connection.
     static void CloseGameSession();
     // A refusal on the way into the game: worded on the launcher tip, whose
