@@ -35,10 +35,15 @@ endfunction()
 
 # kelvaro_folder_library(NAME DEPS ...): the folder's library from every .cpp
 # in it (a folder that grows with its subsystem); deps that do not exist
-# (yet) are skipped, and a folder without sources builds nothing.
+# (yet) are skipped, and a folder without sources builds nothing. RECURSE
+# takes the sources of its subfolders too (one library for a screen family).
 function(kelvaro_folder_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   set(deps "")
   foreach(dep IN LISTS ARG_DEPS)
     if(TARGET ${dep} OR dep MATCHES "::")
@@ -48,6 +53,16 @@ function(kelvaro_folder_library name)
   if(sources)
     kelvaro_library(${name} SOURCES ${sources} DEPS ${deps})
   endif()
+endfunction()
+
+# kelvaro_test_subfolders(): adds every subfolder that has a CMakeLists.txt.
+function(kelvaro_test_subfolders)
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
 endfunction()
 
 # kelvaro_folder_tests(NAME LIB DEPS ...): a test executable from every
