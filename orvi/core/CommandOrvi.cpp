@@ -7,6 +7,7 @@
 #include "orvi/config/ConfigOrviGame.h"
 #include "orvi/core/Orvi.h"
 #include "orvi/core/OrviSound.h"
+#include "orvi/core/OrviStroyMessage.h"
 #include "orvi/data/OrviData.h"
 #include "orvi/ui/OrviUi.h"
 #include "platform/core/Log.h"
@@ -34,6 +35,9 @@ Orvi* Game() {
     Orvi* orvi = Orvi::Current();
     return orvi && orvi->data ? orvi : nullptr;
 }
+
+// The chat engine of the open game root, or null.
+OrviStroyMessageWeiXin* ChatEngine(Orvi& orvi) { return orvi.stroyMsg ? orvi.stroyMsg->weiXin.get() : nullptr; }
 
 // The screens of the open game root, or null.
 OrviUi* Screens() {
@@ -141,6 +145,13 @@ CommandOrvi::CommandOrvi() : CommandBase("CommandOrvi") {
     AddMethod(CommandDef::ORVI_SAVE_GUIDE, &CommandOrvi::RtSaveGuide);
     AddMethod(CommandDef::ORVI_GET_WEIXIN_RECORD_LIST, &CommandOrvi::RtGetWeiXinRecordList);
     AddMethod(CommandDef::ORVI_GET_PHONE_RECORD_LIST, &CommandOrvi::RtGetPhoneRecordList);
+    AddMethod(CommandDef::ORVI_WEIXIN_START, &CommandOrvi::RtWeiXinStart);
+    AddMethod(CommandDef::ORVI_ADD_WEIXIN_RECORD, &CommandOrvi::RtAddWeiXinRecord);
+    AddMethod(CommandDef::ORVI_WEIXIN_TIME_START, &CommandOrvi::RtWeiXinTimeStart);
+    AddMethod(CommandDef::ORVI_WEIXIN_TIME_END, &CommandOrvi::RtWeiXinTimeEnd);
+    AddMethod(CommandDef::ORVI_WEIXIN_FINISH, &CommandOrvi::RtWeiXinFinish);
+    AddMethod(CommandDef::ORVI_PHONE_START, &CommandOrvi::RtPhoneStart);
+    AddMethod(CommandDef::ORVI_PHONE_FINISH, &CommandOrvi::RtPhoneFinish);
 
     AddMethod(CommandDef::ORVI_GET_STROY_LINE, &CommandOrvi::RtGetStroyLine);
     AddMethod(CommandDef::ORVI_STROY_LINE_ADD, &CommandOrvi::RtStroyLineAdd);
@@ -707,15 +718,81 @@ void CommandOrvi::RtLinkWechat(const SC_LinkWeChat& message) {
 void CommandOrvi::RtSaveGuide(const SC_PlayerGuideStep& message) { Refused(message); }
 
 void CommandOrvi::RtGetWeiXinRecordList(const SC_PlayerWechatList& message) {
-    CountStartUp();
-    // The chat records are kept by the chat engine, which takes this list.
-    Refused(message);
+    Orvi* orvi = AcceptedStartUp(message);
+    if (!orvi) return;
+    orvi->data->message->SaveWeiXin(&message.wechatlist);
+    if (OrviStroyMessageWeiXin* engine = ChatEngine(*orvi)) engine->CheckFinish();
 }
 
 void CommandOrvi::RtGetPhoneRecordList(const SC_PlayerPhoneList& message) {
-    CountStartUp();
-    // The call records are kept by the chat engine, which takes this list.
-    Refused(message);
+    Orvi* orvi = AcceptedStartUp(message);
+    if (!orvi) return;
+    orvi->data->message->SavePhone(&message.phonelist);
+}
+
+void CommandOrvi::RtWeiXinStart(const SC_PlayerWechatStart& message) {
+    Orvi* orvi = Accepted(message);
+    if (!orvi) return;
+    if (orvi->data->message->AddWeiXin(message.personid, message.affairid, message.storyid, 0) && orvi->ui)
+        orvi->ui->MessageGirlListAddWeiXinGirl(message.personid);
+    if (OrviStroyMessageWeiXin* engine = ChatEngine(*orvi))
+        engine->StartWeiXin(message.personid, message.affairid, message.storyid);
+}
+
+void CommandOrvi::RtAddWeiXinRecord(const SC_PlayerWechatAdd& message) {
+    Orvi* orvi = Accepted(message);
+    if (!orvi) return;
+    OrviDataMessage& records = *orvi->data->message;
+    if (records.AddWeiXin(message.personid, message.affairid, message.storyid, message.stepid) && orvi->ui)
+        orvi->ui->MessageGirlListAddWeiXinGirl(message.personid);
+    if (message.stepid <= 0 || !orvi->ui) return;
+    if (records.IsFirstWeiXinChat(message.personid, message.affairid, message.storyid))
+        orvi->ui->MessageChatPageDrawSplitLine();
+    orvi->ui->MessageChatPageAddChat(message.personid, message.affairid, message.storyid, message.stepid);
+}
+
+void CommandOrvi::RtWeiXinTimeStart(const SC_PlayerWechatStartTime& message) {
+    Orvi* orvi = Accepted(message);
+    if (!orvi) return;
+    if (OrviStroyMessageWeiXin* engine = ChatEngine(*orvi))
+        engine->StartTime(message.personid, message.affairid, message.storyid, message.remaintime);
+}
+
+void CommandOrvi::RtWeiXinTimeEnd(const SC_PlayerWechatFinishTime& message) {
+    Orvi* orvi = Accepted(message);
+    if (!orvi) return;
+    if (OrviStroyMessageWeiXin* engine = ChatEngine(*orvi))
+        engine->EndTime(message.personid, message.affairid, message.storyid, message.remaintime);
+}
+
+void CommandOrvi::RtWeiXinFinish(const SC_PlayerWechatFinish& message) {
+    Orvi* orvi = Accepted(message);
+    if (!orvi) return;
+    orvi->data->message->SaveWeiXinState(message.personid, message.affairid, message.storyid, message.finish);
+    if (OrviStroyMessageWeiXin* engine = ChatEngine(*orvi))
+        engine->Finish(message.personid, message.affairid, message.storyid);
+    if (!orvi->ui) return;
+    orvi->ui->MessageGirlListUpdateUi();
+    orvi->ui->IndexBottomMenuUpdateUi();
+}
+
+void CommandOrvi::RtPhoneStart(const SC_PlayerPhoneStart& message) {
+    Orvi* orvi = Accepted(message);
+    if (!orvi) return;
+    if (orvi->data->message->AddPhone(message.personid, message.affairid, message.storyid, message.finish) && orvi->ui)
+        orvi->ui->MessageGirlListAddPhoneGirl(message.personid);
+    if (orvi->ui)
+        orvi->ui->MessagePhonePageAddPhone(message.personid, message.affairid, message.storyid, message.finish);
+}
+
+void CommandOrvi::RtPhoneFinish(const SC_PlayerPhoneFinish& message) {
+    Orvi* orvi = Accepted(message);
+    if (!orvi) return;
+    orvi->data->message->SavePhoneState(message.personid, message.affairid, message.storyid, message.finish);
+    if (!orvi->ui) return;
+    orvi->ui->MessagePhonePageSetState(message.personid, message.affairid, message.storyid, message.finish);
+    orvi->ui->MessageGirlListUpdateUi();
+    orvi->ui->IndexBottomMenuUpdateUi();
 }
 
 // Story line and mail.

@@ -149,10 +149,17 @@ public:
     // No queue entry names it: the reply kind is dropped on arrival.
     void RtSaveGuide(const QuonGameProtocolClient::SC_PlayerGuideStep& message);
 
-    // Start-up lists of the chats and calls; their records come with the
-    // chat engine.
+    // Chats and calls: the start-up lists, the chats the server starts and
+    // the engine's step records, timed waits and finishes.
     void RtGetWeiXinRecordList(const QuonGameProtocolClient::SC_PlayerWechatList& message);
     void RtGetPhoneRecordList(const QuonGameProtocolClient::SC_PlayerPhoneList& message);
+    void RtWeiXinStart(const QuonGameProtocolClient::SC_PlayerWechatStart& message);
+    void RtAddWeiXinRecord(const QuonGameProtocolClient::SC_PlayerWechatAdd& message);
+    void RtWeiXinTimeStart(const QuonGameProtocolClient::SC_PlayerWechatStartTime& message);
+    void RtWeiXinTimeEnd(const QuonGameProtocolClient::SC_PlayerWechatFinishTime& message);
+    void RtWeiXinFinish(const QuonGameProtocolClient::SC_PlayerWechatFinish& message);
+    void RtPhoneStart(const QuonGameProtocolClient::SC_PlayerPhoneStart& message);
+    void RtPhoneFinish(const QuonGameProtocolClient::SC_PlayerPhoneFinish& message);
 
     // Story line and mail.
     void RtGetStroyLine(const QuonGameProtocolClient::SC_PlayerMainSchemeList& message);

@@ -10,6 +10,7 @@
 #include "orvi/core/OrviCode.h"
 #include "orvi/core/OrviResources.h"
 #include "orvi/core/OrviSound.h"
+#include "orvi/core/OrviStroyMessage.h"
 #include "orvi/core/OrviTimer.h"
 #include "orvi/data/OrviData.h"
 #include "orvi/ui/OrviUi.h"
@@ -47,7 +48,8 @@ void Orvi::Init() {
     data->Init();
     timer = std::make_unique<OrviTimer>();
     timer->Init();
-    // The in-story chat engine is built here once it exists.
+    stroyMsg = std::make_unique<OrviStroyMessage>();
+    stroyMsg->Init();
     if (ui) ui->Init();
     sound = std::make_unique<OrviSound>();
     sound->Init();
@@ -60,6 +62,7 @@ void Orvi::Init() {
 
 void Orvi::Run(float time) {
     if (timer) timer->Run(time);
+    if (stroyMsg) stroyMsg->Run(time);
     if (ui) ui->Run(time);
     if (!isInitData) return;
     if (time - initDataStartTime >= initDataTimeLimit) {
@@ -134,6 +137,7 @@ void Orvi::InitDataTimeOut() {
 void Orvi::ExitToLogin() {
     if (data) data->Clear();
     if (timer) timer->Clear();
+    if (stroyMsg) stroyMsg->Clear();
     if (ui) ui->EffectClear();
     if (sound) sound->Clear();
 }

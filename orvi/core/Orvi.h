@@ -9,6 +9,7 @@ class OrviCode;
 class OrviData;
 class OrviResources;
 class OrviSound;
+class OrviStroyMessage;
 class OrviTimer;
 class OrviUi;
 
@@ -29,6 +30,7 @@ public:
     std::unique_ptr<OrviCode> code;
     std::unique_ptr<OrviData> data;
     std::unique_ptr<OrviTimer> timer;
+    std::unique_ptr<OrviStroyMessage> stroyMsg;
     // Set in the scene template.
     plat::Ref<OrviUi> ui;
     // Created by Init.

@@ -21,6 +21,7 @@ void OrviData::Init() {
     Make(shop);
     Make(sign);
     Make(activity);
+    Make(message);
     Make(stroyLine);
     Make(stroy);
     Make(character);
@@ -48,6 +49,7 @@ void OrviData::Clear() {
     clear(shop);
     clear(sign);
     clear(activity);
+    clear(message);
     clear(stroyLine);
     clear(stroy);
     clear(character);

@@ -13,6 +13,7 @@
 #include "orvi/data/OrviDataGuide.h"
 #include "orvi/data/OrviDataInvitation.h"
 #include "orvi/data/OrviDataMail.h"
+#include "orvi/data/OrviDataMessage.h"
 #include "orvi/data/OrviDataMoonCard.h"
 #include "orvi/data/OrviDataPlotCopy.h"
 #include "orvi/data/OrviDataRank.h"
@@ -25,8 +26,7 @@
 #include "orvi/data/OrviDataWardrobe.h"
 
 // The Orvi player model: one record per domain, written by the reply
-// methods and read by the screens. A new login builds a new one. The in-story
-// chat records live beside it with the chat engine.
+// methods and read by the screens. A new login builds a new one.
 class OrviData {
 public:
     std::unique_ptr<OrviDataRole> role;
@@ -38,6 +38,7 @@ public:
     std::unique_ptr<OrviDataShop> shop;
     std::unique_ptr<OrviDataSign> sign;
     std::unique_ptr<OrviDataActivity> activity;
+    std::unique_ptr<OrviDataMessage> message;
     std::unique_ptr<OrviDataStroyLine> stroyLine;
     std::unique_ptr<OrviDataStroy> stroy;
     std::unique_ptr<OrviDataCharacter> character;

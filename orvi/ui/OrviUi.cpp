@@ -238,6 +238,26 @@ void OrviUi::StroySettlementSetData(const QuonGamePexoDLL::Reward* reward,
     Tell("OrviUiStroySettlement.SetData", std::string(reward ? "reward" : "-"), itemList, stroyID, eventID);
 }
 
+void OrviUi::MessageGirlListAddWeiXinGirl(int girlID) { Tell("OrviUiMessageGirlList.AddWeiXinGirl", girlID); }
+
+void OrviUi::MessageGirlListAddPhoneGirl(int girlID) { Tell("OrviUiMessageGirlList.AddPhoneGirl", girlID); }
+
+void OrviUi::MessageGirlListUpdateUi() { Report("OrviUiMessageGirlList.UpdateUi"); }
+
+void OrviUi::MessageChatPageDrawSplitLine() { Report("OrviUiMessageChatPage.DrawSplitLine"); }
+
+void OrviUi::MessageChatPageAddChat(int girlID, int eventID, int stroyID, int step) {
+    Tell("OrviUiMessageChatPage.AddChat", girlID, eventID, stroyID, step);
+}
+
+void OrviUi::MessagePhonePageAddPhone(int girlID, int eventID, int stroyID, int state) {
+    Tell("OrviUiMessagePhonePage.AddPhone", girlID, eventID, stroyID, state);
+}
+
+void OrviUi::MessagePhonePageSetState(int girlID, int eventID, int stroyID, int state) {
+    Tell("OrviUiMessagePhonePage.SetState", girlID, eventID, stroyID, state);
+}
+
 void OrviUi::MailUpdateUi() { Report("OrviUiMail.UpdateUi"); }
 
 void OrviUi::MailUpdateState() { Report("OrviUiMail.UpdateState"); }

@@ -157,6 +157,15 @@ public:
     void StroySettlementSetData(const QuonGamePexoDLL::Reward* reward,
                                 const std::vector<QuonGamePexoDLL::ItemInfo>& itemList, int stroyID, int eventID);
 
+    // Messages: the contact list, the chat page and the phone page.
+    void MessageGirlListAddWeiXinGirl(int girlID);
+    void MessageGirlListAddPhoneGirl(int girlID);
+    void MessageGirlListUpdateUi();
+    void MessageChatPageDrawSplitLine();
+    void MessageChatPageAddChat(int girlID, int eventID, int stroyID, int step);
+    void MessagePhonePageAddPhone(int girlID, int eventID, int stroyID, int state);
+    void MessagePhonePageSetState(int girlID, int eventID, int stroyID, int state);
+
     // Mail.
     void MailUpdateUi();
     void MailUpdateState();

@@ -7,11 +7,6 @@
 #include "shell/Kelvaro.h"
 #include "shell/SoundMgr.h"
 
-OrviUiIndexBottomMenu::MessageState& OrviUiIndexBottomMenu::Messages() {
-    static MessageState state;
-    return state;
-}
-
 void OrviUiIndexBottomMenu::Wire(plat::Ref<plat::Button>& btn, int page, bool stopMusic) {
     if (!btn) return;
     btn->onClick.Set(SelfRef(), [page, stopMusic] {
@@ -81,10 +76,10 @@ void OrviUiIndexBottomMenu::InitBtn(const std::vector<plat::Button*>& list) {
 }
 
 void OrviUiIndexBottomMenu::UpdateUi() {
-    const MessageState& m = Messages();
-    bool running = (m.isRuningPhone && m.isRuningPhone()) || (m.isRuningWeiXin && m.isRuningWeiXin());
-    if (messageBtnTip) messageBtnTip->object()->SetActive(running);
     OrviData* data = OrviUiLinks::Data();
+    const OrviDataMessage* message = data ? data->message.get() : nullptr;
+    bool running = message && (message->IsRuningPhone() || message->IsRuningWeiXin());
+    if (messageBtnTip) messageBtnTip->object()->SetActive(running);
     bool newMail = data && data->mail && data->mail->IsHaveNewMail();
     if (mailBtnTip) mailBtnTip->object()->SetActive(newMail);
 }

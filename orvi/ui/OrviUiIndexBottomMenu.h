@@ -41,14 +41,6 @@ public:
     plat::Ref<plat::Image> messageBtnTip;
     plat::Ref<plat::Image> mailBtnTip;
 
-    // Whether a phone call or a WeChat chat runs; the chat records answer
-    // once the game has them (none: nothing runs).
-    struct MessageState {
-        std::function<bool()> isRuningPhone;
-        std::function<bool()> isRuningWeiXin;
-    };
-    static MessageState& Messages();
-
     void Init();
     void Run(float time) { (void)time; }
     void Clear() {}

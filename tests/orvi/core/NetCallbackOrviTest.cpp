@@ -112,25 +112,28 @@ TEST(NetCallbackOrvi, MethodNamesKeepTheirOwnSpelling) {
     EXPECT_EQ(NetCallbackOrvi::MethodOf(CS_Login::PROTOCOL), nullptr);  // a request
 }
 
-// Replies the session road does not handle yet are dequeued with a log line
-// and change nothing; the drain takes every entry present, in order.
-TEST(NetCallbackOrvi, DrainIgnoresMethodsNotYetThere) {
+// Every queued reply reaches a reply method of its own; the drain takes every
+// entry present, in order, and runs them (no game open: they change nothing).
+TEST(NetCallbackOrvi, EveryQueuedReplyHasItsMethodAndTheDrainRunsThem) {
     CommandMgr commands;
     CommandOrvi::Install(commands);
     commands.Init();
+#define ORVI_HAS_METHOD(Reply, Handler)                                                            \
+    if (const char* method = NetCallbackOrvi::MethodOf(QuonGameProtocolClient::Reply::PROTOCOL)) { \
+        EXPECT_TRUE(commands.orvi->HasMethod(method)) << #Reply << " " << method;                  \
+    }
+    QUON_GAME_REPLIES(ORVI_HAS_METHOD)
+#undef ORVI_HAS_METHOD
+
     NetCallbackOrvi handler;
     handler.Init();
     Parse(handler, gamekit::EncodeFrame(QuonGameProtocolClient::SC_PlayerWechatAdd{}));
     Parse(handler, gamekit::EncodeFrame(QuonGameProtocolClient::SC_PlayerPhoneStart{}));
     ASSERT_EQ(handler._paramQueue.Count(), 2u);
-
     plat::LogCapture log;
     handler.CheckParamQueue(&commands);
     EXPECT_EQ(handler._paramQueue.Count(), 0u);
-    ASSERT_EQ(log.Lines().size(), 2u);
-    EXPECT_NE(log.Lines()[0].find("no method RtAddWeiXinRecord"), std::string::npos);
-    EXPECT_NE(log.Lines()[1].find("no method RtPhoneStart"), std::string::npos);
-    EXPECT_TRUE(commands.orvi->HasMethod(CommandDef::ORVI_SESSION_CLOSE));
+    for (const std::string& line : log.Lines()) EXPECT_EQ(line.find("no method"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -105,7 +105,6 @@ public:
             world.app.assets().AddTexture(sprite, 100, 100);
     }
     ~IndexWorld() {
-        OrviUiIndexBottomMenu::Messages() = {};
         Kelvaro::resourcesMgr.reset();
         Kelvaro::sound.reset();
         plat::AudioMixer::Install(nullptr);
@@ -405,14 +404,18 @@ TEST(OrviUiIndexMenus, BadgesFollowTheRecordsOnEveryRefresh) {
     IndexWorld w;
     ASSERT_TRUE(w.Build()) << w.world.lastError;
     OrviUiIndexBottomMenu& bottom = *w.index->bottomMenu;
-    bool phone = false, weiXin = false;
-    OrviUiIndexBottomMenu::Messages() = {[&] { return phone; }, [&] { return weiXin; }};
+    OrviDataMessage& message = *w.world.data().message;
     struct Case {
-        bool phone, weiXin, badge;
-    } cases[] = {{true, false, true}, {false, true, true}, {true, true, true}, {false, false, false}};
+        int phone, weiXin;  // -1: no record
+        bool badge;
+    } cases[] = {{0, -1, true}, {-1, 0, true}, {0, 0, true}, {1, 1, false}, {1, 0, true}, {-1, -1, false}};
     for (const Case& c : cases) {
-        phone = c.phone;
-        weiXin = c.weiXin;
+        message.Clear();
+        if (c.phone >= 0) message.AddPhone(7, 1, 1, c.phone);
+        if (c.weiXin >= 0) {
+            message.AddWeiXin(7, 1, 1, 0);
+            message.SaveWeiXinState(7, 1, 1, c.weiXin);
+        }
         w.world.ui->IndexBottomMenuUpdateUi();
         EXPECT_EQ(w.Shown(bottom.messageBtnTip), c.badge) << c.phone << c.weiXin;
     }
