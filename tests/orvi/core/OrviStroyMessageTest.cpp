@@ -127,45 +127,33 @@ protected:
         }
     }
 
+    // A reply of the girl's chat, with the fields set sets.
+    template <class R, class Set>
+    static R Of(int girl, Set set) {
+        R m;
+        m.personid = girl;
+        m.affairid = EVENT;
+        m.storyid = STORY;
+        set(m);
+        return m;
+    }
+
     // The server's answers, as the reply queue hands them on.
     void Started(int girl) {
-        SC_PlayerWechatStart m;
-        m.personid = girl;
-        m.affairid = EVENT;
-        m.storyid = STORY;
-        command->RtWeiXinStart(m);
+        command->RtWeiXinStart(Of<SC_PlayerWechatStart>(girl, [](auto&) {}));
     }
     void Recorded(int girl, int step) {
-        SC_PlayerWechatAdd m;
-        m.personid = girl;
-        m.affairid = EVENT;
-        m.storyid = STORY;
-        m.stepid = step;
-        command->RtAddWeiXinRecord(m);
+        command->RtAddWeiXinRecord(Of<SC_PlayerWechatAdd>(girl, [&](auto& m) { m.stepid = step; }));
     }
     void TimeStarted(int girl, int remain) {
-        SC_PlayerWechatStartTime m;
-        m.personid = girl;
-        m.affairid = EVENT;
-        m.storyid = STORY;
-        m.remaintime = remain;
-        command->RtWeiXinTimeStart(m);
+        command->RtWeiXinTimeStart(Of<SC_PlayerWechatStartTime>(girl, [&](auto& m) { m.remaintime = remain; }));
     }
     void TimeEnded(int girl, int remain) {
-        SC_PlayerWechatFinishTime m;
-        m.personid = girl;
-        m.affairid = EVENT;
-        m.storyid = STORY;
-        m.remaintime = remain;
-        command->RtWeiXinTimeEnd(m);
+        command->RtWeiXinTimeEnd(Of<SC_PlayerWechatFinishTime>(girl, [&](auto& m) { m.remaintime = remain; }));
     }
     void Finished(int girl) {
-        SC_PlayerWechatFinish m;
-        m.personid = girl;
-        m.affairid = EVENT;
-        m.storyid = STORY;
-        m.finish = OrviDataMessageDef::WEIXIN_STATE_FINISH;
-        command->RtWeiXinFinish(m);
+        command->RtWeiXinFinish(
+            Of<SC_PlayerWechatFinish>(girl, [](auto& m) { m.finish = OrviDataMessageDef::WEIXIN_STATE_FINISH; }));
     }
 
     std::string Chat(int girl) {
@@ -333,19 +321,8 @@ TEST_F(ChatEngine, RefusedRepliesOnlyLogAndLeaveTheChatWhereItWas) {
     Tick(1.1);
     EXPECT_EQ(Sent().size(), 2u);
     plat::LogCapture log;
-    SC_PlayerWechatStartTime refused;
-    refused.result = -1;
-    refused.personid = GIRL;
-    refused.affairid = EVENT;
-    refused.storyid = STORY;
-    refused.remaintime = 0;
-    command->RtWeiXinTimeStart(refused);
-    SC_PlayerWechatFinish finish;
-    finish.result = -2;
-    finish.personid = GIRL;
-    finish.affairid = EVENT;
-    finish.storyid = STORY;
-    command->RtWeiXinFinish(finish);
+    command->RtWeiXinTimeStart(Of<SC_PlayerWechatStartTime>(GIRL, [](auto& m) { m.result = -1; }));
+    command->RtWeiXinFinish(Of<SC_PlayerWechatFinish>(GIRL, [](auto& m) { m.result = -2; }));
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"SC_PlayerWechatStartTime : -1", "SC_PlayerWechatFinish : -2"}));
     Tick(10);
     EXPECT_EQ(Sent(), std::vector<std::string>{}) << "no timer without the server's answer";
