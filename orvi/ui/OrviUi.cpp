@@ -9,6 +9,8 @@
 #include "orvi/ui/OrviUiLoadingRes.h"
 #include "orvi/ui/OrviUiPopPrize.h"
 #include "orvi/ui/OrviUiTip.h"
+#include "orvi/ui/story/OrviUiStroyLine.h"
+#include "orvi/ui/story/OrviUiStroySettlement.h"
 
 namespace {
 
@@ -68,6 +70,7 @@ void OrviUi::Run(float time) { RunScreens(time); }
 
 void OrviUi::UpdateRoleInfo() {
     if (index) index->UpdateRoleInfo();
+    if (stroyLine) stroyLine->UpdateRoleInfo();
     Report("OrviUi.UpdateRoleInfo");
 }
 
@@ -95,6 +98,8 @@ bool OrviUi::GuideIsGuideNow() {
     Report("OrviUiGuide.IsGuideNow");
     return false;
 }
+
+void OrviUi::GuideCheckGuide() { Report("OrviUiGuide.CheckGuide"); }
 
 void OrviUi::ActivityOpen() { Report("OrviUiActivity.Open"); }
 
@@ -225,17 +230,30 @@ void OrviUi::RenameRenameFail(int code) { Tell("OrviUiRename.RenameFail", code);
 
 void OrviUi::BindInfoBindOK() { Report("OrviUiBindInfo.BindOK"); }
 
-void OrviUi::StroyLineUpdateUi() { Report("OrviUiStroyLine.UpdateUi"); }
+void OrviUi::StroyLineUpdateUi() {
+    if (stroyLine)
+        stroyLine->UpdateUi();
+    else
+        Report("OrviUiStroyLine.UpdateUi");
+}
 
 void OrviUi::StroyStartStroy(int eventID, int stroyID) { Tell("OrviUiStroy.StartStroy", eventID, stroyID); }
 
 void OrviUi::StroyStartStroyFail(int code) { Tell("OrviUiStroy.StartStroyFail", code); }
 
-void OrviUi::StroySettlementOpen() { Report("OrviUiStroySettlement.Open"); }
+void OrviUi::StroySettlementOpen() {
+    if (stroySettlement)
+        stroySettlement->Open();
+    else
+        Report("OrviUiStroySettlement.Open");
+}
 
 void OrviUi::StroySettlementSetData(const QuonGamePexoDLL::Reward* reward,
                                     const std::vector<QuonGamePexoDLL::ItemInfo>& itemList, int stroyID, int eventID) {
-    Tell("OrviUiStroySettlement.SetData", std::string(reward ? "reward" : "-"), itemList, stroyID, eventID);
+    if (stroySettlement)
+        stroySettlement->SetData(reward, itemList, stroyID, eventID);
+    else
+        Tell("OrviUiStroySettlement.SetData", std::string(reward ? "reward" : "-"), itemList, stroyID, eventID);
 }
 
 void OrviUi::MessageGirlListAddWeiXinGirl(int girlID) { Tell("OrviUiMessageGirlList.AddWeiXinGirl", girlID); }
@@ -383,6 +401,8 @@ void OrviUi::InitScreens() {
     }
     effect->Init();
     if (index) index->Init();
+    if (stroyLine) stroyLine->Init();
+    if (stroySettlement) stroySettlement->Init();
     if (loadingRes) loadingRes->Init();
     if (popPrize) popPrize->Init();
     if (errorTip) errorTip->Init();
@@ -392,6 +412,7 @@ void OrviUi::InitScreens() {
 
 void OrviUi::RunScreens(float time) {
     if (index) index->Run(time);
+    if (stroyLine) stroyLine->Run(time);
     if (loadingRes) loadingRes->Run(time);
     if (popPrize) popPrize->Run(time);
     if (errorTip) errorTip->Run(time);
@@ -401,6 +422,7 @@ void OrviUi::RunScreens(float time) {
 
 void OrviUi::UpdateUi() {
     if (index) index->UpdateUi();
+    if (stroyLine) stroyLine->UpdateUi();
     if (loadingRes) loadingRes->UpdateUi();
     if (popPrize) popPrize->UpdateUi();
     if (errorTip) errorTip->UpdateUi();
@@ -413,6 +435,8 @@ void OrviUi::OpenUi(UI_PAGE page) {
     uiPage = screen ? page : UI_PAGE::NULL_;
     if (page == UI_PAGE::INDEX && index)
         index->Open();
+    else if (page == UI_PAGE::STROY_LINE && stroyLine)
+        stroyLine->Open();
     else if (screen)
         Report(screen->open);
 }
@@ -421,6 +445,8 @@ void OrviUi::CloseUi(UI_PAGE page) {
     EffectClear();
     if (page == UI_PAGE::INDEX && index)
         index->Close();
+    else if (page == UI_PAGE::STROY_LINE && stroyLine)
+        stroyLine->Close();
     else if (const PageScreen* screen = ScreenOf(page))
         Report(screen->close);
 }
@@ -432,6 +458,10 @@ void OrviUi::CloseAll() {
                              "OrviUiCompany.Close", "OrviUiWardrobe.Close", "OrviUiMail.Close", "OrviUiLuckDraw.Close"})
         if (index && std::string_view(call) == "OrviUiIndex.Close")
             index->Close();
+        else if (stroyLine && std::string_view(call) == "OrviUiStroyLine.Close")
+            stroyLine->Close();
+        else if (stroySettlement && std::string_view(call) == "OrviUiStroySettlement.Close")
+            stroySettlement->Close();
         else
             Report(call);
     if (loadingRes)
@@ -453,6 +483,7 @@ bool OrviUi::IsPageShop() const {
 }
 
 bool OrviUi::IsOpenStroySettlement() {
+    if (stroySettlement) return stroySettlement->IsOpen();
     Report("OrviUiStroySettlement.IsOpen");
     return false;
 }

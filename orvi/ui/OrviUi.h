@@ -16,6 +16,8 @@ class OrviUiErrorTip;
 class OrviUiLoadingRes;
 class OrviUiIndex;
 class OrviUiPopPrize;
+class OrviUiStroyLine;
+class OrviUiStroySettlement;
 class OrviUiTip;
 
 // The root of every Orvi screen, a component of the game scene's template.
@@ -30,7 +32,7 @@ public:
     void UpdateRoleInfo();
 
     // Pages.
-    // Screens still to come: stroyLine, stroy, stroySettlement,
+    // Screens still to come: stroy,
     // gallery, shop, bag, daily, message, chapter, company, wardrobe, mail,
     // luckDraw, equipNumInfo, guide and rename; their calls below are only
     // reported.
@@ -62,6 +64,8 @@ public:
     plat::Ref<OrviUiEffect> effect;
     plat::Ref<OrviUiLoadingRes> loadingRes;
     plat::Ref<OrviUiIndex> index;
+    plat::Ref<OrviUiStroyLine> stroyLine;
+    plat::Ref<OrviUiStroySettlement> stroySettlement;
     plat::Ref<OrviUiPopPrize> popPrize;
     plat::Ref<OrviUiErrorTip> errorTip;
     plat::Ref<OrviUiTip> tip;
@@ -97,6 +101,7 @@ public:
     void WardrobeUpdateUi();
     void GuideStartGuide();
     bool GuideIsGuideNow();
+    void GuideCheckGuide();
     void ActivityOpen();
     void EffectClear();
 

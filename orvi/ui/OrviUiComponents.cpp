@@ -23,6 +23,12 @@
 #include "orvi/ui/OrviUiTip.h"
 #include "orvi/ui/OrviUiTipBuyPower.h"
 #include "orvi/ui/OrviUiTipPage.h"
+#include "orvi/ui/story/OrviUiStroyLine.h"
+#include "orvi/ui/story/OrviUiStroyLineItem.h"
+#include "orvi/ui/story/OrviUiStroyLineLine.h"
+#include "orvi/ui/story/OrviUiStroySettlement.h"
+#include "orvi/ui/story/OrviUiStroySettlementEquip.h"
+#include "orvi/ui/story/OrviUiStroySettlementValue.h"
 #include "platform/template/ComponentRegistry.h"
 
 void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
@@ -165,9 +171,52 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("topMenu", &OrviUiIndex::topMenu)
             .Field("leftMenu", &OrviUiIndex::leftMenu)
             .Field("bgImg", &OrviUiIndex::bgImg);
+    if (!registry.Find("OrviUiStroyLineLine"))
+        registry.Register<OrviUiStroyLineLine>("OrviUiStroyLineLine")
+            .Field("normalSprite", &OrviUiStroyLineLine::normalSprite)
+            .Field("lightSprite", &OrviUiStroyLineLine::lightSprite)
+            .Field("lineImg", &OrviUiStroyLineLine::lineImg);
+    if (!registry.Find("OrviUiStroyLineItem"))
+        registry.Register<OrviUiStroyLineItem>("OrviUiStroyLineItem")
+            .Field("iconImg", &OrviUiStroyLineItem::iconImg)
+            .Field("selectImg", &OrviUiStroyLineItem::selectImg)
+            .Field("maskImg", &OrviUiStroyLineItem::maskImg)
+            .Field("tipText", &OrviUiStroyLineItem::tipText)
+            .Field("dayText", &OrviUiStroyLineItem::dayText)
+            .Field("unlockIconList", &OrviUiStroyLineItem::unlockIconList)
+            .Field("unlockTextList", &OrviUiStroyLineItem::unlockTextList);
+    if (!registry.Find("OrviUiStroyLine"))
+        registry.Register<OrviUiStroyLine>("OrviUiStroyLine")
+            .Field("line0", &OrviUiStroyLine::line0)
+            .Field("line1", &OrviUiStroyLine::line1)
+            .Field("lineItem", &OrviUiStroyLine::lineItem)
+            .Field("myInfo", &OrviUiStroyLine::myInfo)
+            .Field("girlInfo", &OrviUiStroyLine::girlInfo)
+            .Field("loveBtn", &OrviUiStroyLine::loveBtn)
+            .Field("backBtn", &OrviUiStroyLine::backBtn)
+            .Field("itemScroll", &OrviUiStroyLine::itemScroll);
+    if (!registry.Find("OrviUiStroySettlementValue"))
+        registry.Register<OrviUiStroySettlementValue>("OrviUiStroySettlementValue")
+            .Field("valueText", &OrviUiStroySettlementValue::valueText)
+            .Field("icon", &OrviUiStroySettlementValue::icon);
+    if (!registry.Find("OrviUiStroySettlementEquip"))
+        registry.Register<OrviUiStroySettlementEquip>("OrviUiStroySettlementEquip")
+            .Field("countText", &OrviUiStroySettlementEquip::countText)
+            .Field("nameText", &OrviUiStroySettlementEquip::nameText)
+            .Field("icon", &OrviUiStroySettlementEquip::icon);
+    if (!registry.Find("OrviUiStroySettlement"))
+        registry.Register<OrviUiStroySettlement>("OrviUiStroySettlement")
+            .Field("valueTitleText", &OrviUiStroySettlement::valueTitleText)
+            .Field("equipTitleText", &OrviUiStroySettlement::equipTitleText)
+            .Field("stroyNameText", &OrviUiStroySettlement::stroyNameText)
+            .Field("okBtn", &OrviUiStroySettlement::okBtn)
+            .Field("valueList", &OrviUiStroySettlement::valueList)
+            .Field("equipList", &OrviUiStroySettlement::equipList);
     if (!registry.Find("OrviUi"))
         registry.Register<OrviUi>("OrviUi")
             .Field("index", &OrviUi::index)
+            .Field("stroyLine", &OrviUi::stroyLine)
+            .Field("stroySettlement", &OrviUi::stroySettlement)
             .Field("loadingRes", &OrviUi::loadingRes)
             .Field("popPrize", &OrviUi::popPrize)
             .Field("errorTip", &OrviUi::errorTip)

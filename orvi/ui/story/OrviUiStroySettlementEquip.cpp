@@ -1,0 +1,31 @@
+#include "orvi/ui/story/OrviUiStroySettlementEquip.h"
+
+#include <string>
+
+#include "orvi/config/ConfigOrvi.h"
+#include "orvi/ui/OrviUiLinks.h"
+#include "orvi/ui/story/OrviUiStroyLinePictures.h"
+
+void OrviUiStroySettlementEquip::Open() {
+    Clear();
+    object()->SetActive(true);
+}
+
+void OrviUiStroySettlementEquip::Close() {
+    Clear();
+    object()->SetActive(false);
+}
+
+void OrviUiStroySettlementEquip::Clear() {
+    if (countText) countText->SetText("");
+    if (nameText) nameText->SetText("");
+}
+
+void OrviUiStroySettlementEquip::SetData(const QuonGamePexoDLL::ItemInfo& item) {
+    const ConfigOrvi* config = OrviUiLinks::Config();
+    const auto* row = config ? config->GetEquip(item.itemid) : nullptr;
+    if (!row) return;
+    if (countText) countText->SetText(" x " + std::to_string(item.itemcount));
+    if (nameText) nameText->SetText(row->name);
+    if (icon) icon->SetTexture(OrviUiStroyLinePictures::IconTexture(row->icon));
+}
