@@ -23,9 +23,13 @@
 #include "orvi/ui/OrviUiTip.h"
 #include "orvi/ui/OrviUiTipBuyPower.h"
 #include "orvi/ui/OrviUiTipPage.h"
+#include "orvi/ui/shop/OrviUiEquipNumInfo.h"
+#include "orvi/ui/shop/OrviUiShop.h"
+#include "orvi/ui/shop/OrviUiShopComponents.h"
 #include "platform/template/ComponentRegistry.h"
 
 void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
+    RegisterOrviUiShopComponents(registry);
     if (!registry.Find("OrviUiTipPage"))
         registry.Register<OrviUiTipPage>("OrviUiTipPage")
             .Field("okBtn", &OrviUiTipPage::okBtn)
@@ -171,5 +175,7 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("loadingRes", &OrviUi::loadingRes)
             .Field("popPrize", &OrviUi::popPrize)
             .Field("errorTip", &OrviUi::errorTip)
-            .Field("tip", &OrviUi::tip);
+            .Field("tip", &OrviUi::tip)
+            .Field("shop", &OrviUi::shop)
+            .Field("equipNumInfo", &OrviUi::equipNumInfo);
 }
