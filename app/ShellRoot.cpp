@@ -1,5 +1,6 @@
 #include "app/ShellRoot.h"
 
+#include "app/OrviChargeHooks.h"
 #include "login/LoginComponents.h"
 #include "login/LoginHooks.h"
 #include "login/LoginSettings.h"
@@ -45,7 +46,9 @@ std::unique_ptr<AppRoot> ShellRoot::Create(AppContext& ctx, std::string* error) 
     }
     plat::DesktopActivityBridge* activity = &root->activity_;
     setup.makeSDKMgr = [sdk, activity](plat::Object& object) -> SDKMgrSlot* {
-        return object.AddComponent<SDKMgr>(sdk, activity);
+        SDKMgr* mgr = object.AddComponent<SDKMgr>(sdk, activity);
+        InstallOrviChargeHooks(*mgr);
+        return mgr;
     };
     InstallOrvi(setup);  // after the login makers: it chains onto them
     root->root_ = plat::RefOf(CreateKelvaroRoot(ctx.backend, root->gameAssets_.get(), std::move(setup), error));

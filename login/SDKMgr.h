@@ -122,7 +122,8 @@ public:
     // The one entry point of a real-money purchase: the first channel that
     // exists (WeChat, Tolv, Google Play) gets it. Refused with a tip while the
     // pay address is unknown.
-    void Charge(const std::string& payID, int32_t price, float priceUSD, const std::string& equipName, int32_t buyID);
+    void Charge(const std::string& payID, int32_t price, float priceUSD, const std::string& equipName,
+                int32_t buyID) override;
 
     // Adds the WeChat channel (a WeChat build's choice).
     void CreateWX();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "platform/core/Object.h"
 
 // What the shell asks of the channel bridge, which lives above the shell.
@@ -13,4 +16,10 @@ public:
     // Reports the game's role to the Tolv channel when the account is on a
     // mainland Tolv channel and the channel has started.
     virtual void TolvRoleInfo() {}
+    // A real-money purchase of a shop row: its pay id, price, dollar price,
+    // title and id.
+    virtual void Charge(const std::string& payID, int32_t price, float priceUSD, const std::string& equipName,
+                        int32_t buyID) {
+        (void)payID, (void)price, (void)priceUSD, (void)equipName, (void)buyID;
+    }
 };

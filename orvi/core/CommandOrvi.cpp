@@ -616,12 +616,12 @@ void CommandOrvi::RtShopBuy(const SC_MarketItem& message) {
     // The buy-power tip is told the goods id, not the code: it only reacts to
     // the goods it is buying.
     if (Refused(message, [&](OrviUi& ui) {
-            ui.EquipBuyBuyFail(message.result);
+            ui.EquipBuyBuyFail(message.result, message.id);
             ui.TipBuyPowerBuyFail(message.id);
         }))
         return;
     if (OrviUi* ui = Screens()) {
-        ui->EquipBuyBuyComplete();
+        ui->EquipBuyBuyComplete(message.id);
         ui->TipBuyPowerBuyComplete(message.id);
     }
 }

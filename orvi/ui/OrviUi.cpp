@@ -9,6 +9,10 @@
 #include "orvi/ui/OrviUiLoadingRes.h"
 #include "orvi/ui/OrviUiPopPrize.h"
 #include "orvi/ui/OrviUiTip.h"
+#include "orvi/ui/shop/OrviUiEquipNumInfo.h"
+#include "orvi/ui/shop/OrviUiEquipUse.h"
+#include "orvi/ui/shop/OrviUiEquipWeiXinUse.h"
+#include "orvi/ui/shop/OrviUiShop.h"
 #include "orvi/ui/story/OrviUiStroyLine.h"
 #include "orvi/ui/story/OrviUiStroySettlement.h"
 
@@ -71,6 +75,7 @@ void OrviUi::Run(float time) { RunScreens(time); }
 void OrviUi::UpdateRoleInfo() {
     if (index) index->UpdateRoleInfo();
     if (stroyLine) stroyLine->UpdateRoleInfo();
+    if (shop) shop->UpdateRoleInfo();
     Report("OrviUi.UpdateRoleInfo");
 }
 
@@ -162,23 +167,61 @@ void OrviUi::ErrorTipInvitationUnlockChotherFail(int code) {
 
 void OrviUi::BagUpdateUi() { Report("OrviUiBag.UpdateUi"); }
 
-void OrviUi::EquipUseUseComplete(int equipID, int count) { Tell("OrviUiEquipUse.UseComplete", equipID, count); }
-
-void OrviUi::EquipUseUseFail(int code) { Tell("OrviUiEquipUse.UseFail", code); }
-
-void OrviUi::EquipWeiXinUseUseComplete(int equipID, int count) {
-    Tell("OrviUiEquipWeiXinUse.UseComplete", equipID, count);
+void OrviUi::EquipUseUseComplete(int equipID, int count) {
+    if (equipUse)
+        equipUse->UseComplete(equipID, count);
+    else
+        Tell("OrviUiEquipUse.UseComplete", equipID, count);
 }
 
-void OrviUi::EquipWeiXinUseUseFail(int code) { Tell("OrviUiEquipWeiXinUse.UseFail", code); }
+void OrviUi::EquipUseUseFail(int code) {
+    if (equipUse)
+        equipUse->UseFail(code);
+    else
+        Tell("OrviUiEquipUse.UseFail", code);
+}
 
-void OrviUi::EquipBuyBuyComplete() { Report("OrviUiEquipBuy.BuyComplete"); }
+void OrviUi::EquipWeiXinUseUseComplete(int equipID, int count) {
+    if (equipWeiXinUse)
+        equipWeiXinUse->UseComplete(equipID, count);
+    else
+        Tell("OrviUiEquipWeiXinUse.UseComplete", equipID, count);
+}
 
-void OrviUi::EquipBuyBuyFail(int code) { Tell("OrviUiEquipBuy.BuyFail", code); }
+void OrviUi::EquipWeiXinUseUseFail(int code) {
+    if (equipWeiXinUse)
+        equipWeiXinUse->UseFail(code);
+    else
+        Tell("OrviUiEquipWeiXinUse.UseFail", code);
+}
 
-void OrviUi::EquipNumInfoSetData(const std::vector<OrviDataBagItem>& list) { Tell("OrviUiEquipNumInfo.SetData", list); }
+void OrviUi::EquipBuyBuyComplete(int shopID) {
+    if (shop)
+        shop->BuyComplete(shopID);
+    else
+        Tell("OrviUiEquipBuy.BuyComplete", shopID);
+}
 
-void OrviUi::ShopUpdateUi() { Report("OrviUiShop.UpdateUi"); }
+void OrviUi::EquipBuyBuyFail(int code, int shopID) {
+    if (shop)
+        shop->BuyFail(code, shopID);
+    else
+        Tell("OrviUiEquipBuy.BuyFail", code, shopID);
+}
+
+void OrviUi::EquipNumInfoSetData(const std::vector<OrviDataBagItem>& list) {
+    if (equipNumInfo)
+        equipNumInfo->SetData(&list);
+    else
+        Tell("OrviUiEquipNumInfo.SetData", list);
+}
+
+void OrviUi::ShopUpdateUi() {
+    if (shop)
+        shop->UpdateUi();
+    else
+        Report("OrviUiShop.UpdateUi");
+}
 
 void OrviUi::GiftUpdateUi() { Report("OrviUiGift.UpdateUi"); }
 
@@ -392,6 +435,20 @@ const PageScreen* ScreenOf(OrviUi::UI_PAGE page) {
     return &PAGE_SCREENS[n];
 }
 
+bool IsShop(OrviUi::UI_PAGE page) {
+    using P = OrviUi::UI_PAGE;
+    return page == P::SHOP || page == P::SHOP_RMB || page == P::SHOP_MONEY || page == P::SHOP_EQUIP;
+}
+
+void OpenShop(OrviUiShop& shop, OrviUi::UI_PAGE page) {
+    if (page == OrviUi::UI_PAGE::SHOP_MONEY)
+        shop.OpenMoney();
+    else if (page == OrviUi::UI_PAGE::SHOP_EQUIP)
+        shop.OpenEquip();
+    else
+        shop.Open();
+}
+
 }  // namespace
 
 void OrviUi::InitScreens() {
@@ -407,6 +464,8 @@ void OrviUi::InitScreens() {
     if (popPrize) popPrize->Init();
     if (errorTip) errorTip->Init();
     if (tip) tip->Init();
+    if (shop) shop->Init();
+    if (equipNumInfo) equipNumInfo->Init();
     uiPage = UI_PAGE::INDEX;
 }
 
@@ -417,6 +476,8 @@ void OrviUi::RunScreens(float time) {
     if (popPrize) popPrize->Run(time);
     if (errorTip) errorTip->Run(time);
     if (tip) tip->Run(time);
+    if (shop) shop->Run(time);
+    if (equipNumInfo) equipNumInfo->Run(time);
     if (effect) effect->Run(time);
 }
 
@@ -427,6 +488,8 @@ void OrviUi::UpdateUi() {
     if (popPrize) popPrize->UpdateUi();
     if (errorTip) errorTip->UpdateUi();
     if (tip) tip->UpdateUi();
+    if (shop) shop->UpdateUi();
+    if (equipNumInfo) equipNumInfo->UpdateUi();
 }
 
 void OrviUi::OpenUi(UI_PAGE page) {
@@ -437,6 +500,8 @@ void OrviUi::OpenUi(UI_PAGE page) {
         index->Open();
     else if (page == UI_PAGE::STROY_LINE && stroyLine)
         stroyLine->Open();
+    else if (IsShop(page) && shop)
+        OpenShop(*shop, page);
     else if (screen)
         Report(screen->open);
 }
@@ -447,6 +512,8 @@ void OrviUi::CloseUi(UI_PAGE page) {
         index->Close();
     else if (page == UI_PAGE::STROY_LINE && stroyLine)
         stroyLine->Close();
+    else if (IsShop(page) && shop)
+        shop->Close();
     else if (const PageScreen* screen = ScreenOf(page))
         Report(screen->close);
 }
@@ -462,6 +529,8 @@ void OrviUi::CloseAll() {
             stroyLine->Close();
         else if (stroySettlement && std::string_view(call) == "OrviUiStroySettlement.Close")
             stroySettlement->Close();
+        else if (shop && std::string_view(call) == "OrviUiShop.Close")
+            shop->Close();
         else
             Report(call);
     if (loadingRes)
@@ -471,7 +540,10 @@ void OrviUi::CloseAll() {
     if (popPrize) popPrize->Close();
     if (errorTip) errorTip->Close();
     if (tip) tip->Close();
-    Report("OrviUiEquipNumInfo.Clear");
+    if (equipNumInfo)
+        equipNumInfo->Clear();
+    else
+        Report("OrviUiEquipNumInfo.Clear");
     EffectClear();
     Report("OrviUiGuide.Clear");
     Report("OrviUiRename.Close");

@@ -12,6 +12,10 @@
 #include "platform/core/Ref.h"
 
 class OrviUiEffect;
+class OrviUiEquipNumInfo;
+class OrviUiEquipUse;
+class OrviUiEquipWeiXinUse;
+class OrviUiShop;
 class OrviUiErrorTip;
 class OrviUiLoadingRes;
 class OrviUiIndex;
@@ -32,10 +36,9 @@ public:
     void UpdateRoleInfo();
 
     // Pages.
-    // Screens still to come: stroy,
-    // gallery, shop, bag, daily, message, chapter, company, wardrobe, mail,
-    // luckDraw, equipNumInfo, guide and rename; their calls below are only
-    // reported.
+    // Screens still to come: stroy, gallery, bag, daily, message, chapter,
+    // company, wardrobe, mail, luckDraw, guide and rename; their calls below
+    // are only reported.
     enum class UI_PAGE : int32_t {
         NULL_ = 0,
         INDEX = 1,
@@ -69,6 +72,11 @@ public:
     plat::Ref<OrviUiPopPrize> popPrize;
     plat::Ref<OrviUiErrorTip> errorTip;
     plat::Ref<OrviUiTip> tip;
+    plat::Ref<OrviUiShop> shop;
+    plat::Ref<OrviUiEquipNumInfo> equipNumInfo;
+    // The bag's item-use and WeChat-use dialogs, set by the bag.
+    plat::Ref<OrviUiEquipUse> equipUse;
+    plat::Ref<OrviUiEquipWeiXinUse> equipWeiXinUse;
     UI_PAGE uiPage = UI_PAGE::NULL_;
 
     // The screens' Init in order, then the home page is the current one.
@@ -125,8 +133,9 @@ public:
     void EquipUseUseFail(int code);
     void EquipWeiXinUseUseComplete(int equipID, int count);
     void EquipWeiXinUseUseFail(int code);
-    void EquipBuyBuyComplete();
-    void EquipBuyBuyFail(int code);
+    // The purchase reply of goods shopID.
+    void EquipBuyBuyComplete(int shopID);
+    void EquipBuyBuyFail(int code, int shopID);
     void EquipNumInfoSetData(const std::vector<OrviDataBagItem>& list);
 
     // Shop, gifts and moon card.

@@ -23,6 +23,9 @@
 #include "orvi/ui/OrviUiTip.h"
 #include "orvi/ui/OrviUiTipBuyPower.h"
 #include "orvi/ui/OrviUiTipPage.h"
+#include "orvi/ui/shop/OrviUiEquipNumInfo.h"
+#include "orvi/ui/shop/OrviUiShop.h"
+#include "orvi/ui/shop/OrviUiShopComponents.h"
 #include "orvi/ui/story/OrviUiStroyLine.h"
 #include "orvi/ui/story/OrviUiStroyLineItem.h"
 #include "orvi/ui/story/OrviUiStroyLineLine.h"
@@ -32,6 +35,7 @@
 #include "platform/template/ComponentRegistry.h"
 
 void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
+    RegisterOrviUiShopComponents(registry);
     if (!registry.Find("OrviUiTipPage"))
         registry.Register<OrviUiTipPage>("OrviUiTipPage")
             .Field("okBtn", &OrviUiTipPage::okBtn)
@@ -220,5 +224,7 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("loadingRes", &OrviUi::loadingRes)
             .Field("popPrize", &OrviUi::popPrize)
             .Field("errorTip", &OrviUi::errorTip)
-            .Field("tip", &OrviUi::tip);
+            .Field("tip", &OrviUi::tip)
+            .Field("shop", &OrviUi::shop)
+            .Field("equipNumInfo", &OrviUi::equipNumInfo);
 }

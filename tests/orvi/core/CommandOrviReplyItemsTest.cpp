@@ -113,7 +113,7 @@ std::vector<Row> ItemRows() {
          nullptr,
          "RtShopBuy",
          Make<SC_MarketItem>([](auto& m) { m.id = 21; }),
-         {"OrviUiEquipBuy.BuyComplete", "OrviUiTipBuyPower.BuyComplete 21"},
+         {"OrviUiEquipBuy.BuyComplete 21", "OrviUiTipBuyPower.BuyComplete 21"},
          nullptr},
         {"sign-in state",
          nullptr,
@@ -227,7 +227,7 @@ TEST_F(ItemReplies, RefusalsTellTheirReceiverAndLog) {
              m.result = -9;
              m.id = 21;
          }),
-         {"OrviUiEquipBuy.BuyFail -9", "OrviUiTipBuyPower.BuyFail 21"},
+         {"OrviUiEquipBuy.BuyFail -9 21", "OrviUiTipBuyPower.BuyFail 21"},
          "SC_MarketItem : -9"},
         {"RtGetSignInfo", Refusal<SC_PlayerSignInfo>(1), {}, "SC_PlayerSignInfo : 1"},
         {"RtSign", Refusal<SC_PlayerSign>(-1), {}, "SC_PlayerSign : -1"},
@@ -387,7 +387,7 @@ TEST_F(ItemReplies, AFrameReachesItsMethodThroughTheQueue) {
     EXPECT_EQ(Bag(data()), (std::vector<Entry>{{9, 1}}));
     std::vector<std::string> expected = BAG_REFRESH;
     expected.insert(expected.end(), BAG_REFRESH.begin(), BAG_REFRESH.end());
-    expected.push_back("OrviUiEquipBuy.BuyFail -9");
+    expected.push_back("OrviUiEquipBuy.BuyFail -9 21");
     expected.push_back("OrviUiTipBuyPower.BuyFail 21");
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(log.Lines(), std::vector<std::string>{"SC_MarketItem : -9"});

@@ -51,13 +51,16 @@ bool BenchServer::Start(std::string* error) {
         });
     }
     watcher_ = std::thread([this] { Watch(); });
+    pay_ = std::make_unique<BenchPayServer>(&game_->log());
+    if (pay_->port() <= 0) return fail("the pay server cannot listen");
+    pay_->SetOnPaid([this](const BenchPayServer::Order&) { game_->PushPayment(); });
 
     LoginServerRole::Config config;
     config.games = LoginServerRole::GameList(options_.games);
     config.gamePort = game_->Port();
     config.resourcePath = ResourcePath();
     config.downloadPath = ResourcePath();
-    config.payPath = ResourcePath();
+    config.payPath = pay_->Url();
     config.loadingclose = options_.loadingclose;
     login_ = std::make_unique<LoginServerRole>(*accounts_, signs_, config, options_.tcpLimits);
     if (!login_->Start(options_.loginPort, &why)) return fail("the login server: " + why);
@@ -72,6 +75,7 @@ void BenchServer::Stop() {
     }
     if (watcher_.joinable()) watcher_.join();
     if (login_) login_->Stop();
+    pay_.reset();
     if (game_) game_->Stop();
     http_.reset();
 }

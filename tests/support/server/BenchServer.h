@@ -9,6 +9,7 @@
 
 #include "tests/support/server/AccountStore.h"
 #include "tests/support/server/BenchHttpServer.h"
+#include "tests/support/server/BenchPayServer.h"
 #include "tests/support/server/ContentManifest.h"
 #include "tests/support/server/GameServerRole.h"
 #include "tests/support/server/LoginServerRole.h"
@@ -61,6 +62,9 @@ public:
     LoginServerRole& login() { return *login_; }
     GameServerRole& game() { return *game_; }
     BenchHttpServer& http() { return *http_; }
+    // The pay server the game selection hands out; a purchase it takes makes
+    // the game server push the scenario's payment messages.
+    BenchPayServer& pay() { return *pay_; }
     AccountStore& accounts() { return *accounts_; }
     SignBook& signs() { return signs_; }
     const ContentManifest& manifest() const { return manifest_; }
@@ -81,6 +85,7 @@ private:
     SignBook signs_;
     std::unique_ptr<AccountStore> accounts_;
     std::unique_ptr<BenchHttpServer> http_;
+    std::unique_ptr<BenchPayServer> pay_;
     std::unique_ptr<GameServerRole> game_;
     std::unique_ptr<LoginServerRole> login_;
     std::string failing_;

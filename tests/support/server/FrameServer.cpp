@@ -292,6 +292,18 @@ void FrameServer::CloseAll() {
     for (auto& c : open) c->Close();
 }
 
+bool FrameServer::SendTo(uint64_t connection, std::vector<uint8_t> bytes) {
+    std::shared_ptr<Connection> c;
+    {
+        std::lock_guard lock(impl_->mutex);
+        auto it = impl_->connections.find(connection);
+        if (it != impl_->connections.end()) c = it->second.lock();
+    }
+    if (!c) return false;
+    c->Send(std::move(bytes));
+    return true;
+}
+
 void FrameServer::Stop() {
     if (impl_->threads.empty()) return;
     StopListening();

@@ -76,6 +76,8 @@ public:
     void StopListening();
     // Closes every open connection.
     void CloseAll();
+    // Queues the bytes on that connection; false when it is no longer open.
+    bool SendTo(uint64_t connection, std::vector<uint8_t> bytes);
     // Closes everything and joins the threads.
     void Stop();
 

@@ -228,6 +228,10 @@ private:
                 }
                 loggedIn_ = true;
                 gameId_ = holder->gameId;
+                {
+                    std::lock_guard lock(role_.mutex_);
+                    role_.loggedIn_.insert(c.Id());
+                }
                 c.Send(EncodeFrame(reply));
                 SendResourceList<W>(c);
                 if (auto listSent = role_.OnResourceListSent()) listSent();
@@ -243,6 +247,7 @@ private:
                 typename W::LoginOutReply reply;
                 if (!loggedIn_) reply.result = GameServerRole::RESULT_NOT_LOGGED_IN;
                 loggedIn_ = false;
+                role_.LoggedOut(c.Id());
                 c.Send(EncodeFrame(reply));
                 return;
             }
@@ -251,6 +256,7 @@ private:
                 // server's own reasons).
                 sessionId_.clear();
                 loggedIn_ = false;
+                role_.LoggedOut(c.Id());
                 c.Send(EncodeFrame(typename W::CloseReply{}));
                 return;
             case S::CS_SESSION_HB::PROTOCOL: {
@@ -290,6 +296,31 @@ GameServerRole::~GameServerRole() { Stop(); }
 bool GameServerRole::Start(int port, std::string* error) { return server_->Start(port, error); }
 
 void GameServerRole::Stop() { server_->Stop(); }
+
+void GameServerRole::LoggedOut(uint64_t connection) {
+    std::lock_guard lock(mutex_);
+    loggedIn_.erase(connection);
+}
+
+size_t GameServerRole::PushPayment() {
+    std::vector<uint64_t> ids;
+    {
+        std::lock_guard lock(mutex_);
+        ids.assign(loggedIn_.begin(), loggedIn_.end());
+    }
+    size_t reached = 0;
+    for (uint64_t id : ids) {
+        bool open = true;
+        for (const Scenario::Send& send : scenario_.payment()) open = open && server_->SendTo(id, send.frame);
+        if (open) {
+            ++reached;
+        } else {
+            std::lock_guard lock(mutex_);
+            loggedIn_.erase(id);
+        }
+    }
+    return reached;
+}
 
 void GameServerRole::SetOnResourceListSent(std::function<void()> callback) {
     std::lock_guard lock(mutex_);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "tests/support/server/ContentManifest.h"
@@ -52,10 +53,14 @@ public:
     void SetRefuseSigns(bool refuse) { refuseSigns_ = refuse; }
     // Called (on a server thread) after the last part of a resource list.
     void SetOnResourceListSent(std::function<void()> callback);
+    // Sends the scenario's payment messages to every connection logged in
+    // now; the number of connections reached.
+    size_t PushPayment();
 
 private:
     friend class GameSession;
     std::function<void()> OnResourceListSent();
+    void LoggedOut(uint64_t connection);
 
     SignBook& signs_;
     const ContentManifest manifest_;
@@ -66,6 +71,7 @@ private:
     std::atomic<uint64_t> sequence_{0};
     std::mutex mutex_;
     std::function<void()> onResourceListSent_;
+    std::set<uint64_t> loggedIn_;  // connection ids, under mutex_
 };
 
 }  // namespace testbench

@@ -89,6 +89,46 @@ std::optional<Scenario> Scenario::Parse(std::string_view text, std::string* erro
     s.catalogue_ = Catalogue::Named(std::string(catalogueName));
     if (!s.catalogue_) return fail("unknown catalogue \"" + std::string(catalogueName) + "\"");
 
+    // Reads a "send" list into sends; the failure text, or "" when it reads.
+    auto parseSends = [&](simdjson::dom::element list, const std::string& where,
+                          std::vector<Send>& out) -> std::string {
+        simdjson::dom::array sends;
+        if (list.get_array().get(sends) != simdjson::SUCCESS) return where + ": \"send\" must be an array";
+        size_t n = 0;
+        for (simdjson::dom::element m : sends) {
+            const std::string at = where + " send " + std::to_string(n++);
+            const Catalogue::Message* message = Find(*s.catalogue_, m["message"].value_unsafe());
+            if (m["message"].error() || !message || !message->reply)
+                return at + ": \"message\" names no reply of the " + s.catalogue_->name() + " catalogue";
+            Send send;
+            send.message = message->name;
+            simdjson::dom::element fields = none;
+            if (m["fields"].error() != simdjson::NO_SUCH_FIELD) fields = m["fields"].value_unsafe();
+            std::string why;
+            if (!message->encode(fields, &send.frame, &why)) return at + ": " + why;
+            if (m["delayMs"].error() != simdjson::NO_SUCH_FIELD) {
+                int64_t delay = 0;
+                if (m["delayMs"].get_int64().get(delay) != simdjson::SUCCESS || delay < 0 || delay > 600000)
+                    return at + ": \"delayMs\" must be 0 to 600000";
+                send.delay = std::chrono::milliseconds(delay);
+            }
+            simdjson::dom::object sendKeys;
+            if (m.get_object().get(sendKeys) != simdjson::SUCCESS) return at + ": must be an object";
+            for (auto [key, value] : sendKeys) {
+                if (key != "message" && key != "fields" && key != "delayMs")
+                    return at + ": unknown key \"" + std::string(key) + "\"";
+                (void)value;
+            }
+            out.push_back(std::move(send));
+        }
+        return std::string();
+    };
+    // What the game server pushes once the pay server has a purchase.
+    if (doc["payment"].error() != simdjson::NO_SUCH_FIELD) {
+        if (std::string why = parseSends(doc["payment"].value_unsafe(), "payment", s.payment_); !why.empty())
+            return fail(why);
+    }
+
     simdjson::dom::array answers;
     if (doc["answers"].error() == simdjson::NO_SUCH_FIELD) return s;
     if (doc["answers"].get_array().get(answers) != simdjson::SUCCESS) return fail("\"answers\" must be an array");
@@ -133,37 +173,9 @@ std::optional<Scenario> Scenario::Parse(std::string_view text, std::string* erro
         if (a["close"].error() != simdjson::NO_SUCH_FIELD &&
             a["close"].get_bool().get(answer.close) != simdjson::SUCCESS)
             return fail(where + ": \"close\" must be true or false");
-        simdjson::dom::array sends;
         if (a["send"].error() != simdjson::NO_SUCH_FIELD) {
-            if (a["send"].get_array().get(sends) != simdjson::SUCCESS)
-                return fail(where + ": \"send\" must be an array");
-            size_t n = 0;
-            for (simdjson::dom::element m : sends) {
-                const std::string at = where + " send " + std::to_string(n++);
-                const Catalogue::Message* message = Find(*s.catalogue_, m["message"].value_unsafe());
-                if (m["message"].error() || !message || !message->reply)
-                    return fail(at + ": \"message\" names no reply of the " + s.catalogue_->name() + " catalogue");
-                Send send;
-                send.message = message->name;
-                simdjson::dom::element fields = none;
-                if (m["fields"].error() != simdjson::NO_SUCH_FIELD) fields = m["fields"].value_unsafe();
-                std::string why;
-                if (!message->encode(fields, &send.frame, &why)) return fail(at + ": " + why);
-                if (m["delayMs"].error() != simdjson::NO_SUCH_FIELD) {
-                    int64_t delay = 0;
-                    if (m["delayMs"].get_int64().get(delay) != simdjson::SUCCESS || delay < 0 || delay > 600000)
-                        return fail(at + ": \"delayMs\" must be 0 to 600000");
-                    send.delay = std::chrono::milliseconds(delay);
-                }
-                simdjson::dom::object sendKeys;
-                if (m.get_object().get(sendKeys) != simdjson::SUCCESS) return fail(at + ": must be an object");
-                for (auto [key, value] : sendKeys) {
-                    if (key != "message" && key != "fields" && key != "delayMs")
-                        return fail(at + ": unknown key \"" + std::string(key) + "\"");
-                    (void)value;
-                }
-                answer.send.push_back(std::move(send));
-            }
+            if (std::string why = parseSends(a["send"].value_unsafe(), where, answer.send); !why.empty())
+                return fail(why);
         }
         s.answers_.push_back(std::move(answer));
     }

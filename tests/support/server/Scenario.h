@@ -48,6 +48,9 @@ public:
 
     const Catalogue& catalogue() const { return *catalogue_; }
     const std::vector<Answer>& answers() const { return answers_; }
+    // Pushed to every logged-in client when the pay server takes a purchase
+    // ("payment", a list like an answer's "send").
+    const std::vector<Send>& payment() const { return payment_; }
 
     // The index of the first answer for that request whose conditions hold
     // and whose uses (counted in used, one entry per answer) are not spent;
@@ -57,6 +60,7 @@ public:
 private:
     const Catalogue* catalogue_ = &Catalogue::Orvi();
     std::vector<Answer> answers_;
+    std::vector<Send> payment_;
 };
 
 }  // namespace testbench

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "orvi/data/OrviDataBagItem.h"
+#include "orvi/ui/shop/OrviUiEquipNumInfoItem.h"
+#include "platform/core/Object.h"
+#include "platform/template/Template.h"
+
+// The screen root's display of items just received: queued items come up
+// as rising rows, one every SHOW_TIME seconds.
+class OrviUiEquipNumInfo : public plat::Component {
+public:
+    static constexpr float SHOW_TIME = 0.5f;
+
+    // The row template.
+    plat::TemplatePtr itemObj;
+    std::vector<plat::Ref<OrviUiEquipNumInfoItem>> itemList;
+    std::deque<OrviDataBagItem> equipDataList;
+    // When the last row started, or the queue was filled while idle; 0 = idle.
+    float startShowTime = 0;
+
+    void Init() { Clear(); }
+    void Run(float time);
+    void Clear();
+    void UpdateUi() {}
+    // A null list is ignored.
+    void SetData(const std::vector<OrviDataBagItem>* list);
+    void CreateItem(int32_t equipID, int32_t num);
+};

@@ -1,0 +1,97 @@
+#include "orvi/ui/shop/OrviUiShop.h"
+
+#include "orvi/ui/OrviUi.h"
+#include "orvi/ui/OrviUiErrorTip.h"
+#include "orvi/ui/OrviUiLinks.h"
+#include "orvi/ui/OrviUiMyInfo.h"
+#include "orvi/ui/shop/OrviUiEquipBuy.h"
+#include "orvi/ui/shop/OrviUiShopBtnBar.h"
+#include "orvi/ui/shop/OrviUiShopBuyPage.h"
+#include "orvi/ui/shop/OrviUiShopEquipList.h"
+#include "platform/core/Log.h"
+
+void OrviUiShop::Init() {
+    if (backBtn) backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
+    if (myInfo) {
+        using K = OrviUiMyInfo::MyInfoItemType;
+        myInfo->Init();
+        myInfo->SetData(K::MONEY, K::DIAMOND, K::NULL_);
+    }
+    if (btnBar) {
+        btnBar->shop = plat::RefOf(this);
+        btnBar->Init();
+    }
+    if (buyPage) buyPage->Init();
+    for (OrviUiShopEquipList* list : {static_cast<OrviUiShopEquipList*>(equipList.get()),
+                                      static_cast<OrviUiShopEquipList*>(characterEquipList.get())}) {
+        if (!list) continue;
+        list->shop = plat::RefOf(this);
+        list->Init();
+    }
+    if (equipBuy) equipBuy->Init();
+    Close();
+}
+
+void OrviUiShop::OpenTab(int32_t btnType) {
+    Clear();
+    if (btnBar) btnBar->BtnSelect(static_cast<OrviUiShopBtnBar::BtnType>(btnType));
+    object()->SetActive(true);
+}
+
+void OrviUiShop::OpenRMB() { OpenTab(static_cast<int32_t>(OrviUiShopBtnBar::BtnType::RMB)); }
+void OrviUiShop::OpenMoney() { OpenTab(static_cast<int32_t>(OrviUiShopBtnBar::BtnType::MONEY)); }
+void OrviUiShop::OpenEquip() { OpenTab(static_cast<int32_t>(OrviUiShopBtnBar::BtnType::EQUIP)); }
+void OrviUiShop::OpenCharacterEquip() { OpenTab(static_cast<int32_t>(OrviUiShopBtnBar::BtnType::CHARACTER_EQUIP)); }
+
+void OrviUiShop::Close() {
+    Clear();
+    object()->SetActive(false);
+}
+
+void OrviUiShop::Clear() {
+    if (buyPage) buyPage->Clear();
+    if (equipList) equipList->Clear();
+    if (characterEquipList) characterEquipList->Clear();
+    if (equipBuy) {
+        equipBuy->Clear();
+        equipBuy->Close();
+    }
+}
+
+void OrviUiShop::UpdateUi() {
+    UpdateRoleInfo();
+    if (buyPage) buyPage->UpdateUi();
+    if (equipList) equipList->UpdateUi();
+    if (characterEquipList) characterEquipList->UpdateUi();
+}
+
+void OrviUiShop::UpdateRoleInfo() {
+    if (myInfo) myInfo->UpdateUi();
+}
+
+void OrviUiShop::BuyComplete(int32_t shopID) {
+    if (equipBuy && equipBuy->IsBuying(shopID)) equipBuy->BuyComplete(shopID);
+    if (buyPage && buyPage->IsBuying(shopID) && shopID != 0) buyPage->EndBuy();
+}
+
+void OrviUiShop::BuyFail(int32_t result, int32_t shopID) {
+    if (equipBuy && equipBuy->IsBuying(shopID)) {
+        equipBuy->BuyFail(result, shopID);
+        return;
+    }
+    if (buyPage && buyPage->IsBuying(shopID)) {
+        buyPage->EndBuy();
+        OrviUi* ui = OrviUiLinks::Ui();
+        if (ui && ui->IsPageShop() && ui->errorTip) ui->errorTip->ShopBuyFail(result);
+        return;
+    }
+    plat::Log("OrviUiShop : refusal for goods " + std::to_string(shopID) + " that no shop screen is buying");
+}
+
+void OrviUiShop::BackBtnClick() {
+    OrviUiLinks::PlayBtnSound();
+    if (OrviUi* ui = OrviUiLinks::Ui()) {
+        ui->OpenUi(OrviUi::UI_PAGE::INDEX);
+        ui->CloseUi(OrviUi::UI_PAGE::SHOP);
+    }
+}

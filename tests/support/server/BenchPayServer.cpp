@@ -1,0 +1,116 @@
+#include "tests/support/server/BenchPayServer.h"
+
+#include <httplib.h>
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "tests/support/server/FrameLog.h"
+
+namespace testbench {
+
+namespace {
+
+template <class T>
+std::optional<T> Whole(const httplib::Request& request, const char* key) {
+    if (!request.has_param(key)) return std::nullopt;
+    const std::string text = request.get_param_value(key);
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+void Refuse(httplib::Response& response, const char* why) {
+    response.status = 400;
+    response.set_content(why, "text/plain");
+}
+
+}  // namespace
+
+BenchPayServer::BenchPayServer(FrameLog* log, int port) : log_(log), server_(std::make_unique<httplib::Server>()) {
+    server_->Get("/gppay/createorder.php", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto account = Whole<int64_t>(request, "account_id");
+        const auto buy = Whole<int32_t>(request, "buy_id");
+        const auto amount = Whole<int32_t>(request, "amount");
+        const auto game = Whole<int32_t>(request, "gameid");
+        const std::string sp = request.has_param("sp") ? request.get_param_value("sp") : std::string();
+        if (!account || !buy || !amount || !game || sp.empty()) {
+            Log("PAY order refused");
+            return Refuse(response, "bad order");
+        }
+        Order order{"", *account, *buy, *amount, *game, false};
+        {
+            std::lock_guard lock(mutex_);
+            order.id = "bench-" + std::to_string(++next_);
+            orders_[order.id] = order;
+        }
+        Log("PAY order " + order.id + " account_id=" + std::to_string(*account) + " buy_id=" + std::to_string(*buy) +
+            " amount=" + std::to_string(*amount) + " gameid=" + std::to_string(*game));
+        const nlohmann::json reply{
+            {"buy_id", std::to_string(*buy)}, {"pay_id", "gp." + std::to_string(*buy)}, {"server_order_id", order.id}};
+        response.set_content(reply.dump(), "application/json");
+    });
+    server_->Post("/gppay/callback.php", [this](const httplib::Request& request, httplib::Response& response) {
+        const std::string info = request.has_param("order_info") ? request.get_param_value("order_info") : "";
+        const nlohmann::json data = nlohmann::json::parse(info, nullptr, false);
+        const std::string id = data.is_object() && data.contains("orderId") && data["orderId"].is_string()
+                                   ? data["orderId"].get<std::string>()
+                                   : std::string();
+        std::optional<Order> paid;
+        {
+            std::lock_guard lock(mutex_);
+            auto it = orders_.find(id);
+            if (it != orders_.end() && !it->second.paid) {
+                it->second.paid = true;
+                paid = it->second;
+            }
+        }
+        if (!paid) {
+            // Unknown or already paid: nothing is granted twice.
+            Log("PAY receipt refused");
+            return Refuse(response, "unknown order");
+        }
+        Log("PAY receipt " + paid->id + " buy_id=" + std::to_string(paid->buyID));
+        std::function<void(const Order&)> onPaid;
+        {
+            std::lock_guard lock(mutex_);
+            onPaid = onPaid_;
+        }
+        if (onPaid) onPaid(*paid);
+        response.set_content("ok", "text/plain");
+    });
+    const int bound = port == 0                                  ? server_->bind_to_any_port("127.0.0.1")
+                      : server_->bind_to_port("127.0.0.1", port) ? port
+                                                                 : -1;
+    if (bound <= 0) return;
+    port_ = bound;
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+}
+
+BenchPayServer::~BenchPayServer() {
+    if (server_) server_->stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+std::string BenchPayServer::Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+void BenchPayServer::SetOnPaid(std::function<void(const Order&)> onPaid) {
+    std::lock_guard lock(mutex_);
+    onPaid_ = std::move(onPaid);
+}
+
+void BenchPayServer::Log(const std::string& name) {
+    if (!log_) return;
+    uint64_t seq = 0;
+    {
+        std::lock_guard lock(mutex_);
+        seq = ++seq_;
+    }
+    log_->Write(nlohmann::json{{"name", name}, {"number", 0}, {"seq", seq}});
+}
+
+}  // namespace testbench

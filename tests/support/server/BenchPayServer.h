@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace testbench {
+
+class FrameLog;
+
+// The bench's pay server on 127.0.0.1 (cpp-httplib): the Google Play order
+// and receipt endpoints the client's charge road calls. An order names the
+// account, the goods, the package, the amount and the game; the receipt is
+// the purchase data the store handed the client, which must name an order
+// this server made and not yet paid (its "orderId"). Each request becomes a
+// line of the frame log, named "PAY ...", so a road sees it with the frames.
+class BenchPayServer {
+public:
+    struct Order {
+        std::string id;  // server_order_id
+        int64_t accountID = 0;
+        int32_t buyID = 0;
+        int32_t amount = 0;
+        int32_t gameID = 0;
+        bool paid = false;
+    };
+
+    // Listens at port (0: a free one); port() is 0 on failure. The log may
+    // be null.
+    BenchPayServer(FrameLog* log, int port = 0);
+    ~BenchPayServer();
+    BenchPayServer(const BenchPayServer&) = delete;
+    BenchPayServer& operator=(const BenchPayServer&) = delete;
+
+    int port() const { return port_; }
+    std::string Url(const std::string& path = "") const;
+    // Called (on a server thread) once per order whose receipt is taken.
+    void SetOnPaid(std::function<void(const Order&)> onPaid);
+
+private:
+    void Log(const std::string& name);
+
+    FrameLog* log_;
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    int port_ = 0;
+    std::mutex mutex_;
+    std::map<std::string, Order> orders_;
+    uint64_t next_ = 0;
+    uint64_t seq_ = 0;
+    std::function<void(const Order&)> onPaid_;
+};
+
+}  // namespace testbench
