@@ -9,6 +9,7 @@
 #include "orvi/ui/OrviUiLoadingRes.h"
 #include "orvi/ui/OrviUiPopPrize.h"
 #include "orvi/ui/OrviUiTip.h"
+#include "orvi/ui/story/OrviUiStroy.h"
 
 namespace {
 
@@ -227,9 +228,19 @@ void OrviUi::BindInfoBindOK() { Report("OrviUiBindInfo.BindOK"); }
 
 void OrviUi::StroyLineUpdateUi() { Report("OrviUiStroyLine.UpdateUi"); }
 
-void OrviUi::StroyStartStroy(int eventID, int stroyID) { Tell("OrviUiStroy.StartStroy", eventID, stroyID); }
+void OrviUi::StroyStartStroy(int eventID, int stroyID) {
+    if (stroy)
+        stroy->StartStroy(eventID, stroyID);
+    else
+        Tell("OrviUiStroy.StartStroy", eventID, stroyID);
+}
 
-void OrviUi::StroyStartStroyFail(int code) { Tell("OrviUiStroy.StartStroyFail", code); }
+void OrviUi::StroyStartStroyFail(int code) {
+    if (stroy)
+        stroy->StartStroyFail(code);
+    else
+        Tell("OrviUiStroy.StartStroyFail", code);
+}
 
 void OrviUi::StroySettlementOpen() { Report("OrviUiStroySettlement.Open"); }
 
@@ -367,6 +378,7 @@ void OrviUi::InitScreens() {
     if (popPrize) popPrize->Init();
     if (errorTip) errorTip->Init();
     if (tip) tip->Init();
+    if (stroy) stroy->Init();
     uiPage = UI_PAGE::INDEX;
 }
 
@@ -376,6 +388,7 @@ void OrviUi::RunScreens(float time) {
     if (popPrize) popPrize->Run(time);
     if (errorTip) errorTip->Run(time);
     if (tip) tip->Run(time);
+    if (stroy) stroy->Run(time);
     if (effect) effect->Run(time);
 }
 
@@ -385,6 +398,7 @@ void OrviUi::UpdateUi() {
     if (popPrize) popPrize->UpdateUi();
     if (errorTip) errorTip->UpdateUi();
     if (tip) tip->UpdateUi();
+    if (stroy) stroy->UpdateUi();
 }
 
 void OrviUi::OpenUi(UI_PAGE page) {
@@ -393,6 +407,8 @@ void OrviUi::OpenUi(UI_PAGE page) {
     uiPage = screen ? page : UI_PAGE::NULL_;
     if (page == UI_PAGE::INDEX && index)
         index->Open();
+    else if (page == UI_PAGE::STROY && stroy)
+        stroy->Open();
     else if (screen)
         Report(screen->open);
 }
@@ -401,6 +417,8 @@ void OrviUi::CloseUi(UI_PAGE page) {
     EffectClear();
     if (page == UI_PAGE::INDEX && index)
         index->Close();
+    else if (page == UI_PAGE::STROY && stroy)
+        stroy->Close();
     else if (const PageScreen* screen = ScreenOf(page))
         Report(screen->close);
 }
@@ -412,6 +430,8 @@ void OrviUi::CloseAll() {
                              "OrviUiCompany.Close", "OrviUiWardrobe.Close", "OrviUiMail.Close", "OrviUiLuckDraw.Close"})
         if (index && std::string_view(call) == "OrviUiIndex.Close")
             index->Close();
+        else if (stroy && std::string_view(call) == "OrviUiStroy.Close")
+            stroy->Close();
         else
             Report(call);
     if (loadingRes)

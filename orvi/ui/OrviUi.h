@@ -16,6 +16,7 @@ class OrviUiErrorTip;
 class OrviUiLoadingRes;
 class OrviUiIndex;
 class OrviUiPopPrize;
+class OrviUiStroy;
 class OrviUiTip;
 
 // The root of every Orvi screen, a component of the game scene's template.
@@ -30,7 +31,7 @@ public:
     void UpdateRoleInfo();
 
     // Pages.
-    // Screens still to come: stroyLine, stroy, stroySettlement,
+    // Screens still to come: stroyLine, stroySettlement,
     // gallery, shop, bag, daily, message, chapter, company, wardrobe, mail,
     // luckDraw, equipNumInfo, guide and rename; their calls below are only
     // reported.
@@ -65,6 +66,7 @@ public:
     plat::Ref<OrviUiPopPrize> popPrize;
     plat::Ref<OrviUiErrorTip> errorTip;
     plat::Ref<OrviUiTip> tip;
+    plat::Ref<OrviUiStroy> stroy;
     UI_PAGE uiPage = UI_PAGE::NULL_;
 
     // The screens' Init in order, then the home page is the current one.

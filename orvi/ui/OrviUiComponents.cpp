@@ -23,6 +23,10 @@
 #include "orvi/ui/OrviUiTip.h"
 #include "orvi/ui/OrviUiTipBuyPower.h"
 #include "orvi/ui/OrviUiTipPage.h"
+#include "orvi/ui/story/OrviUiStroy.h"
+#include "orvi/ui/story/OrviUiStroyPlot.h"
+#include "orvi/ui/story/OrviUiStroyPlotSelectList.h"
+#include "orvi/ui/story/OrviUiStroyPlotSelectListBtn.h"
 #include "platform/template/ComponentRegistry.h"
 
 void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
@@ -165,11 +169,42 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("topMenu", &OrviUiIndex::topMenu)
             .Field("leftMenu", &OrviUiIndex::leftMenu)
             .Field("bgImg", &OrviUiIndex::bgImg);
+    if (!registry.Find("OrviUiStroyPlotSelectListBtn"))
+        registry.Register<OrviUiStroyPlotSelectListBtn>("OrviUiStroyPlotSelectListBtn")
+            .Field("downSprite", &OrviUiStroyPlotSelectListBtn::downSprite)
+            .Field("btn", &OrviUiStroyPlotSelectListBtn::btn)
+            .Field("btnImg", &OrviUiStroyPlotSelectListBtn::btnImg)
+            .Field("contentText", &OrviUiStroyPlotSelectListBtn::contentText);
+    if (!registry.Find("OrviUiStroyPlotSelectList"))
+        registry.Register<OrviUiStroyPlotSelectList>("OrviUiStroyPlotSelectList")
+            .Field("btnObj", &OrviUiStroyPlotSelectList::btnObj);
+    if (!registry.Find("OrviUiStroyPlot"))
+        registry.Register<OrviUiStroyPlot>("OrviUiStroyPlot")
+            .Field("contentBgNormalSprite", &OrviUiStroyPlot::contentBgNormalSprite)
+            .Field("contentBgMaleSprite", &OrviUiStroyPlot::contentBgMaleSprite)
+            .Field("contentBgFemaleSprite", &OrviUiStroyPlot::contentBgFemaleSprite)
+            .Field("selectList", &OrviUiStroyPlot::selectList)
+            .Field("videoPlayer", &OrviUiStroyPlot::videoPlayer)
+            .Field("bgBtn", &OrviUiStroyPlot::bgBtn)
+            .Field("bgImg", &OrviUiStroyPlot::bgImg)
+            .Field("contentBg", &OrviUiStroyPlot::contentBg)
+            .Field("contentText", &OrviUiStroyPlot::contentText)
+            .Field("nameBg", &OrviUiStroyPlot::nameBg)
+            .Field("nameText", &OrviUiStroyPlot::nameText)
+            .Field("maleImg", &OrviUiStroyPlot::maleImg)
+            .Field("femaleImg", &OrviUiStroyPlot::femaleImg)
+            .Field("faceBg", &OrviUiStroyPlot::faceBg)
+            .Field("faceObj", &OrviUiStroyPlot::faceObj);
+    if (!registry.Find("OrviUiStroy"))
+        registry.Register<OrviUiStroy>("OrviUiStroy")
+            .Field("finishBtn", &OrviUiStroy::finishBtn)
+            .Field("plot", &OrviUiStroy::plot);
     if (!registry.Find("OrviUi"))
         registry.Register<OrviUi>("OrviUi")
             .Field("index", &OrviUi::index)
             .Field("loadingRes", &OrviUi::loadingRes)
             .Field("popPrize", &OrviUi::popPrize)
             .Field("errorTip", &OrviUi::errorTip)
-            .Field("tip", &OrviUi::tip);
+            .Field("tip", &OrviUi::tip)
+            .Field("stroy", &OrviUi::stroy);
 }
