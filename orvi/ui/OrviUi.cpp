@@ -13,6 +13,7 @@
 #include "orvi/ui/shop/OrviUiEquipUse.h"
 #include "orvi/ui/shop/OrviUiEquipWeiXinUse.h"
 #include "orvi/ui/shop/OrviUiShop.h"
+#include "orvi/ui/story/OrviUiStroy.h"
 #include "orvi/ui/story/OrviUiStroyLine.h"
 #include "orvi/ui/story/OrviUiStroySettlement.h"
 
@@ -280,9 +281,19 @@ void OrviUi::StroyLineUpdateUi() {
         Report("OrviUiStroyLine.UpdateUi");
 }
 
-void OrviUi::StroyStartStroy(int eventID, int stroyID) { Tell("OrviUiStroy.StartStroy", eventID, stroyID); }
+void OrviUi::StroyStartStroy(int eventID, int stroyID) {
+    if (stroy)
+        stroy->StartStroy(eventID, stroyID);
+    else
+        Tell("OrviUiStroy.StartStroy", eventID, stroyID);
+}
 
-void OrviUi::StroyStartStroyFail(int code) { Tell("OrviUiStroy.StartStroyFail", code); }
+void OrviUi::StroyStartStroyFail(int code) {
+    if (stroy)
+        stroy->StartStroyFail(code);
+    else
+        Tell("OrviUiStroy.StartStroyFail", code);
+}
 
 void OrviUi::StroySettlementOpen() {
     if (stroySettlement)
@@ -466,6 +477,7 @@ void OrviUi::InitScreens() {
     if (tip) tip->Init();
     if (shop) shop->Init();
     if (equipNumInfo) equipNumInfo->Init();
+    if (stroy) stroy->Init();
     uiPage = UI_PAGE::INDEX;
 }
 
@@ -478,6 +490,7 @@ void OrviUi::RunScreens(float time) {
     if (tip) tip->Run(time);
     if (shop) shop->Run(time);
     if (equipNumInfo) equipNumInfo->Run(time);
+    if (stroy) stroy->Run(time);
     if (effect) effect->Run(time);
 }
 
@@ -490,6 +503,7 @@ void OrviUi::UpdateUi() {
     if (tip) tip->UpdateUi();
     if (shop) shop->UpdateUi();
     if (equipNumInfo) equipNumInfo->UpdateUi();
+    if (stroy) stroy->UpdateUi();
 }
 
 void OrviUi::OpenUi(UI_PAGE page) {
@@ -502,6 +516,8 @@ void OrviUi::OpenUi(UI_PAGE page) {
         stroyLine->Open();
     else if (IsShop(page) && shop)
         OpenShop(*shop, page);
+    else if (page == UI_PAGE::STROY && stroy)
+        stroy->Open();
     else if (screen)
         Report(screen->open);
 }
@@ -514,6 +530,8 @@ void OrviUi::CloseUi(UI_PAGE page) {
         stroyLine->Close();
     else if (IsShop(page) && shop)
         shop->Close();
+    else if (page == UI_PAGE::STROY && stroy)
+        stroy->Close();
     else if (const PageScreen* screen = ScreenOf(page))
         Report(screen->close);
 }
@@ -531,6 +549,8 @@ void OrviUi::CloseAll() {
             stroySettlement->Close();
         else if (shop && std::string_view(call) == "OrviUiShop.Close")
             shop->Close();
+        else if (stroy && std::string_view(call) == "OrviUiStroy.Close")
+            stroy->Close();
         else
             Report(call);
     if (loadingRes)

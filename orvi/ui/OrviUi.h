@@ -22,6 +22,7 @@ class OrviUiIndex;
 class OrviUiPopPrize;
 class OrviUiStroyLine;
 class OrviUiStroySettlement;
+class OrviUiStroy;
 class OrviUiTip;
 
 // The root of every Orvi screen, a component of the game scene's template.
@@ -36,9 +37,9 @@ public:
     void UpdateRoleInfo();
 
     // Pages.
-    // Screens still to come: stroy, gallery, bag, daily, message, chapter,
-    // company, wardrobe, mail, luckDraw, guide and rename; their calls below
-    // are only reported.
+    // Screens still to come: gallery, bag, daily, message, chapter, company,
+    // wardrobe, mail, luckDraw, guide and rename; their calls below are only
+    // reported.
     enum class UI_PAGE : int32_t {
         NULL_ = 0,
         INDEX = 1,
@@ -77,6 +78,7 @@ public:
     // The bag's item-use and WeChat-use dialogs, set by the bag.
     plat::Ref<OrviUiEquipUse> equipUse;
     plat::Ref<OrviUiEquipWeiXinUse> equipWeiXinUse;
+    plat::Ref<OrviUiStroy> stroy;
     UI_PAGE uiPage = UI_PAGE::NULL_;
 
     // The screens' Init in order, then the home page is the current one.

@@ -26,9 +26,13 @@
 #include "orvi/ui/shop/OrviUiEquipNumInfo.h"
 #include "orvi/ui/shop/OrviUiShop.h"
 #include "orvi/ui/shop/OrviUiShopComponents.h"
+#include "orvi/ui/story/OrviUiStroy.h"
 #include "orvi/ui/story/OrviUiStroyLine.h"
 #include "orvi/ui/story/OrviUiStroyLineItem.h"
 #include "orvi/ui/story/OrviUiStroyLineLine.h"
+#include "orvi/ui/story/OrviUiStroyPlot.h"
+#include "orvi/ui/story/OrviUiStroyPlotSelectList.h"
+#include "orvi/ui/story/OrviUiStroyPlotSelectListBtn.h"
 #include "orvi/ui/story/OrviUiStroySettlement.h"
 #include "orvi/ui/story/OrviUiStroySettlementEquip.h"
 #include "orvi/ui/story/OrviUiStroySettlementValue.h"
@@ -216,6 +220,36 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("okBtn", &OrviUiStroySettlement::okBtn)
             .Field("valueList", &OrviUiStroySettlement::valueList)
             .Field("equipList", &OrviUiStroySettlement::equipList);
+    if (!registry.Find("OrviUiStroyPlotSelectListBtn"))
+        registry.Register<OrviUiStroyPlotSelectListBtn>("OrviUiStroyPlotSelectListBtn")
+            .Field("downSprite", &OrviUiStroyPlotSelectListBtn::downSprite)
+            .Field("btn", &OrviUiStroyPlotSelectListBtn::btn)
+            .Field("btnImg", &OrviUiStroyPlotSelectListBtn::btnImg)
+            .Field("contentText", &OrviUiStroyPlotSelectListBtn::contentText);
+    if (!registry.Find("OrviUiStroyPlotSelectList"))
+        registry.Register<OrviUiStroyPlotSelectList>("OrviUiStroyPlotSelectList")
+            .Field("btnObj", &OrviUiStroyPlotSelectList::btnObj);
+    if (!registry.Find("OrviUiStroyPlot"))
+        registry.Register<OrviUiStroyPlot>("OrviUiStroyPlot")
+            .Field("contentBgNormalSprite", &OrviUiStroyPlot::contentBgNormalSprite)
+            .Field("contentBgMaleSprite", &OrviUiStroyPlot::contentBgMaleSprite)
+            .Field("contentBgFemaleSprite", &OrviUiStroyPlot::contentBgFemaleSprite)
+            .Field("selectList", &OrviUiStroyPlot::selectList)
+            .Field("videoPlayer", &OrviUiStroyPlot::videoPlayer)
+            .Field("bgBtn", &OrviUiStroyPlot::bgBtn)
+            .Field("bgImg", &OrviUiStroyPlot::bgImg)
+            .Field("contentBg", &OrviUiStroyPlot::contentBg)
+            .Field("contentText", &OrviUiStroyPlot::contentText)
+            .Field("nameBg", &OrviUiStroyPlot::nameBg)
+            .Field("nameText", &OrviUiStroyPlot::nameText)
+            .Field("maleImg", &OrviUiStroyPlot::maleImg)
+            .Field("femaleImg", &OrviUiStroyPlot::femaleImg)
+            .Field("faceBg", &OrviUiStroyPlot::faceBg)
+            .Field("faceObj", &OrviUiStroyPlot::faceObj);
+    if (!registry.Find("OrviUiStroy"))
+        registry.Register<OrviUiStroy>("OrviUiStroy")
+            .Field("finishBtn", &OrviUiStroy::finishBtn)
+            .Field("plot", &OrviUiStroy::plot);
     if (!registry.Find("OrviUi"))
         registry.Register<OrviUi>("OrviUi")
             .Field("index", &OrviUi::index)
@@ -226,5 +260,6 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("errorTip", &OrviUi::errorTip)
             .Field("tip", &OrviUi::tip)
             .Field("shop", &OrviUi::shop)
-            .Field("equipNumInfo", &OrviUi::equipNumInfo);
+            .Field("equipNumInfo", &OrviUi::equipNumInfo)
+            .Field("stroy", &OrviUi::stroy);
 }

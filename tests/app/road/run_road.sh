@@ -11,7 +11,8 @@
 #               [--count-output N REGEX COUNT]... [--no-data-file NAME]...
 #               [--data-file-equals NAME FILE]... [--data-files-from SUBDIR DIR]...
 #               [--strip-content-after N]
-#               [--expect-frames REGEX]... [--keep-work DIR] [--fps N]
+#               [--expect-frames REGEX]... [--expect-frame-log REGEX]...
+#               [--keep-work DIR] [--fps N]
 #
 # --run-elsewhere runs in a data folder of its own, as another machine would.
 # N is the 1-based run; REGEX is grep -E over that run's output. --no-data-file
@@ -21,7 +22,8 @@
 # the data folder is byte for byte one of the files under DIR.
 # --expect-frames fails unless the names of the frames the game server
 # received, heartbeats left out, joined by single spaces into one line, match
-# REGEX (grep -E).
+# REGEX (grep -E). --expect-frame-log fails unless a line of the game
+# server's frame log (one JSON object a frame, fields included) matches REGEX.
 # --strip-content-after N restarts the server after run N (same accounts, same
 # ports) over the same manifest with every content file removed, so any
 # download in a later run fails. --keep-work works in DIR (new or empty) and
@@ -46,7 +48,7 @@ while [[ $# -gt 0 ]]; do
     --expect-output | --reject-output) checks+=("$1" "$2" "$3"); shift 2 ;;
     --count-output) checks+=("$1" "$2" "$3" "$4"); shift 3 ;;
     --no-data-file) checks+=("$1" "$2"); shift ;;
-    --expect-frames) checks+=("$1" "$2"); server_flags+=(--frame-log "@FRAMES@"); shift ;;
+    --expect-frames | --expect-frame-log) checks+=("$1" "$2"); server_flags+=(--frame-log "@FRAMES@"); shift ;;
     --data-file-equals | --data-files-from) checks+=("$1" "$2" "$3"); shift 2 ;;
     --strip-content-after) strip_after="$2"; shift ;;
     --keep-work) keep="$2"; shift ;;
@@ -165,6 +167,10 @@ while [[ $i -lt ${#checks[@]} ]]; do
         grep -vx CS_SESSION_HB | paste -sd' ' - || true)"
       grep -Eq -- "${checks[$((i + 1))]}" <<<"$names" ||
         { echo "road: the game server received: $names" >&2; echo "road: not matching: ${checks[$((i + 1))]}" >&2; exit 1; }
+      i=$((i + 2)) ;;
+    --expect-frame-log)
+      grep -Eq -- "${checks[$((i + 1))]}" "$frames" 2>/dev/null ||
+        { echo "road: no frame log line matches: ${checks[$((i + 1))]}" >&2; cat "$frames" >&2 || true; exit 1; }
       i=$((i + 2)) ;;
     --no-data-file)
       found="$(find "$work/client" -name "${checks[$((i + 1))]}" -type f)"
