@@ -9,6 +9,9 @@
 #include "orvi/ui/OrviUiLoadingRes.h"
 #include "orvi/ui/OrviUiPopPrize.h"
 #include "orvi/ui/OrviUiTip.h"
+#include "orvi/ui/chapter/OrviUiChapter.h"
+#include "orvi/ui/chapter/OrviUiChapterAnimation.h"
+#include "orvi/ui/chapter/OrviUiChapterSelect.h"
 
 namespace {
 
@@ -68,6 +71,7 @@ void OrviUi::Run(float time) { RunScreens(time); }
 
 void OrviUi::UpdateRoleInfo() {
     if (index) index->UpdateRoleInfo();
+    if (chapter) chapter->UpdateRoleInfo();
     Report("OrviUi.UpdateRoleInfo");
 }
 
@@ -95,6 +99,8 @@ bool OrviUi::GuideIsGuideNow() {
     Report("OrviUiGuide.IsGuideNow");
     return false;
 }
+
+void OrviUi::GuideCheckGuide() { Report("OrviUiGuide.CheckGuide"); }
 
 void OrviUi::ActivityOpen() { Report("OrviUiActivity.Open"); }
 
@@ -260,20 +266,48 @@ void OrviUi::CompanyWardrobeWardrobeBuyFail(int code) { Tell("OrviUiCompanyWardr
 
 void OrviUi::WardrobeWardrobeBuyFail(int code) { Tell("OrviUiWardrobe.WardrobeBuyFail", code); }
 
-void OrviUi::ChapterUpdateUi() { Report("OrviUiChapter.UpdateUi"); }
+void OrviUi::ChapterUpdateUi() {
+    if (chapter)
+        chapter->UpdateUi();
+    else
+        Report("OrviUiChapter.UpdateUi");
+}
 
-void OrviUi::ChapterSelectHide() { Report("OrviUiChapterSelect.Hide"); }
+void OrviUi::ChapterSelectHide() {
+    if (chapter && chapter->selectPage)
+        chapter->selectPage->Hide();
+    else
+        Report("OrviUiChapterSelect.Hide");
+}
 
-void OrviUi::ChapterSelectChapterFinishFail(int code) { Tell("OrviUiChapterSelect.ChapterFinishFail", code); }
+void OrviUi::ChapterSelectChapterFinishFail(int code) {
+    if (chapter && chapter->selectPage)
+        chapter->selectPage->ChapterFinishFail(code);
+    else
+        Tell("OrviUiChapterSelect.ChapterFinishFail", code);
+}
 
-void OrviUi::ChapterAnimationOpen() { Report("OrviUiChapterAnimation.Open"); }
+void OrviUi::ChapterAnimationOpen() {
+    if (chapter && chapter->animation)
+        chapter->animation->Open();
+    else
+        Report("OrviUiChapterAnimation.Open");
+}
 
 void OrviUi::ChapterAnimationSetData(const QuonGamePexoDLL::PlayerInstanceResult* result,
                                      const std::vector<QuonGamePexoDLL::ItemInfo>& rewardList) {
-    Tell("OrviUiChapterAnimation.SetData", result ? Arg(result->id) : std::string("-"), rewardList);
+    if (chapter && chapter->animation)
+        chapter->animation->SetData(result, rewardList);
+    else
+        Tell("OrviUiChapterAnimation.SetData", result ? Arg(result->id) : std::string("-"), rewardList);
 }
 
-void OrviUi::ChapterAnimationStartAni() { Report("OrviUiChapterAnimation.StartAni"); }
+void OrviUi::ChapterAnimationStartAni() {
+    if (chapter && chapter->animation)
+        chapter->animation->StartAni();
+    else
+        Report("OrviUiChapterAnimation.StartAni");
+}
 
 void OrviUi::GalleryUpdateUi() { Report("OrviUiGallery.UpdateUi"); }
 
@@ -367,6 +401,7 @@ void OrviUi::InitScreens() {
     if (popPrize) popPrize->Init();
     if (errorTip) errorTip->Init();
     if (tip) tip->Init();
+    if (chapter) chapter->Init();
     uiPage = UI_PAGE::INDEX;
 }
 
@@ -376,6 +411,7 @@ void OrviUi::RunScreens(float time) {
     if (popPrize) popPrize->Run(time);
     if (errorTip) errorTip->Run(time);
     if (tip) tip->Run(time);
+    if (chapter) chapter->Run(time);
     if (effect) effect->Run(time);
 }
 
@@ -385,6 +421,7 @@ void OrviUi::UpdateUi() {
     if (popPrize) popPrize->UpdateUi();
     if (errorTip) errorTip->UpdateUi();
     if (tip) tip->UpdateUi();
+    if (chapter) chapter->UpdateUi();
 }
 
 void OrviUi::OpenUi(UI_PAGE page) {
@@ -393,6 +430,8 @@ void OrviUi::OpenUi(UI_PAGE page) {
     uiPage = screen ? page : UI_PAGE::NULL_;
     if (page == UI_PAGE::INDEX && index)
         index->Open();
+    else if (page == UI_PAGE::CHAPTER && chapter)
+        chapter->Open();
     else if (screen)
         Report(screen->open);
 }
@@ -401,6 +440,8 @@ void OrviUi::CloseUi(UI_PAGE page) {
     EffectClear();
     if (page == UI_PAGE::INDEX && index)
         index->Close();
+    else if (page == UI_PAGE::CHAPTER && chapter)
+        chapter->Close();
     else if (const PageScreen* screen = ScreenOf(page))
         Report(screen->close);
 }
@@ -412,6 +453,8 @@ void OrviUi::CloseAll() {
                              "OrviUiCompany.Close", "OrviUiWardrobe.Close", "OrviUiMail.Close", "OrviUiLuckDraw.Close"})
         if (index && std::string_view(call) == "OrviUiIndex.Close")
             index->Close();
+        else if (chapter && std::string_view(call) == "OrviUiChapter.Close")
+            chapter->Close();
         else
             Report(call);
     if (loadingRes)

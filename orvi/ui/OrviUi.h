@@ -11,6 +11,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 
+class OrviUiChapter;
 class OrviUiEffect;
 class OrviUiErrorTip;
 class OrviUiLoadingRes;
@@ -31,7 +32,7 @@ public:
 
     // Pages.
     // Screens still to come: stroyLine, stroy, stroySettlement,
-    // gallery, shop, bag, daily, message, chapter, company, wardrobe, mail,
+    // gallery, shop, bag, daily, message, company, wardrobe, mail,
     // luckDraw, equipNumInfo, guide and rename; their calls below are only
     // reported.
     enum class UI_PAGE : int32_t {
@@ -65,6 +66,7 @@ public:
     plat::Ref<OrviUiPopPrize> popPrize;
     plat::Ref<OrviUiErrorTip> errorTip;
     plat::Ref<OrviUiTip> tip;
+    plat::Ref<OrviUiChapter> chapter;
     UI_PAGE uiPage = UI_PAGE::NULL_;
 
     // The screens' Init in order, then the home page is the current one.
@@ -97,6 +99,7 @@ public:
     void WardrobeUpdateUi();
     void GuideStartGuide();
     bool GuideIsGuideNow();
+    void GuideCheckGuide();
     void ActivityOpen();
     void EffectClear();
 

@@ -23,6 +23,8 @@
 #include "orvi/ui/OrviUiTip.h"
 #include "orvi/ui/OrviUiTipBuyPower.h"
 #include "orvi/ui/OrviUiTipPage.h"
+#include "orvi/ui/chapter/OrviUiChapter.h"
+#include "orvi/ui/chapter/OrviUiChapterComponents.h"
 #include "platform/template/ComponentRegistry.h"
 
 void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
@@ -165,11 +167,13 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("topMenu", &OrviUiIndex::topMenu)
             .Field("leftMenu", &OrviUiIndex::leftMenu)
             .Field("bgImg", &OrviUiIndex::bgImg);
+    RegisterOrviUiChapterComponents(registry);
     if (!registry.Find("OrviUi"))
         registry.Register<OrviUi>("OrviUi")
             .Field("index", &OrviUi::index)
             .Field("loadingRes", &OrviUi::loadingRes)
             .Field("popPrize", &OrviUi::popPrize)
             .Field("errorTip", &OrviUi::errorTip)
-            .Field("tip", &OrviUi::tip);
+            .Field("tip", &OrviUi::tip)
+            .Field("chapter", &OrviUi::chapter);
 }
