@@ -9,6 +9,9 @@
 #include "orvi/ui/OrviUiLoadingRes.h"
 #include "orvi/ui/OrviUiPopPrize.h"
 #include "orvi/ui/OrviUiTip.h"
+#include "orvi/ui/chapter/OrviUiChapter.h"
+#include "orvi/ui/chapter/OrviUiChapterAnimation.h"
+#include "orvi/ui/chapter/OrviUiChapterSelect.h"
 #include "orvi/ui/shop/OrviUiEquipNumInfo.h"
 #include "orvi/ui/shop/OrviUiEquipUse.h"
 #include "orvi/ui/shop/OrviUiEquipWeiXinUse.h"
@@ -77,6 +80,7 @@ void OrviUi::UpdateRoleInfo() {
     if (index) index->UpdateRoleInfo();
     if (stroyLine) stroyLine->UpdateRoleInfo();
     if (shop) shop->UpdateRoleInfo();
+    if (chapter) chapter->UpdateRoleInfo();
     Report("OrviUi.UpdateRoleInfo");
 }
 
@@ -352,20 +356,48 @@ void OrviUi::CompanyWardrobeWardrobeBuyFail(int code) { Tell("OrviUiCompanyWardr
 
 void OrviUi::WardrobeWardrobeBuyFail(int code) { Tell("OrviUiWardrobe.WardrobeBuyFail", code); }
 
-void OrviUi::ChapterUpdateUi() { Report("OrviUiChapter.UpdateUi"); }
+void OrviUi::ChapterUpdateUi() {
+    if (chapter)
+        chapter->UpdateUi();
+    else
+        Report("OrviUiChapter.UpdateUi");
+}
 
-void OrviUi::ChapterSelectHide() { Report("OrviUiChapterSelect.Hide"); }
+void OrviUi::ChapterSelectHide() {
+    if (chapter && chapter->selectPage)
+        chapter->selectPage->Hide();
+    else
+        Report("OrviUiChapterSelect.Hide");
+}
 
-void OrviUi::ChapterSelectChapterFinishFail(int code) { Tell("OrviUiChapterSelect.ChapterFinishFail", code); }
+void OrviUi::ChapterSelectChapterFinishFail(int code) {
+    if (chapter && chapter->selectPage)
+        chapter->selectPage->ChapterFinishFail(code);
+    else
+        Tell("OrviUiChapterSelect.ChapterFinishFail", code);
+}
 
-void OrviUi::ChapterAnimationOpen() { Report("OrviUiChapterAnimation.Open"); }
+void OrviUi::ChapterAnimationOpen() {
+    if (chapter && chapter->animation)
+        chapter->animation->Open();
+    else
+        Report("OrviUiChapterAnimation.Open");
+}
 
 void OrviUi::ChapterAnimationSetData(const QuonGamePexoDLL::PlayerInstanceResult* result,
                                      const std::vector<QuonGamePexoDLL::ItemInfo>& rewardList) {
-    Tell("OrviUiChapterAnimation.SetData", result ? Arg(result->id) : std::string("-"), rewardList);
+    if (chapter && chapter->animation)
+        chapter->animation->SetData(result, rewardList);
+    else
+        Tell("OrviUiChapterAnimation.SetData", result ? Arg(result->id) : std::string("-"), rewardList);
 }
 
-void OrviUi::ChapterAnimationStartAni() { Report("OrviUiChapterAnimation.StartAni"); }
+void OrviUi::ChapterAnimationStartAni() {
+    if (chapter && chapter->animation)
+        chapter->animation->StartAni();
+    else
+        Report("OrviUiChapterAnimation.StartAni");
+}
 
 void OrviUi::GalleryUpdateUi() { Report("OrviUiGallery.UpdateUi"); }
 
@@ -478,6 +510,7 @@ void OrviUi::InitScreens() {
     if (shop) shop->Init();
     if (equipNumInfo) equipNumInfo->Init();
     if (stroy) stroy->Init();
+    if (chapter) chapter->Init();
     uiPage = UI_PAGE::INDEX;
 }
 
@@ -491,6 +524,7 @@ void OrviUi::RunScreens(float time) {
     if (shop) shop->Run(time);
     if (equipNumInfo) equipNumInfo->Run(time);
     if (stroy) stroy->Run(time);
+    if (chapter) chapter->Run(time);
     if (effect) effect->Run(time);
 }
 
@@ -504,6 +538,7 @@ void OrviUi::UpdateUi() {
     if (shop) shop->UpdateUi();
     if (equipNumInfo) equipNumInfo->UpdateUi();
     if (stroy) stroy->UpdateUi();
+    if (chapter) chapter->UpdateUi();
 }
 
 void OrviUi::OpenUi(UI_PAGE page) {
@@ -518,6 +553,8 @@ void OrviUi::OpenUi(UI_PAGE page) {
         OpenShop(*shop, page);
     else if (page == UI_PAGE::STROY && stroy)
         stroy->Open();
+    else if (page == UI_PAGE::CHAPTER && chapter)
+        chapter->Open();
     else if (screen)
         Report(screen->open);
 }
@@ -532,6 +569,8 @@ void OrviUi::CloseUi(UI_PAGE page) {
         shop->Close();
     else if (page == UI_PAGE::STROY && stroy)
         stroy->Close();
+    else if (page == UI_PAGE::CHAPTER && chapter)
+        chapter->Close();
     else if (const PageScreen* screen = ScreenOf(page))
         Report(screen->close);
 }
@@ -551,6 +590,8 @@ void OrviUi::CloseAll() {
             shop->Close();
         else if (stroy && std::string_view(call) == "OrviUiStroy.Close")
             stroy->Close();
+        else if (chapter && std::string_view(call) == "OrviUiChapter.Close")
+            chapter->Close();
         else
             Report(call);
     if (loadingRes)

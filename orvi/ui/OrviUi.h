@@ -11,6 +11,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 
+class OrviUiChapter;
 class OrviUiEffect;
 class OrviUiEquipNumInfo;
 class OrviUiEquipUse;
@@ -37,7 +38,7 @@ public:
     void UpdateRoleInfo();
 
     // Pages.
-    // Screens still to come: gallery, bag, daily, message, chapter, company,
+    // Screens still to come: gallery, bag, daily, message, company,
     // wardrobe, mail, luckDraw, guide and rename; their calls below are only
     // reported.
     enum class UI_PAGE : int32_t {
@@ -79,6 +80,7 @@ public:
     plat::Ref<OrviUiEquipUse> equipUse;
     plat::Ref<OrviUiEquipWeiXinUse> equipWeiXinUse;
     plat::Ref<OrviUiStroy> stroy;
+    plat::Ref<OrviUiChapter> chapter;
     UI_PAGE uiPage = UI_PAGE::NULL_;
 
     // The screens' Init in order, then the home page is the current one.

@@ -23,6 +23,8 @@
 #include "orvi/ui/OrviUiTip.h"
 #include "orvi/ui/OrviUiTipBuyPower.h"
 #include "orvi/ui/OrviUiTipPage.h"
+#include "orvi/ui/chapter/OrviUiChapter.h"
+#include "orvi/ui/chapter/OrviUiChapterComponents.h"
 #include "orvi/ui/shop/OrviUiEquipNumInfo.h"
 #include "orvi/ui/shop/OrviUiShop.h"
 #include "orvi/ui/shop/OrviUiShopComponents.h"
@@ -250,6 +252,7 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
         registry.Register<OrviUiStroy>("OrviUiStroy")
             .Field("finishBtn", &OrviUiStroy::finishBtn)
             .Field("plot", &OrviUiStroy::plot);
+    RegisterOrviUiChapterComponents(registry);
     if (!registry.Find("OrviUi"))
         registry.Register<OrviUi>("OrviUi")
             .Field("index", &OrviUi::index)
@@ -261,5 +264,6 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("tip", &OrviUi::tip)
             .Field("shop", &OrviUi::shop)
             .Field("equipNumInfo", &OrviUi::equipNumInfo)
-            .Field("stroy", &OrviUi::stroy);
+            .Field("stroy", &OrviUi::stroy)
+            .Field("chapter", &OrviUi::chapter);
 }

@@ -1,0 +1,19 @@
+#include "orvi/ui/chapter/OrviUiChapterAnimationArrow.h"
+
+void OrviUiChapterAnimationArrow::SetData(int score) {
+    if (scoreText) scoreText->SetText(std::to_string(score));
+}
+
+void OrviUiChapterAnimationArrow::Clear() {
+    if (scoreText) scoreText->SetText("");
+}
+
+void OrviUiChapterAnimationArrow::Open() {
+    Clear();
+    object()->SetActive(true);
+}
+
+void OrviUiChapterAnimationArrow::Close() {
+    Clear();
+    object()->SetActive(false);
+}
