@@ -6,9 +6,14 @@
 #include "orvi/ui/OrviUiIndexBottomMenu.h"
 #include "orvi/ui/OrviUiIndexLeftMenu.h"
 #include "orvi/ui/OrviUiIndexTopMenu.h"
+#include "orvi/ui/OrviUiLinks.h"
 #include "orvi/ui/OrviUiLoadingRes.h"
 #include "orvi/ui/OrviUiPopPrize.h"
 #include "orvi/ui/OrviUiTip.h"
+#include "orvi/ui/draw/OrviUiLuckDraw.h"
+#include "orvi/ui/invitation/OrviUiInvitation.h"
+#include "orvi/ui/rank/OrviUiRank.h"
+#include "platform/core/Log.h"
 
 namespace {
 
@@ -68,6 +73,7 @@ void OrviUi::Run(float time) { RunScreens(time); }
 
 void OrviUi::UpdateRoleInfo() {
     if (index) index->UpdateRoleInfo();
+    if (luckDraw) luckDraw->UpdateRoleInfo();
     Report("OrviUi.UpdateRoleInfo");
 }
 
@@ -284,36 +290,102 @@ void OrviUi::GalleryUnlockHYFail(int code) { Tell("OrviUiGallery.UnlockHYFail", 
 void OrviUi::GalleryBuyMomeryFail(int code) { Tell("OrviUiGallery.BuyMomeryFail", code); }
 
 void OrviUi::LuckDrawLuckdrawGirlComplete(int count, const std::vector<QuonGamePexoDLL::RewardItem>& itemList) {
-    Tell("OrviUiLuckDraw.LuckdrawGirlComplete", count, itemList);
+    if (luckDraw)
+        luckDraw->LuckdrawGirlComplete(count, itemList);
+    else
+        Tell("OrviUiLuckDraw.LuckdrawGirlComplete", count, itemList);
 }
 
 void OrviUi::LuckDrawLuckdrawEquipComplete(int count, const std::vector<QuonGamePexoDLL::RewardItem>& itemList) {
-    Tell("OrviUiLuckDraw.LuckdrawEquipComplete", count, itemList);
+    if (luckDraw)
+        luckDraw->LuckdrawEquipComplete(count, itemList);
+    else
+        Tell("OrviUiLuckDraw.LuckdrawEquipComplete", count, itemList);
 }
 
-void OrviUi::LuckDrawLuckdrawFail(int code) { Tell("OrviUiLuckDraw.LuckdrawFail", code); }
+void OrviUi::LuckDrawLuckdrawFail(int code) {
+    if (luckDraw)
+        luckDraw->LuckdrawFail(code);
+    else
+        Tell("OrviUiLuckDraw.LuckdrawFail", code);
+}
 
-void OrviUi::RankUpdateUi() { Report("OrviUiRank.UpdateUi"); }
+void OrviUi::RankUpdateUi() {
+    if (index && index->rank)
+        index->rank->UpdateUi();
+    else
+        Report("OrviUiRank.UpdateUi");
+}
 
-void OrviUi::RankUpdateCurrentItem(int characterID) { Tell("OrviUiRank.UpdateCurrentItem", characterID); }
+void OrviUi::RankUpdateCurrentItem(int characterID) {
+    if (index && index->rank)
+        index->rank->UpdateCurrentItem(characterID);
+    else
+        Tell("OrviUiRank.UpdateCurrentItem", characterID);
+}
 
-void OrviUi::RankGetCurrentRankComplete() { Report("OrviUiRank.GetCurrentRankComplete"); }
+void OrviUi::RankGetCurrentRankComplete() {
+    if (index && index->rank)
+        index->rank->GetCurrentRankComplete();
+    else
+        Report("OrviUiRank.GetCurrentRankComplete");
+}
 
-void OrviUi::RankGetCurrentRankFail(int code) { Tell("OrviUiRank.GetCurrentRankFail", code); }
+void OrviUi::RankGetCurrentRankFail(int code) {
+    if (index && index->rank)
+        index->rank->GetCurrentRankFail(code);
+    else
+        Tell("OrviUiRank.GetCurrentRankFail", code);
+}
 
-void OrviUi::RankGetLastRankComplete() { Report("OrviUiRank.GetLastRankComplete"); }
+void OrviUi::RankGetLastRankComplete() {
+    if (index && index->rank)
+        index->rank->GetLastRankComplete();
+    else
+        Report("OrviUiRank.GetLastRankComplete");
+}
 
-void OrviUi::RankGetLastRankFail(int code) { Tell("OrviUiRank.GetLastRankFail", code); }
+void OrviUi::RankGetLastRankFail(int code) {
+    if (index && index->rank)
+        index->rank->GetLastRankFail(code);
+    else
+        Tell("OrviUiRank.GetLastRankFail", code);
+}
 
-void OrviUi::InvitationGetInfoComplete() { Report("OrviUiInvitation.GetInfoComplete"); }
+void OrviUi::InvitationGetInfoComplete() {
+    if (index && index->invitation)
+        index->invitation->GetInfoComplete();
+    else
+        Report("OrviUiInvitation.GetInfoComplete");
+}
 
-void OrviUi::InvitationGetInfoFail(int code) { Tell("OrviUiInvitation.GetInfoFail", code); }
+void OrviUi::InvitationGetInfoFail(int code) {
+    if (index && index->invitation)
+        index->invitation->GetInfoFail(code);
+    else
+        Tell("OrviUiInvitation.GetInfoFail", code);
+}
 
-void OrviUi::InvitationInvitationComplete() { Report("OrviUiInvitation.InvitationComplete"); }
+void OrviUi::InvitationInvitationComplete() {
+    if (index && index->invitation)
+        index->invitation->InvitationComplete();
+    else
+        Report("OrviUiInvitation.InvitationComplete");
+}
 
-void OrviUi::InvitationInvitationFail(int code) { Tell("OrviUiInvitation.InvitationFail", code); }
+void OrviUi::InvitationInvitationFail(int code) {
+    if (index && index->invitation)
+        index->invitation->InvitationFail(code);
+    else
+        Tell("OrviUiInvitation.InvitationFail", code);
+}
 
-void OrviUi::InvitationAddLabelFail(int code) { Tell("OrviUiInvitation.AddLabelFail", code); }
+void OrviUi::InvitationAddLabelFail(int code) {
+    if (index && index->invitation)
+        index->invitation->AddLabelFail(code);
+    else
+        Tell("OrviUiInvitation.AddLabelFail", code);
+}
 // Pages.
 
 namespace {
@@ -362,11 +434,14 @@ void OrviUi::InitScreens() {
         effect = plat::RefOf(made ? made : object()->AddComponent<OrviUiEffect>());
     }
     effect->Init();
+    if (!luckDraw)
+        if (plat::Object* page = BuildPage(luckDrawObj)) luckDraw = plat::RefOf(page->GetComponent<OrviUiLuckDraw>());
     if (index) index->Init();
     if (loadingRes) loadingRes->Init();
     if (popPrize) popPrize->Init();
     if (errorTip) errorTip->Init();
     if (tip) tip->Init();
+    if (luckDraw) luckDraw->Init();
     uiPage = UI_PAGE::INDEX;
 }
 
@@ -376,6 +451,7 @@ void OrviUi::RunScreens(float time) {
     if (popPrize) popPrize->Run(time);
     if (errorTip) errorTip->Run(time);
     if (tip) tip->Run(time);
+    if (luckDraw) luckDraw->Run(time);
     if (effect) effect->Run(time);
 }
 
@@ -385,6 +461,7 @@ void OrviUi::UpdateUi() {
     if (popPrize) popPrize->UpdateUi();
     if (errorTip) errorTip->UpdateUi();
     if (tip) tip->UpdateUi();
+    if (luckDraw) luckDraw->UpdateUi();
 }
 
 void OrviUi::OpenUi(UI_PAGE page) {
@@ -393,6 +470,8 @@ void OrviUi::OpenUi(UI_PAGE page) {
     uiPage = screen ? page : UI_PAGE::NULL_;
     if (page == UI_PAGE::INDEX && index)
         index->Open();
+    else if (page == UI_PAGE::LUCKDRAW && luckDraw)
+        luckDraw->Open();
     else if (screen)
         Report(screen->open);
 }
@@ -401,6 +480,8 @@ void OrviUi::CloseUi(UI_PAGE page) {
     EffectClear();
     if (page == UI_PAGE::INDEX && index)
         index->Close();
+    else if (page == UI_PAGE::LUCKDRAW && luckDraw)
+        luckDraw->Close();
     else if (const PageScreen* screen = ScreenOf(page))
         Report(screen->close);
 }
@@ -412,6 +493,8 @@ void OrviUi::CloseAll() {
                              "OrviUiCompany.Close", "OrviUiWardrobe.Close", "OrviUiMail.Close", "OrviUiLuckDraw.Close"})
         if (index && std::string_view(call) == "OrviUiIndex.Close")
             index->Close();
+        else if (luckDraw && std::string_view(call) == "OrviUiLuckDraw.Close")
+            luckDraw->Close();
         else
             Report(call);
     if (loadingRes)
@@ -442,6 +525,20 @@ void OrviUi::TipOpen1(const std::string& text, bool isOkBtnClickDelPage, bool is
         tip->Open1(text, isOkBtnClickDelPage, isCancelBtnClickDelPage);
     else
         Tell("OrviUiTip.Open1", text);
+}
+
+plat::Object* OrviUi::BuildPage(const plat::TemplatePtr& tpl) {
+    if (!tpl) return nullptr;
+    std::string error;
+    plat::Object* page = tpl->Instantiate(object(), {0, 0, 0}, OrviUiLinks::Assets(), &error);
+    if (!page) {
+        plat::Log("OrviUi: page " + tpl->name() + " not built: " + error);
+        return nullptr;
+    }
+    // Pages sit under the download overlay, the prize popup and the tips.
+    if (loadingRes && loadingRes->object()->parent() == object())
+        page->SetSiblingIndex(static_cast<size_t>(loadingRes->object()->SiblingIndex()));
+    return page;
 }
 
 void OrviUi::IndexRoleInfoOpen() { Report("OrviUiRoleInfo.Open"); }

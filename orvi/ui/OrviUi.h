@@ -10,10 +10,12 @@
 #include "orvi/data/OrviDataBagItem.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
+#include "platform/template/Template.h"
 
 class OrviUiEffect;
 class OrviUiErrorTip;
 class OrviUiLoadingRes;
+class OrviUiLuckDraw;
 class OrviUiIndex;
 class OrviUiPopPrize;
 class OrviUiTip;
@@ -32,8 +34,7 @@ public:
     // Pages.
     // Screens still to come: stroyLine, stroy, stroySettlement,
     // gallery, shop, bag, daily, message, chapter, company, wardrobe, mail,
-    // luckDraw, equipNumInfo, guide and rename; their calls below are only
-    // reported.
+    // equipNumInfo, guide and rename; their calls below are only reported.
     enum class UI_PAGE : int32_t {
         NULL_ = 0,
         INDEX = 1,
@@ -65,6 +66,9 @@ public:
     plat::Ref<OrviUiPopPrize> popPrize;
     plat::Ref<OrviUiErrorTip> errorTip;
     plat::Ref<OrviUiTip> tip;
+    // The luck draw page, built by Init from its template when not set.
+    plat::Ref<OrviUiLuckDraw> luckDraw;
+    plat::TemplatePtr luckDrawObj;
     UI_PAGE uiPage = UI_PAGE::NULL_;
 
     // The screens' Init in order, then the home page is the current one.
@@ -211,4 +215,6 @@ public:
 
 private:
     static void Report(std::string_view call);
+    // Builds a page from its template under the root, below the overlays.
+    plat::Object* BuildPage(const plat::TemplatePtr& tpl);
 };

@@ -23,9 +23,18 @@
 #include "orvi/ui/OrviUiTip.h"
 #include "orvi/ui/OrviUiTipBuyPower.h"
 #include "orvi/ui/OrviUiTipPage.h"
+#include "orvi/ui/draw/OrviUiDrawComponents.h"
+#include "orvi/ui/draw/OrviUiLuckDraw.h"
+#include "orvi/ui/invitation/OrviUiInvitation.h"
+#include "orvi/ui/invitation/OrviUiInvitationComponents.h"
+#include "orvi/ui/rank/OrviUiRank.h"
+#include "orvi/ui/rank/OrviUiRankComponents.h"
 #include "platform/template/ComponentRegistry.h"
 
 void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
+    RegisterOrviUiDrawComponents(registry);
+    RegisterOrviUiRankComponents(registry);
+    RegisterOrviUiInvitationComponents(registry);
     if (!registry.Find("OrviUiTipPage"))
         registry.Register<OrviUiTipPage>("OrviUiTipPage")
             .Field("okBtn", &OrviUiTipPage::okBtn)
@@ -164,12 +173,18 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("bottomRightMenu", &OrviUiIndex::bottomRightMenu)
             .Field("topMenu", &OrviUiIndex::topMenu)
             .Field("leftMenu", &OrviUiIndex::leftMenu)
-            .Field("bgImg", &OrviUiIndex::bgImg);
+            .Field("bgImg", &OrviUiIndex::bgImg)
+            .Field("rank", &OrviUiIndex::rank)
+            .Field("invitation", &OrviUiIndex::invitation)
+            .Field("rankObj", &OrviUiIndex::rankObj)
+            .Field("invitationObj", &OrviUiIndex::invitationObj);
     if (!registry.Find("OrviUi"))
         registry.Register<OrviUi>("OrviUi")
             .Field("index", &OrviUi::index)
             .Field("loadingRes", &OrviUi::loadingRes)
             .Field("popPrize", &OrviUi::popPrize)
             .Field("errorTip", &OrviUi::errorTip)
-            .Field("tip", &OrviUi::tip);
+            .Field("tip", &OrviUi::tip)
+            .Field("luckDraw", &OrviUi::luckDraw)
+            .Field("luckDrawObj", &OrviUi::luckDrawObj);
 }
