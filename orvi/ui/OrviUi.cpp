@@ -6,12 +6,16 @@
 #include "orvi/ui/OrviUiIndexBottomMenu.h"
 #include "orvi/ui/OrviUiIndexLeftMenu.h"
 #include "orvi/ui/OrviUiIndexTopMenu.h"
+#include "orvi/ui/OrviUiLinks.h"
 #include "orvi/ui/OrviUiLoadingRes.h"
 #include "orvi/ui/OrviUiPopPrize.h"
 #include "orvi/ui/OrviUiTip.h"
 #include "orvi/ui/chapter/OrviUiChapter.h"
 #include "orvi/ui/chapter/OrviUiChapterAnimation.h"
 #include "orvi/ui/chapter/OrviUiChapterSelect.h"
+#include "orvi/ui/draw/OrviUiLuckDraw.h"
+#include "orvi/ui/invitation/OrviUiInvitation.h"
+#include "orvi/ui/rank/OrviUiRank.h"
 #include "orvi/ui/shop/OrviUiEquipNumInfo.h"
 #include "orvi/ui/shop/OrviUiEquipUse.h"
 #include "orvi/ui/shop/OrviUiEquipWeiXinUse.h"
@@ -19,6 +23,7 @@
 #include "orvi/ui/story/OrviUiStroy.h"
 #include "orvi/ui/story/OrviUiStroyLine.h"
 #include "orvi/ui/story/OrviUiStroySettlement.h"
+#include "platform/core/Log.h"
 
 namespace {
 
@@ -81,6 +86,7 @@ void OrviUi::UpdateRoleInfo() {
     if (stroyLine) stroyLine->UpdateRoleInfo();
     if (shop) shop->UpdateRoleInfo();
     if (chapter) chapter->UpdateRoleInfo();
+    if (luckDraw) luckDraw->UpdateRoleInfo();
     Report("OrviUi.UpdateRoleInfo");
 }
 
@@ -408,36 +414,102 @@ void OrviUi::GalleryUnlockHYFail(int code) { Tell("OrviUiGallery.UnlockHYFail", 
 void OrviUi::GalleryBuyMomeryFail(int code) { Tell("OrviUiGallery.BuyMomeryFail", code); }
 
 void OrviUi::LuckDrawLuckdrawGirlComplete(int count, const std::vector<QuonGamePexoDLL::RewardItem>& itemList) {
-    Tell("OrviUiLuckDraw.LuckdrawGirlComplete", count, itemList);
+    if (luckDraw)
+        luckDraw->LuckdrawGirlComplete(count, itemList);
+    else
+        Tell("OrviUiLuckDraw.LuckdrawGirlComplete", count, itemList);
 }
 
 void OrviUi::LuckDrawLuckdrawEquipComplete(int count, const std::vector<QuonGamePexoDLL::RewardItem>& itemList) {
-    Tell("OrviUiLuckDraw.LuckdrawEquipComplete", count, itemList);
+    if (luckDraw)
+        luckDraw->LuckdrawEquipComplete(count, itemList);
+    else
+        Tell("OrviUiLuckDraw.LuckdrawEquipComplete", count, itemList);
 }
 
-void OrviUi::LuckDrawLuckdrawFail(int code) { Tell("OrviUiLuckDraw.LuckdrawFail", code); }
+void OrviUi::LuckDrawLuckdrawFail(int code) {
+    if (luckDraw)
+        luckDraw->LuckdrawFail(code);
+    else
+        Tell("OrviUiLuckDraw.LuckdrawFail", code);
+}
 
-void OrviUi::RankUpdateUi() { Report("OrviUiRank.UpdateUi"); }
+void OrviUi::RankUpdateUi() {
+    if (index && index->rank)
+        index->rank->UpdateUi();
+    else
+        Report("OrviUiRank.UpdateUi");
+}
 
-void OrviUi::RankUpdateCurrentItem(int characterID) { Tell("OrviUiRank.UpdateCurrentItem", characterID); }
+void OrviUi::RankUpdateCurrentItem(int characterID) {
+    if (index && index->rank)
+        index->rank->UpdateCurrentItem(characterID);
+    else
+        Tell("OrviUiRank.UpdateCurrentItem", characterID);
+}
 
-void OrviUi::RankGetCurrentRankComplete() { Report("OrviUiRank.GetCurrentRankComplete"); }
+void OrviUi::RankGetCurrentRankComplete() {
+    if (index && index->rank)
+        index->rank->GetCurrentRankComplete();
+    else
+        Report("OrviUiRank.GetCurrentRankComplete");
+}
 
-void OrviUi::RankGetCurrentRankFail(int code) { Tell("OrviUiRank.GetCurrentRankFail", code); }
+void OrviUi::RankGetCurrentRankFail(int code) {
+    if (index && index->rank)
+        index->rank->GetCurrentRankFail(code);
+    else
+        Tell("OrviUiRank.GetCurrentRankFail", code);
+}
 
-void OrviUi::RankGetLastRankComplete() { Report("OrviUiRank.GetLastRankComplete"); }
+void OrviUi::RankGetLastRankComplete() {
+    if (index && index->rank)
+        index->rank->GetLastRankComplete();
+    else
+        Report("OrviUiRank.GetLastRankComplete");
+}
 
-void OrviUi::RankGetLastRankFail(int code) { Tell("OrviUiRank.GetLastRankFail", code); }
+void OrviUi::RankGetLastRankFail(int code) {
+    if (index && index->rank)
+        index->rank->GetLastRankFail(code);
+    else
+        Tell("OrviUiRank.GetLastRankFail", code);
+}
 
-void OrviUi::InvitationGetInfoComplete() { Report("OrviUiInvitation.GetInfoComplete"); }
+void OrviUi::InvitationGetInfoComplete() {
+    if (index && index->invitation)
+        index->invitation->GetInfoComplete();
+    else
+        Report("OrviUiInvitation.GetInfoComplete");
+}
 
-void OrviUi::InvitationGetInfoFail(int code) { Tell("OrviUiInvitation.GetInfoFail", code); }
+void OrviUi::InvitationGetInfoFail(int code) {
+    if (index && index->invitation)
+        index->invitation->GetInfoFail(code);
+    else
+        Tell("OrviUiInvitation.GetInfoFail", code);
+}
 
-void OrviUi::InvitationInvitationComplete() { Report("OrviUiInvitation.InvitationComplete"); }
+void OrviUi::InvitationInvitationComplete() {
+    if (index && index->invitation)
+        index->invitation->InvitationComplete();
+    else
+        Report("OrviUiInvitation.InvitationComplete");
+}
 
-void OrviUi::InvitationInvitationFail(int code) { Tell("OrviUiInvitation.InvitationFail", code); }
+void OrviUi::InvitationInvitationFail(int code) {
+    if (index && index->invitation)
+        index->invitation->InvitationFail(code);
+    else
+        Tell("OrviUiInvitation.InvitationFail", code);
+}
 
-void OrviUi::InvitationAddLabelFail(int code) { Tell("OrviUiInvitation.AddLabelFail", code); }
+void OrviUi::InvitationAddLabelFail(int code) {
+    if (index && index->invitation)
+        index->invitation->AddLabelFail(code);
+    else
+        Tell("OrviUiInvitation.AddLabelFail", code);
+}
 // Pages.
 
 namespace {
@@ -500,6 +572,8 @@ void OrviUi::InitScreens() {
         effect = plat::RefOf(made ? made : object()->AddComponent<OrviUiEffect>());
     }
     effect->Init();
+    if (!luckDraw)
+        if (plat::Object* page = BuildPage(luckDrawObj)) luckDraw = plat::RefOf(page->GetComponent<OrviUiLuckDraw>());
     if (index) index->Init();
     if (stroyLine) stroyLine->Init();
     if (stroySettlement) stroySettlement->Init();
@@ -511,6 +585,7 @@ void OrviUi::InitScreens() {
     if (equipNumInfo) equipNumInfo->Init();
     if (stroy) stroy->Init();
     if (chapter) chapter->Init();
+    if (luckDraw) luckDraw->Init();
     uiPage = UI_PAGE::INDEX;
 }
 
@@ -525,6 +600,7 @@ void OrviUi::RunScreens(float time) {
     if (equipNumInfo) equipNumInfo->Run(time);
     if (stroy) stroy->Run(time);
     if (chapter) chapter->Run(time);
+    if (luckDraw) luckDraw->Run(time);
     if (effect) effect->Run(time);
 }
 
@@ -539,6 +615,7 @@ void OrviUi::UpdateUi() {
     if (equipNumInfo) equipNumInfo->UpdateUi();
     if (stroy) stroy->UpdateUi();
     if (chapter) chapter->UpdateUi();
+    if (luckDraw) luckDraw->UpdateUi();
 }
 
 void OrviUi::OpenUi(UI_PAGE page) {
@@ -555,6 +632,8 @@ void OrviUi::OpenUi(UI_PAGE page) {
         stroy->Open();
     else if (page == UI_PAGE::CHAPTER && chapter)
         chapter->Open();
+    else if (page == UI_PAGE::LUCKDRAW && luckDraw)
+        luckDraw->Open();
     else if (screen)
         Report(screen->open);
 }
@@ -571,6 +650,8 @@ void OrviUi::CloseUi(UI_PAGE page) {
         stroy->Close();
     else if (page == UI_PAGE::CHAPTER && chapter)
         chapter->Close();
+    else if (page == UI_PAGE::LUCKDRAW && luckDraw)
+        luckDraw->Close();
     else if (const PageScreen* screen = ScreenOf(page))
         Report(screen->close);
 }
@@ -592,6 +673,8 @@ void OrviUi::CloseAll() {
             stroy->Close();
         else if (chapter && std::string_view(call) == "OrviUiChapter.Close")
             chapter->Close();
+        else if (luckDraw && std::string_view(call) == "OrviUiLuckDraw.Close")
+            luckDraw->Close();
         else
             Report(call);
     if (loadingRes)
@@ -626,6 +709,20 @@ void OrviUi::TipOpen1(const std::string& text, bool isOkBtnClickDelPage, bool is
         tip->Open1(text, isOkBtnClickDelPage, isCancelBtnClickDelPage);
     else
         Tell("OrviUiTip.Open1", text);
+}
+
+plat::Object* OrviUi::BuildPage(const plat::TemplatePtr& tpl) {
+    if (!tpl) return nullptr;
+    std::string error;
+    plat::Object* page = tpl->Instantiate(object(), {0, 0, 0}, OrviUiLinks::Assets(), &error);
+    if (!page) {
+        plat::Log("OrviUi: page " + tpl->name() + " not built: " + error);
+        return nullptr;
+    }
+    // Pages sit under the download overlay, the prize popup and the tips.
+    if (loadingRes && loadingRes->object()->parent() == object())
+        page->SetSiblingIndex(static_cast<size_t>(loadingRes->object()->SiblingIndex()));
+    return page;
 }
 
 void OrviUi::IndexRoleInfoOpen() { Report("OrviUiRoleInfo.Open"); }

@@ -10,6 +10,7 @@
 #include "orvi/data/OrviDataBagItem.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
+#include "platform/template/Template.h"
 
 class OrviUiChapter;
 class OrviUiEffect;
@@ -19,6 +20,7 @@ class OrviUiEquipWeiXinUse;
 class OrviUiShop;
 class OrviUiErrorTip;
 class OrviUiLoadingRes;
+class OrviUiLuckDraw;
 class OrviUiIndex;
 class OrviUiPopPrize;
 class OrviUiStroyLine;
@@ -39,8 +41,7 @@ public:
 
     // Pages.
     // Screens still to come: gallery, bag, daily, message, company,
-    // wardrobe, mail, luckDraw, guide and rename; their calls below are only
-    // reported.
+    // wardrobe, mail, guide and rename; their calls below are only reported.
     enum class UI_PAGE : int32_t {
         NULL_ = 0,
         INDEX = 1,
@@ -81,6 +82,9 @@ public:
     plat::Ref<OrviUiEquipWeiXinUse> equipWeiXinUse;
     plat::Ref<OrviUiStroy> stroy;
     plat::Ref<OrviUiChapter> chapter;
+    // The luck draw page, built by Init from its template when not set.
+    plat::Ref<OrviUiLuckDraw> luckDraw;
+    plat::TemplatePtr luckDrawObj;
     UI_PAGE uiPage = UI_PAGE::NULL_;
 
     // The screens' Init in order, then the home page is the current one.
@@ -238,4 +242,6 @@ public:
 
 private:
     static void Report(std::string_view call);
+    // Builds a page from its template under the root, below the overlays.
+    plat::Object* BuildPage(const plat::TemplatePtr& tpl);
 };

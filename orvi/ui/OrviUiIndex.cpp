@@ -14,6 +14,8 @@
 #include "orvi/ui/OrviUiIndexTopMenu.h"
 #include "orvi/ui/OrviUiLinks.h"
 #include "orvi/ui/OrviUiMyInfo.h"
+#include "orvi/ui/invitation/OrviUiInvitation.h"
+#include "orvi/ui/rank/OrviUiRank.h"
 #include "platform/core/Log.h"
 #include "platform/io/Files.h"
 #include "platform/ui/Canvas.h"
@@ -47,6 +49,8 @@ OrviDataRole* Role() {
 void OrviUiIndex::ResetMissing() { Logged().clear(); }
 
 void OrviUiIndex::PopUp(std::string_view call) {
+    OrviUi* ui = OrviUiLinks::Ui();
+    if (ui && ui->index && ui->index->OpenPopUp(call)) return;
     if (auto& observer = OrviUi::Observer()) observer(call);
 }
 
@@ -72,6 +76,13 @@ void OrviUiIndex::Init() {
     if (bottomRightMenu) bottomRightMenu->Init();
     if (topMenu) topMenu->Init();
     if (leftMenu) leftMenu->Init();
+    if (!rank)
+        if (plat::Object* made = BuildPopUp(rankObj)) rank = plat::RefOf(made->GetComponent<OrviUiRank>());
+    if (!invitation)
+        if (plat::Object* made = BuildPopUp(invitationObj))
+            invitation = plat::RefOf(made->GetComponent<OrviUiInvitation>());
+    if (rank) rank->Init();
+    if (invitation) invitation->Init();
     InitBgVideoAudio();
 }
 
@@ -160,8 +171,35 @@ void OrviUiIndex::ChangeBgVideo(int bgID) {
 void OrviUiIndex::Clear() {
     for (const char* call : {"OrviUiSign.Clear", "OrviUiSign.Close", "OrviUiActivity.Clear", "OrviUiActivity.Close",
                              "OrviUiExchange.Close", "OrviUiRank.Close", "OrviUiGameSet.Close", "OrviUiGift.Close",
-                             "OrviUiInvitation.Close", "OrviUiMoonCard.Close", "OrviUiRoleInfo.Close"})
-        PopUp(call);
+                             "OrviUiInvitation.Close", "OrviUiMoonCard.Close", "OrviUiRoleInfo.Close"}) {
+        std::string_view name(call);
+        if (rank && name == "OrviUiRank.Close")
+            rank->Close();
+        else if (invitation && name == "OrviUiInvitation.Close")
+            invitation->Close();
+        else
+            PopUp(call);
+    }
+}
+
+plat::Object* OrviUiIndex::BuildPopUp(const plat::TemplatePtr& tpl) {
+    if (!tpl) return nullptr;
+    std::string error;
+    plat::Object* made = tpl->Instantiate(object(), {0, 0, 0}, OrviUiLinks::Assets(), &error);
+    if (!made) plat::Log("OrviUiIndex: pop-up " + tpl->name() + " not built: " + error);
+    return made;
+}
+
+bool OrviUiIndex::OpenPopUp(std::string_view call) {
+    if (rank && call == "OrviUiRank.Open") {
+        rank->Open();
+        return true;
+    }
+    if (invitation && call == "OrviUiInvitation.Open") {
+        invitation->Open();
+        return true;
+    }
+    return false;
 }
 
 void OrviUiIndex::UpdateRoleInfo() {
@@ -175,6 +213,8 @@ void OrviUiIndex::UpdateUi() {
     if (bottomMenu) bottomMenu->UpdateUi();
     if (topMenu) topMenu->UpdateUi();
     if (leftMenu) leftMenu->UpdateUi();
+    if (rank) rank->UpdateUi();
+    if (invitation) invitation->UpdateUi();
 }
 
 void OrviUiIndex::Open() {

@@ -5,10 +5,13 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
+#include "platform/template/Template.h"
 #include "platform/ui/Image.h"
 
 class MyRawImgVideoPlayer;
 class OrviUiGirlInfo;
+class OrviUiInvitation;
+class OrviUiRank;
 class OrviUiIndexBottomMenu;
 class OrviUiIndexBottomRightMenu;
 class OrviUiIndexLeftMenu;
@@ -20,8 +23,10 @@ class OrviUiMyInfo;
 // heroine badge, the currency bar and the four menus. It stays shown under
 // the other pages; Close only closes its pop-ups and pauses the video.
 //
-// The home pop-ups (sign-in, activities, exchange, ranking, settings, gifts,
-// invitation, moon card, role info, account binding) are still to come:
+// The favour ranking and the invitation are built by Init from their
+// templates when not set. The other home pop-ups (sign-in, activities,
+// exchange, settings, gifts, moon card, role info, account binding) are
+// still to come:
 // their opening and closing are reported to OrviUi::Observer(); their Init
 // and refreshes join Init, UpdateUi and UpdateRoleInfo with them.
 class OrviUiIndex : public plat::Component {
@@ -36,6 +41,10 @@ public:
     // The still picture under the video, seen until a video shows its first
     // frame and when none can be played.
     plat::Ref<plat::Image> bgImg;
+    plat::Ref<OrviUiRank> rank;
+    plat::Ref<OrviUiInvitation> invitation;
+    plat::TemplatePtr rankObj;
+    plat::TemplatePtr invitationObj;
 
     void Init();
     // Chooses and starts the background video, then the music.
@@ -64,6 +73,9 @@ private:
     std::string VideoPath(int videoID) const;
     std::string FallbackPath();
     void SetBgUrl(const std::string& path);
+    plat::Object* BuildPopUp(const plat::TemplatePtr& tpl);
+    // Opens a built pop-up named by the call; false when it is not built.
+    bool OpenPopUp(std::string_view call);
     void ShowVideoImg(bool show);
 
     std::string bgUrl_;
