@@ -1,5 +1,6 @@
 #include "net/ReplyQueue.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 
@@ -71,33 +72,74 @@ void ReplyQueue::MethodViewResponse(int command, MethodName method, ReplyArgs ar
     }
     ReplyEntry entry(command, method, std::move(args));
     std::lock_guard lock(mutex_);
-    items_.push_back(std::move(entry));
+    if (runs_.empty()) {
+        if (spare_.empty()) {
+            runs_.emplace_back();
+        } else {
+            spareEntries_ -= spare_.back().capacity();
+            runs_.push_back(std::move(spare_.back()));
+            spare_.pop_back();
+        }
+    }
+    runs_.back().push_back(std::move(entry));
+    ++queued_;
 }
 
 void ReplyQueue::Append(std::vector<ReplyEntry>& held, uint64_t clears) {
+    size_t handed = 0;
     {
         std::lock_guard lock(mutex_);
-        if (clears_.load(std::memory_order_relaxed) == clears) {
-            if (items_.empty()) {
-                items_.swap(held);
-            } else {
-                items_.insert(items_.end(), std::make_move_iterator(held.begin()), std::make_move_iterator(held.end()));
+        if (clears_.load(std::memory_order_relaxed) == clears && !held.empty()) {
+            handed = held.size();
+            queued_ += handed;
+            runs_.push_back(std::move(held));
+            held = Run();
+            if (!spare_.empty()) {
+                spareEntries_ -= spare_.back().capacity();
+                held.swap(spare_.back());
+                spare_.pop_back();
+                return;
             }
         }
+    }
+    if (handed > 0) {
+        // No storage to hand back yet: room for twice what this batch held.
+        held.reserve(std::max<size_t>(2 * handed, 16));
+        return;
     }
     held.clear();
 }
 
+void ReplyQueue::Recycle(std::vector<Run>& runs) {
+    for (Run& run : runs) run.clear();
+    {
+        std::lock_guard lock(mutex_);
+        for (Run& run : runs)
+            if (run.capacity() > 0 && spareEntries_ + run.capacity() <= kSpareEntries) {
+                spareEntries_ += run.capacity();
+                spare_.push_back(std::move(run));
+            }
+    }
+    runs.clear();
+}
+
 void ReplyQueue::Clear() {
+    std::vector<Run> dropped;
+    {
+        std::lock_guard lock(mutex_);
+        dropped.swap(runs_);
+        queued_ = 0;
+        clears_.fetch_add(1, std::memory_order_release);
+        drainLeft_.store(0, std::memory_order_relaxed);
+    }
+    Recycle(dropped);
     std::lock_guard lock(mutex_);
-    items_.clear();  // the storage stays for the next replies
-    clears_.fetch_add(1, std::memory_order_release);
-    drainLeft_.store(0, std::memory_order_relaxed);
+    if (runs_.empty() && runs_.capacity() < dropped.capacity()) runs_.swap(dropped);  // keeps the list's storage
 }
 
 size_t ReplyQueue::Count() const {
     std::lock_guard lock(mutex_);
-    return items_.size() + drainLeft_.load(std::memory_order_relaxed);
+    return queued_ + drainLeft_.load(std::memory_order_relaxed);
 }
 
 void ReplyQueue::CheckParamQueue(CommandMgr* commandMgr) {
@@ -105,38 +147,50 @@ void ReplyQueue::CheckParamQueue(CommandMgr* commandMgr) {
     std::unique_lock lock(drainLock_, std::try_to_lock);
     if (!lock.owns_lock()) return;
     uint64_t clears;
+    size_t left;
     {
         // Every entry now queued, in one step; later ones wait for the next drain.
         std::lock_guard take(mutex_);
-        if (items_.empty()) return;
-        draining_.swap(items_);
-        drainLeft_.store(draining_.size(), std::memory_order_relaxed);
+        if (queued_ == 0) return;
+        draining_.swap(runs_);
+        left = queued_;
+        queued_ = 0;
+        drainLeft_.store(left, std::memory_order_relaxed);
         clears = clears_.load(std::memory_order_relaxed);
     }
-    size_t n = draining_.size();
-    for (size_t i = 0; i < n; ++i) {
-        // Removed before its method runs, whether or not it is dispatched;
-        // its reply is released right after.
-        ReplyEntry& entry = draining_[i];
-        drainLeft_.store(n - i - 1, std::memory_order_relaxed);
-        try {
-            if (commandMgr) commandMgr->Analytical(entry.command, entry.method(), entry.args, entry.staticName());
-            entry.args = ReplyArgs();
-        } catch (const std::exception& e) {
-            NetService::tools::DebugLog("reply method " + std::string(entry.method()) + " failed: " + e.what());
-            std::lock_guard back(mutex_);
-            if (clears_.load(std::memory_order_relaxed) == clears) {
-                // The rest stay queued in front of what came meanwhile.
-                items_.insert(items_.begin(),
-                              std::make_move_iterator(draining_.begin() + static_cast<std::ptrdiff_t>(i + 1)),
-                              std::make_move_iterator(draining_.end()));
+    bool stop = false;
+    for (size_t r = 0; r < draining_.size() && !stop; ++r) {
+        Run& run = draining_[r];
+        for (size_t i = 0; i < run.size(); ++i) {
+            // Removed before its method runs, whether or not it is dispatched;
+            // its reply is let go right after.
+            ReplyEntry& entry = run[i];
+            drainLeft_.store(--left, std::memory_order_relaxed);
+            try {
+                if (commandMgr) commandMgr->Analytical(entry.command, entry.method(), entry.args, entry.staticName());
+                entry.args = ReplyArgs();
+            } catch (const std::exception& e) {
+                NetService::tools::DebugLog("reply method " + std::string(entry.method()) + " failed: " + e.what());
+                std::lock_guard back(mutex_);
+                if (clears_.load(std::memory_order_relaxed) == clears && left > 0) {
+                    // The rest stay queued in front of what came meanwhile.
+                    run.erase(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(i + 1));
+                    auto from = draining_.begin() + static_cast<std::ptrdiff_t>(run.empty() ? r + 1 : r);
+                    runs_.insert(runs_.begin(), std::make_move_iterator(from),
+                                 std::make_move_iterator(draining_.end()));
+                    queued_ += left;
+                }
+                drainLeft_.store(0, std::memory_order_relaxed);
+                stop = true;
+                break;
             }
-            drainLeft_.store(0, std::memory_order_relaxed);
-            break;
+            // A reply method that cleared the queue removed the rest as well.
+            if (clears_.load(std::memory_order_acquire) != clears) {
+                stop = true;
+                break;
+            }
         }
-        // A reply method that cleared the queue removed the rest as well.
-        if (clears_.load(std::memory_order_acquire) != clears) break;
     }
-    draining_.clear();
     drainLeft_.store(0, std::memory_order_relaxed);
+    Recycle(draining_);
 }

@@ -12,17 +12,20 @@
 
 #include "net/IReadMessage.h"
 #include "net/MethodName.h"
+#include "net/ReplyPtr.h"
 
 class CommandMgr;
 
-// The arguments of a reply method: none or the parsed reply.
+// The arguments of a reply method: none or the parsed reply, owned.
 class ReplyArgs {
 public:
-    using value_type = std::shared_ptr<const DedudPexoDLL::IReadMessage>;
+    using value_type = DedudPexoDLL::AnyReply;
 
     ReplyArgs() = default;
     template <class Message>
-    ReplyArgs(std::shared_ptr<Message> message) : arg_(std::move(message)) {}
+    ReplyArgs(DedudPexoDLL::ReplyPtr<Message> message) : arg_(std::move(message)) {}
+    ReplyArgs(ReplyArgs&&) noexcept = default;
+    ReplyArgs& operator=(ReplyArgs&&) noexcept = default;
 
     bool empty() const { return !arg_; }
     size_t size() const { return arg_ ? 1 : 0; }
@@ -100,8 +103,10 @@ private:
 // enqueued during a drain wait for the next one.
 //
 // While a ReplyQueue::Batch is open on a thread, that thread's entries are
-// held and handed over together when it closes, one lock per queue; a Clear
-// meanwhile drops the entries held before it, as it would queued ones.
+// held and handed over together when it closes, one lock per queue and
+// whole (the storage goes round: the queue hands back that of entries
+// already drained); a Clear meanwhile drops the entries held before it, as
+// it would queued ones.
 class ReplyQueue {
 public:
     // Held by the listener around the frames of one read; nests.
@@ -124,18 +129,33 @@ public:
     void Clear();
     size_t Count() const;
 
-    // Appends held entries (empties held); entries held before a Clear
-    // that came after clears were counted are dropped. For Batch.
+    // Hands the held entries over whole, as one run, and gives held the
+    // empty storage of an earlier run in their place; entries held before a
+    // Clear that came after clears were counted are dropped. For Batch.
     void Append(std::vector<ReplyEntry>& held, uint64_t clears);
     uint64_t Clears() const { return clears_.load(std::memory_order_acquire); }
 
 private:
+    // Entries in order; a batch's held entries arrive as one run.
+    using Run = std::vector<ReplyEntry>;
+    // Emptied runs kept for their storage, up to this many entries' room
+    // in all; the rest are freed.
+    static constexpr size_t kSpareEntries = size_t{1} << 16;
+
+    // Empties the runs and keeps their storage in spare_ (the replies are
+    // let go outside the lock).
+    void Recycle(std::vector<Run>& runs);
+
     mutable std::mutex mutex_;
-    // Queued entries, in order; the storage circulates with draining_.
-    std::vector<ReplyEntry> items_;
-    // The entries a drain took (main thread only) and how many of them
-    // are not yet removed.
-    std::vector<ReplyEntry> draining_;
+    // Queued entries, in order, none of the runs empty; the storage
+    // circulates with draining_ and spare_.
+    std::vector<Run> runs_;
+    size_t queued_ = 0;
+    std::vector<Run> spare_;
+    size_t spareEntries_ = 0;
+    // The runs a drain took (main thread only) and how many of their
+    // entries are not yet removed.
+    std::vector<Run> draining_;
     std::atomic<size_t> drainLeft_{0};
     // Counts Clear calls, so a drain and a batch see one that happened.
     std::atomic<uint64_t> clears_{0};

@@ -4,14 +4,14 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <new>
 #include <thread>
 
 #include "net/ReplyPool.h"
 
 namespace DedudPexoDLL {
 
-// Parsed replies of one type, kept whole when their last holder lets go, so
+// Parsed replies of one type, kept whole when their owner lets go, so
 // the next reply of that type reads into strings and lists that already
 // have their storage: once warm, a steady stream allocates nothing. The
 // listener thread takes replies and the main thread gives them back; each
@@ -28,21 +28,24 @@ public:
 
     // A reply filled by fill(reply) from a frame of frameBytes, which may
     // find any earlier content in it and must overwrite every field. A fill
-    // that throws puts the reply back and lets the failure through.
+    // that throws puts the reply back and lets the failure through. The
+    // caller owns the reply until it gives it back with Give.
     template <class Fill>
-    static std::shared_ptr<Reply> Take(size_t frameBytes, Fill&& fill) {
+    static Reply* Take(size_t frameBytes, Fill&& fill) {
         Kept* kept = Pop();
-        kept->bytes = std::max(kept->bytes, sizeof(Kept) + frameBytes);
+        kept->bytes = std::max(kept->bytes, kBlock + frameBytes);
+        Reply* reply = ReplyOf(kept);
         try {
-            fill(kept->reply);
+            fill(*reply);
         } catch (...) {
-            Give(kept);
+            Push(kept);
             throw;
         }
-        // The shared count lives in the kept object too; letting go of it
-        // (after the last holder) puts the object back.
-        return std::shared_ptr<Reply>(&kept->reply, Keep{}, CountPlace<Reply>{kept});
+        return reply;
     }
+
+    // Puts a reply that Take gave back on the shelf, on any thread.
+    static void Give(Reply* reply) { Push(KeptOf(reply)); }
 
     // The bytes the replies waiting on the shared chain account for (for tests).
     static size_t SharedBytes() {
@@ -54,19 +57,36 @@ public:
     }
 
 private:
-    // Room for the shared count (a control block with a pointer, an empty
-    // deleter and a one-pointer allocator).
-    static constexpr size_t kCountBytes = 48;
-
+    // The bookkeeping of a kept reply, in front of the reply in its block.
     struct Kept {
-        Reply reply;
         Kept* next = nullptr;
         size_t bytes = 0;
-        alignas(std::max_align_t) unsigned char count[kCountBytes];
-
-        static void* operator new(size_t size) { return ReplyPool::Allocate(size); }
-        static void operator delete(void* p, size_t size) { ReplyPool::Free(p, size); }
     };
+    static constexpr size_t kHead = (sizeof(Kept) + alignof(Reply) - 1) / alignof(Reply) * alignof(Reply);
+    static constexpr size_t kBlock = kHead + sizeof(Reply);
+
+    static Reply* ReplyOf(Kept* kept) {
+        return std::launder(reinterpret_cast<Reply*>(reinterpret_cast<unsigned char*>(kept) + kHead));
+    }
+    static Kept* KeptOf(Reply* reply) {
+        return std::launder(reinterpret_cast<Kept*>(reinterpret_cast<unsigned char*>(reply) - kHead));
+    }
+    static Kept* New() {
+        static_assert(alignof(Reply) <= alignof(std::max_align_t));
+        void* block = ReplyPool::Allocate(kBlock);
+        Kept* kept = new (block) Kept;
+        try {
+            new (ReplyOf(kept)) Reply();
+        } catch (...) {
+            ReplyPool::Free(block, kBlock);
+            throw;
+        }
+        return kept;
+    }
+    static void Delete(Kept* kept) {
+        ReplyOf(kept)->~Reply();
+        ReplyPool::Free(kept, kBlock);
+    }
 
     struct Chain {
         Kept* head = nullptr;
@@ -99,7 +119,7 @@ private:
             other = Chain();
         }
         void DeleteAll() {
-            while (head) delete Pop();
+            while (head) Delete(Pop());
         }
     };
 
@@ -125,32 +145,6 @@ private:
         ~Returner() {
             GiveBack(local_);
             local_.ended = true;  // replies let go from now on go to the shared chain
-        }
-    };
-
-    // The reply stays whole when its last holder lets go.
-    struct Keep {
-        void operator()(Reply*) const {}
-    };
-
-    // Places the shared count in its kept object; freeing the count (the
-    // last step of the last holder, strong or weak) gives the object back.
-    template <class T>
-    struct CountPlace {
-        using value_type = T;
-        Kept* kept;
-        explicit CountPlace(Kept* k) : kept(k) {}
-        template <class U>
-        CountPlace(const CountPlace<U>& other) : kept(other.kept) {}
-        T* allocate(size_t n) {
-            static_assert(sizeof(T) <= kCountBytes && alignof(T) <= alignof(std::max_align_t));
-            (void)n;
-            return reinterpret_cast<T*>(kept->count);
-        }
-        void deallocate(T*, size_t) { Give(kept); }
-        template <class U>
-        bool operator==(const CountPlace<U>& other) const {
-            return kept == other.kept;
         }
     };
 
@@ -190,13 +184,13 @@ private:
             local.chain.Take(s.chain);
             s.Unlock();
         }
-        if (!local.chain.head) return new Kept;
+        if (!local.chain.head) return New();
         Kept* k = local.chain.Pop();
         if (local.ended) GiveBack(local);
         return k;
     }
 
-    static void Give(Kept* kept) {
+    static void Push(Kept* kept) {
         Local& local = Mine();
         local.chain.Push(kept);
         if (local.ended || local.chain.count >= kThreadKeep) GiveBack(local);

@@ -108,9 +108,9 @@ const std::vector<uint8_t>& ScalarGameStream() {
 // Queues every game reply for one reply method, as the game's handler does.
 class QueueingGameHandler : public QuonGameProtocolClient::MessageHandler {
 public:
-#define NET_BENCH_QUEUE(Reply, operation)                                              \
-    void operation(void*, std::shared_ptr<QuonGameProtocolClient::Reply> m) override { \
-        queue.MethodViewResponse(4, "RtBench", {std::move(m)});                        \
+#define NET_BENCH_QUEUE(Reply, operation)                                                     \
+    void operation(void*, DedudPexoDLL::ReplyPtr<QuonGameProtocolClient::Reply> m) override { \
+        queue.MethodViewResponse(4, "RtBench", {std::move(m)});                               \
     }
     QUON_GAME_REPLIES(NET_BENCH_QUEUE)
 #undef NET_BENCH_QUEUE

@@ -22,7 +22,7 @@ void Consume(const Reply& reply) {
 class OrviSink : public QuonGameProtocolClient::MessageHandler {
 public:
 #define FUZZ_ORVI(Reply, operation) \
-    void operation(void*, std::shared_ptr<QuonGameProtocolClient::Reply> m) override { Consume(*m); }
+    void operation(void*, DedudPexoDLL::ReplyPtr<QuonGameProtocolClient::Reply> m) override { Consume(*m); }
     QUON_GAME_REPLIES(FUZZ_ORVI)
 #undef FUZZ_ORVI
 };
@@ -30,7 +30,7 @@ public:
 class SuvexSink : public GameProtocolClient::MessageHandler {
 public:
 #define FUZZ_SUVEX(Reply, operation) \
-    void operation(void*, std::shared_ptr<GameProtocolClient::Reply> m) override { Consume(*m); }
+    void operation(void*, DedudPexoDLL::ReplyPtr<GameProtocolClient::Reply> m) override { Consume(*m); }
     SUVEX_GAME_REPLIES(FUZZ_SUVEX)
 #undef FUZZ_SUVEX
 };

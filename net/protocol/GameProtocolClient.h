@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "net/OutStream.h"
+#include "net/ReplyPtr.h"
 #include "net/protocol/GamePexoDLL.h"
 #include "net/protocol/MessageForm.h"
 
@@ -370,7 +371,7 @@ public:
     void parseMessage(void* session, DedudPexoDLL::OutStream& buffer);
 
 #define SUVEX_GAME_HANDLER_OPERATION(Reply, operation) \
-    virtual void operation(void* session, std::shared_ptr<Reply> message) = 0;
+    virtual void operation(void* session, DedudPexoDLL::ReplyPtr<Reply> message) = 0;
     SUVEX_GAME_REPLIES(SUVEX_GAME_HANDLER_OPERATION)
 #undef SUVEX_GAME_HANDLER_OPERATION
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "net/OutStream.h"
+#include "net/ReplyPtr.h"
 #include "net/protocol/LoginPexoDLL.h"
 #include "net/protocol/MessageForm.h"
 
@@ -56,18 +57,18 @@ public:
     // Raises the stream failures of a frame that cannot be read.
     void parseMessage(void* session, DedudPexoDLL::OutStream& buffer);
 
-    virtual void onSessionHB(void* session, std::shared_ptr<SESSION_HB> message) = 0;
-    virtual void onSC_SESSION_OPEN(void* session, std::shared_ptr<SC_SESSION_OPEN> message) = 0;
-    virtual void onSC_NOTIFY(void* session, std::shared_ptr<SC_NOTIFY> message) = 0;
-    virtual void onSC_SESSION_CLOSE(void* session, std::shared_ptr<SC_SESSION_CLOSE> message) = 0;
-    virtual void onSC_CheckProtocol(void* session, std::shared_ptr<SC_CheckProtocol> message) = 0;
-    virtual void onSC_Login(void* session, std::shared_ptr<SC_Login> message) = 0;
-    virtual void onSC_SelectGame(void* session, std::shared_ptr<SC_SelectGame> message) = 0;
-    virtual void onSC_Register(void* session, std::shared_ptr<SC_Register> message) = 0;
-    virtual void onSC_QuickLogin(void* session, std::shared_ptr<SC_QuickLogin> message) = 0;
-    virtual void onSC_SDKLogin(void* session, std::shared_ptr<SC_SDKLogin> message) = 0;
-    virtual void onSC_MobilePhoneLogin(void* session, std::shared_ptr<SC_MobilePhoneLogin> message) = 0;
-    virtual void onSC_BillBoard(void* session, std::shared_ptr<SC_BillBoard> message) = 0;
+    virtual void onSessionHB(void* session, DedudPexoDLL::ReplyPtr<SESSION_HB> message) = 0;
+    virtual void onSC_SESSION_OPEN(void* session, DedudPexoDLL::ReplyPtr<SC_SESSION_OPEN> message) = 0;
+    virtual void onSC_NOTIFY(void* session, DedudPexoDLL::ReplyPtr<SC_NOTIFY> message) = 0;
+    virtual void onSC_SESSION_CLOSE(void* session, DedudPexoDLL::ReplyPtr<SC_SESSION_CLOSE> message) = 0;
+    virtual void onSC_CheckProtocol(void* session, DedudPexoDLL::ReplyPtr<SC_CheckProtocol> message) = 0;
+    virtual void onSC_Login(void* session, DedudPexoDLL::ReplyPtr<SC_Login> message) = 0;
+    virtual void onSC_SelectGame(void* session, DedudPexoDLL::ReplyPtr<SC_SelectGame> message) = 0;
+    virtual void onSC_Register(void* session, DedudPexoDLL::ReplyPtr<SC_Register> message) = 0;
+    virtual void onSC_QuickLogin(void* session, DedudPexoDLL::ReplyPtr<SC_QuickLogin> message) = 0;
+    virtual void onSC_SDKLogin(void* session, DedudPexoDLL::ReplyPtr<SC_SDKLogin> message) = 0;
+    virtual void onSC_MobilePhoneLogin(void* session, DedudPexoDLL::ReplyPtr<SC_MobilePhoneLogin> message) = 0;
+    virtual void onSC_BillBoard(void* session, DedudPexoDLL::ReplyPtr<SC_BillBoard> message) = 0;
 };
 
 }  // namespace LoginProtocolClient

@@ -29,8 +29,9 @@
 // makes both. VisitNamedFields(visit) calls visit("name", field) in wire
 // order, for tools that show or fill a message by field name. Every field
 // starts at its default (0, false, "", empty). The catalogues read replies
-// with ReadReply: a reply with strings or lists is a kept object reused once
-// its last holder lets go (its fields are all read over; their storage stays).
+// with ReadReply, which hands the reply to its one owner (a ReplyPtr): a
+// reply with strings or lists is a kept object reused once its owner lets
+// go (its fields are all read over; their storage stays).
 // A negative count or string length, a string over 4096 bytes, invalid
 // UTF-8 or a read past the frame raises the stream failures; the caller
 // drops the frame. Catalogues keep one namespace each, since they share
@@ -49,6 +50,7 @@
 #include "net/IWriteMessage.h"
 #include "net/InStream.h"
 #include "net/OutStream.h"
+#include "net/ReplyPtr.h"
 #include "net/ReplyShelf.h"
 #include "net/StreamException.h"
 
@@ -175,13 +177,14 @@ constexpr bool OwnsStorage() {
     }
 }
 
-// A reply read from the stream. One whose fields keep storage is reused,
-// storage and all, once its last holder lets go; the others take a pool block.
+// A reply read from the stream, owned by the caller. One whose fields keep
+// storage is reused, storage and all, once its owner lets go; the others
+// take a pool block.
 template <class Reply>
-std::shared_ptr<Reply> ReadReply(DedudPexoDLL::OutStream& s) {
+DedudPexoDLL::ReplyPtr<Reply> ReadReply(DedudPexoDLL::OutStream& s) {
     if constexpr (Reply::kOwnsStorage) {
-        return DedudPexoDLL::ReplyShelf<Reply>::Take(static_cast<size_t>(s.getRemain()),
-                                                     [&](Reply& reply) { ReadFields(s, reply); });
+        return DedudPexoDLL::ReplyPtr<Reply>::Adopt(DedudPexoDLL::ReplyShelf<Reply>::Take(
+            static_cast<size_t>(s.getRemain()), [&](Reply& reply) { ReadFields(s, reply); }));
     } else {
         return DedudPexoDLL::MakeReply<Reply>(s);
     }

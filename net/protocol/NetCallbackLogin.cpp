@@ -9,24 +9,24 @@ void NetCallbackLogin::Install(NetCallBack& callBack) {
     callBack.makeLogin = [] { return std::make_unique<NetCallbackLogin>(); };
 }
 
-void NetCallbackLogin::onSC_SESSION_OPEN(void*, std::shared_ptr<SC_SESSION_OPEN> message) {
+void NetCallbackLogin::onSC_SESSION_OPEN(void*, DedudPexoDLL::ReplyPtr<SC_SESSION_OPEN> message) {
     MethodViewResponse(CommandDef::LOGIN, "RtSessionOpen", {std::move(message)});
 }
-void NetCallbackLogin::onSC_Login(void*, std::shared_ptr<SC_Login> message) {
+void NetCallbackLogin::onSC_Login(void*, DedudPexoDLL::ReplyPtr<SC_Login> message) {
     MethodViewResponse(CommandDef::LOGIN, "RtLogin", {std::move(message)});
 }
-void NetCallbackLogin::onSC_QuickLogin(void*, std::shared_ptr<SC_QuickLogin> message) {
+void NetCallbackLogin::onSC_QuickLogin(void*, DedudPexoDLL::ReplyPtr<SC_QuickLogin> message) {
     MethodViewResponse(CommandDef::LOGIN, "RtQuickLogin", {std::move(message)});
 }
-void NetCallbackLogin::onSC_SDKLogin(void*, std::shared_ptr<SC_SDKLogin> message) {
+void NetCallbackLogin::onSC_SDKLogin(void*, DedudPexoDLL::ReplyPtr<SC_SDKLogin> message) {
     MethodViewResponse(CommandDef::LOGIN, "RtSDKLogin", {std::move(message)});
 }
-void NetCallbackLogin::onSC_MobilePhoneLogin(void*, std::shared_ptr<SC_MobilePhoneLogin> message) {
+void NetCallbackLogin::onSC_MobilePhoneLogin(void*, DedudPexoDLL::ReplyPtr<SC_MobilePhoneLogin> message) {
     MethodViewResponse(CommandDef::LOGIN, "RtPhoneLogin", {std::move(message)});
 }
-void NetCallbackLogin::onSC_SelectGame(void*, std::shared_ptr<SC_SelectGame> message) {
+void NetCallbackLogin::onSC_SelectGame(void*, DedudPexoDLL::ReplyPtr<SC_SelectGame> message) {
     MethodViewResponse(CommandDef::LOGIN, "RtSelectStroy", {std::move(message)});
 }
-void NetCallbackLogin::onSC_Register(void*, std::shared_ptr<SC_Register> message) {
+void NetCallbackLogin::onSC_Register(void*, DedudPexoDLL::ReplyPtr<SC_Register> message) {
     MethodViewResponse(CommandDef::LOGIN, "RtReg", {std::move(message)});
 }

@@ -26,19 +26,20 @@ public:
         _paramQueue.MethodViewResponse(command, method, std::move(list));
     }
 
-    void onSessionHB(void*, std::shared_ptr<LoginProtocolClient::SESSION_HB>) override {}
-    void onSC_SESSION_OPEN(void* session, std::shared_ptr<LoginProtocolClient::SC_SESSION_OPEN> message) override;
-    void onSC_NOTIFY(void*, std::shared_ptr<LoginProtocolClient::SC_NOTIFY>) override {}
-    void onSC_SESSION_CLOSE(void*, std::shared_ptr<LoginProtocolClient::SC_SESSION_CLOSE>) override {}
-    void onSC_CheckProtocol(void*, std::shared_ptr<LoginProtocolClient::SC_CheckProtocol>) override {}
-    void onSC_Login(void* session, std::shared_ptr<LoginProtocolClient::SC_Login> message) override;
-    void onSC_SelectGame(void* session, std::shared_ptr<LoginProtocolClient::SC_SelectGame> message) override;
-    void onSC_Register(void* session, std::shared_ptr<LoginProtocolClient::SC_Register> message) override;
-    void onSC_QuickLogin(void* session, std::shared_ptr<LoginProtocolClient::SC_QuickLogin> message) override;
-    void onSC_SDKLogin(void* session, std::shared_ptr<LoginProtocolClient::SC_SDKLogin> message) override;
+    void onSessionHB(void*, DedudPexoDLL::ReplyPtr<LoginProtocolClient::SESSION_HB>) override {}
+    void onSC_SESSION_OPEN(void* session,
+                           DedudPexoDLL::ReplyPtr<LoginProtocolClient::SC_SESSION_OPEN> message) override;
+    void onSC_NOTIFY(void*, DedudPexoDLL::ReplyPtr<LoginProtocolClient::SC_NOTIFY>) override {}
+    void onSC_SESSION_CLOSE(void*, DedudPexoDLL::ReplyPtr<LoginProtocolClient::SC_SESSION_CLOSE>) override {}
+    void onSC_CheckProtocol(void*, DedudPexoDLL::ReplyPtr<LoginProtocolClient::SC_CheckProtocol>) override {}
+    void onSC_Login(void* session, DedudPexoDLL::ReplyPtr<LoginProtocolClient::SC_Login> message) override;
+    void onSC_SelectGame(void* session, DedudPexoDLL::ReplyPtr<LoginProtocolClient::SC_SelectGame> message) override;
+    void onSC_Register(void* session, DedudPexoDLL::ReplyPtr<LoginProtocolClient::SC_Register> message) override;
+    void onSC_QuickLogin(void* session, DedudPexoDLL::ReplyPtr<LoginProtocolClient::SC_QuickLogin> message) override;
+    void onSC_SDKLogin(void* session, DedudPexoDLL::ReplyPtr<LoginProtocolClient::SC_SDKLogin> message) override;
     void onSC_MobilePhoneLogin(void* session,
-                               std::shared_ptr<LoginProtocolClient::SC_MobilePhoneLogin> message) override;
-    void onSC_BillBoard(void*, std::shared_ptr<LoginProtocolClient::SC_BillBoard>) override {}
+                               DedudPexoDLL::ReplyPtr<LoginProtocolClient::SC_MobilePhoneLogin> message) override;
+    void onSC_BillBoard(void*, DedudPexoDLL::ReplyPtr<LoginProtocolClient::SC_BillBoard>) override {}
 
     ReplyQueue _paramQueue;
 };

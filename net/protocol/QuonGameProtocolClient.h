@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "net/OutStream.h"
+#include "net/ReplyPtr.h"
 #include "net/protocol/MessageForm.h"
 #include "net/protocol/QuonGamePexoDLL.h"
 
@@ -401,7 +402,7 @@ public:
     void parseMessage(void* session, DedudPexoDLL::OutStream& buffer);
 
 #define QUON_GAME_HANDLER_OPERATION(Reply, operation) \
-    virtual void operation(void* session, std::shared_ptr<Reply> message) = 0;
+    virtual void operation(void* session, DedudPexoDLL::ReplyPtr<Reply> message) = 0;
     QUON_GAME_REPLIES(QUON_GAME_HANDLER_OPERATION)
 #undef QUON_GAME_HANDLER_OPERATION
 };

@@ -130,10 +130,19 @@ const char* NetCallbackOrvi::MethodOf(int16_t protocol) {
     return nullptr;
 }
 
-#define NET_CALLBACK_ORVI_OPERATION(Reply, operation)                                               \
-    void NetCallbackOrvi::operation(void*, std::shared_ptr<Reply> message) {                        \
-        if (const char* method = ReplyMethod<Reply>::name)                                          \
-            MethodViewResponse(CommandDef::ORVI, MethodName::Static(method), {std::move(message)}); \
-    }
+namespace {
+
+// Queues the reply for its method, known with its length at compile time;
+// a dropped kind is let go at once.
+template <class Reply>
+void Queue(NetCallbackOrvi& handler, DedudPexoDLL::ReplyPtr<Reply> message) {
+    if constexpr (ReplyMethod<Reply>::name != nullptr)
+        handler.MethodViewResponse(CommandDef::ORVI, ReplyMethod<Reply>::name, {std::move(message)});
+}
+
+}  // namespace
+
+#define NET_CALLBACK_ORVI_OPERATION(Reply, operation) \
+    void NetCallbackOrvi::operation(void*, DedudPexoDLL::ReplyPtr<Reply> message) { Queue(*this, std::move(message)); }
 QUON_GAME_REPLIES(NET_CALLBACK_ORVI_OPERATION)
 #undef NET_CALLBACK_ORVI_OPERATION

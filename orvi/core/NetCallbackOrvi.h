@@ -32,7 +32,7 @@ public:
     }
 
 #define NET_CALLBACK_ORVI_OPERATION(Reply, operation) \
-    void operation(void* session, std::shared_ptr<QuonGameProtocolClient::Reply> message) override;
+    void operation(void* session, DedudPexoDLL::ReplyPtr<QuonGameProtocolClient::Reply> message) override;
     QUON_GAME_REPLIES(NET_CALLBACK_ORVI_OPERATION)
 #undef NET_CALLBACK_ORVI_OPERATION
 

@@ -81,16 +81,16 @@ TEST(CommandTable, ALaterMethodOfTheSameNameReplacesTheEarlierOne) {
 TEST(CommandTable, ATypedMethodTakesItsTypeOrADerivedOneAndRefusesTheRest) {
     plat::LogCapture log;
     Table t;
-    auto base = std::make_shared<BaseReply>();
+    auto base = DedudPexoDLL::MakeReply<BaseReply>();
     base->value = 1;
-    auto derived = std::make_shared<DerivedReply>();
+    auto derived = DedudPexoDLL::MakeReply<DerivedReply>();
     derived->value = 2;
-    t.Analytical("RtTyped", {base});
-    t.Analytical("RtTyped", {derived});
+    t.Analytical("RtTyped", {std::move(base)});
+    t.Analytical("RtTyped", {std::move(derived)});
     EXPECT_EQ(t.calls, (std::vector<int>{1001, 1002}));
 
     t.calls.clear();
-    t.Analytical("RtTyped", {std::make_shared<OtherReply>()});
+    t.Analytical("RtTyped", {DedudPexoDLL::MakeReply<OtherReply>()});
     t.Analytical("RtTyped", {});
     EXPECT_TRUE(t.calls.empty());
     EXPECT_EQ(log.Lines().size(), 2u);

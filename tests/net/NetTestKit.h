@@ -32,9 +32,9 @@ public:
     void ParseMessage(void*, DedudPexoDLL::OutStream& s) override {
         s.ReadShort();
         if (s.ReadShort() != kEcho) return;
-        auto reply = std::make_shared<EchoReply>();
+        auto reply = DedudPexoDLL::MakeReply<EchoReply>();
         reply->value = s.ReadInt();
-        queue.MethodViewResponse(1, "RtEcho", {reply});
+        queue.MethodViewResponse(1, "RtEcho", {std::move(reply)});
         parsed.fetch_add(1);
     }
     void CheckParamQueue(CommandMgr* mgr) override { queue.CheckParamQueue(mgr); }

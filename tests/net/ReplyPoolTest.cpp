@@ -5,14 +5,14 @@
 #include <thread>
 #include <vector>
 
-#include "net/ReplyPool.h"
+#include "net/ReplyPtr.h"
 #include "tests/net/NetTestKit.h"
 
 using nettest::EchoReply;
 
 namespace {
 
-using Replies = std::vector<std::shared_ptr<EchoReply>>;
+using Replies = std::vector<DedudPexoDLL::ReplyPtr<EchoReply>>;
 
 Replies Make(int count, int first) {
     Replies out;

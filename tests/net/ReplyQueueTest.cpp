@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
@@ -20,9 +21,9 @@ using nettest::TestReceiver;
 namespace {
 
 ReplyArgs Echo(int v) {
-    auto r = std::make_shared<EchoReply>();
+    auto r = DedudPexoDLL::MakeReply<EchoReply>();
     r->value = v;
-    return {r};
+    return {std::move(r)};
 }
 
 struct Drain : testing::Test {
@@ -225,6 +226,41 @@ TEST(ReplyBatch, AClearDropsTheEntriesHeldBeforeItOnly) {
         queue.Clear();  // nothing held after it
     }
     EXPECT_EQ(queue.Count(), 0u);
+}
+
+// Two listener-like threads close many batches while the main thread
+// drains: each batch arrives whole, every entry once, each thread's in order.
+TEST(ReplyBatch, ManyBatchesInFlightArriveWholeOnceAndInOrder) {
+    CommandMgr mgr;
+    mgr.makeLogin = [] { return std::make_unique<TestCommand>(); };
+    mgr.Init();
+    ReplyQueue queue;
+    constexpr int kBatches = 300, kPerBatch = 5;
+    std::atomic<int> running{2};
+    auto listener = [&](int thread) {
+        for (int b = 0; b < kBatches; ++b) {
+            ReplyQueue::Batch batch;
+            for (int k = 0; k < kPerBatch; ++k)
+                queue.MethodViewResponse(1, "RtEcho", Echo(thread * 100000 + b * 10 + k));
+        }
+        running.fetch_sub(1);
+    };
+    std::thread a(listener, 0), b(listener, 1);
+    while (running.load() > 0) queue.CheckParamQueue(&mgr);
+    a.join();
+    b.join();
+    queue.CheckParamQueue(&mgr);
+    EXPECT_EQ(queue.Count(), 0u);
+
+    const auto& values = static_cast<TestCommand&>(*mgr.login).values;
+    ASSERT_EQ(values.size(), size_t{2 * kBatches * kPerBatch});
+    int last[2] = {-1, -1};
+    for (size_t i = 0; i < values.size(); i += kPerBatch) {
+        int thread = values[i] / 100000;
+        for (int k = 0; k < kPerBatch; ++k) EXPECT_EQ(values[i + static_cast<size_t>(k)], values[i] + k) << i;
+        EXPECT_GT(values[i], last[thread]);
+        last[thread] = values[i];
+    }
 }
 
 TEST(ReplyBatch, TheFramesOfOneReadAreQueuedWhenTheCutEnds) {

@@ -17,7 +17,7 @@ using testsupport::WireWriter;
 namespace {
 
 template <class Reply>
-std::shared_ptr<Reply> Parse(const std::vector<uint8_t>& frame) {
+DedudPexoDLL::ReplyPtr<Reply> Parse(const std::vector<uint8_t>& frame) {
     OutStream s(frame.data(), frame.size());
     s.ReadShort();
     s.ReadShort();
@@ -96,7 +96,7 @@ TEST(ReplyReuse, AReusedReplyHoldsExactlyItsOwnFrame) {
 
 // A reply still held is never handed out again, on any thread.
 TEST(ReplyReuse, HeldRepliesAreNeverReadOver) {
-    std::vector<std::shared_ptr<SC_NOTIFY>> held;
+    std::vector<DedudPexoDLL::ReplyPtr<SC_NOTIFY>> held;
     auto frame = [](int i) { return WireWriter().Int(i).String("notice number " + std::to_string(i)).Frame(256); };
     for (int i = 0; i < 100; ++i) held.push_back(Parse<SC_NOTIFY>(frame(i)));
     // Half are let go on this thread, then a listener-like thread reads more.
@@ -139,7 +139,7 @@ TEST(ReplyReuse, TheSharedShelfStaysBounded) {
     w.SByte(0).Short(8);
     for (int i = 0; i < 8; ++i) w.Int(i).Int(1).String(std::string(1000, 'b')).Long(1).Long(2);
     const auto frame = w.Frame(260);
-    std::vector<std::shared_ptr<SC_BillBoard>> held;
+    std::vector<DedudPexoDLL::ReplyPtr<SC_BillBoard>> held;
     std::thread([&] {
         while (held.size() * frame.size() < 3 * Shelf::kKeepBytes) held.push_back(Parse<SC_BillBoard>(frame));
     }).join();

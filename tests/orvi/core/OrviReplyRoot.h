@@ -20,22 +20,35 @@
 
 namespace orvireply {
 
-// A reply message of type R with the fields fill sets, as the queue hands it on.
+// A reply message kept in a table of cases: each use hands the reply
+// method a copy of its own, as the queue hands on a parsed one.
+class Arg {
+public:
+    template <class R>
+    explicit Arg(std::shared_ptr<const R> message)
+        : make_([message] { return ReplyArgs(DedudPexoDLL::MakeReply<R>(*message)); }) {}
+    operator ReplyArgs() const { return make_(); }
+
+private:
+    std::function<ReplyArgs()> make_;
+};
+
+// A reply message of type R with the fields fill sets.
 template <class R, class Fill>
-ReplyArgs Make(Fill fill) {
+Arg Make(Fill fill) {
     auto message = std::make_shared<R>();
     fill(*message);
-    return ReplyArgs(std::move(message));
+    return Arg(std::shared_ptr<const R>(std::move(message)));
 }
 
 template <class R>
-ReplyArgs Make() {
-    return ReplyArgs(std::make_shared<R>());
+Arg Make() {
+    return Arg(std::make_shared<const R>());
 }
 
 // A refusal of type R with that code.
 template <class R>
-ReplyArgs Refusal(int code) {
+Arg Refusal(int code) {
     return Make<R>([code](R& m) { m.result = static_cast<decltype(m.result)>(code); });
 }
 
@@ -86,7 +99,7 @@ struct Row {
     const char* what;
     std::function<void(OrviData&)> before;
     const char* method;
-    ReplyArgs args;
+    Arg args;
     std::vector<std::string> calls;
     std::function<void(OrviData&)> after;
 };
@@ -162,7 +175,7 @@ protected:
     // then each again without it (only the log line).
     struct Refused {
         const char* method;
-        ReplyArgs args;
+        Arg args;
         std::vector<std::string> receiver;
         std::string line;
     };

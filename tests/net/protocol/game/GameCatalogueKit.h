@@ -24,6 +24,13 @@ struct Call {
     std::shared_ptr<DedudPexoDLL::IReadMessage> message;
 };
 
+// A reply held where tests copy it around: its owner is shared.
+template <class Reply>
+std::shared_ptr<DedudPexoDLL::IReadMessage> Share(DedudPexoDLL::ReplyPtr<Reply> reply) {
+    auto owner = std::make_shared<DedudPexoDLL::ReplyPtr<Reply>>(std::move(reply));
+    return std::shared_ptr<DedudPexoDLL::IReadMessage>(owner, owner->get());
+}
+
 // Records every call; safe to read from another thread under its lock.
 class CallLog {
 public:
@@ -49,8 +56,10 @@ private:
 class RecordingOrviHandler : public QuonGameProtocolClient::MessageHandler {
 public:
     CallLog log;
-#define GAMEKIT_ORVI(Reply, operation) \
-    void operation(void*, std::shared_ptr<QuonGameProtocolClient::Reply> m) override { log.Add(#operation, m); }
+#define GAMEKIT_ORVI(Reply, operation)                                                        \
+    void operation(void*, DedudPexoDLL::ReplyPtr<QuonGameProtocolClient::Reply> m) override { \
+        log.Add(#operation, Share(std::move(m)));                                             \
+    }
     QUON_GAME_REPLIES(GAMEKIT_ORVI)
 #undef GAMEKIT_ORVI
 };
@@ -58,8 +67,10 @@ public:
 class RecordingSuvexHandler : public GameProtocolClient::MessageHandler {
 public:
     CallLog log;
-#define GAMEKIT_SUVEX(Reply, operation) \
-    void operation(void*, std::shared_ptr<GameProtocolClient::Reply> m) override { log.Add(#operation, m); }
+#define GAMEKIT_SUVEX(Reply, operation)                                                   \
+    void operation(void*, DedudPexoDLL::ReplyPtr<GameProtocolClient::Reply> m) override { \
+        log.Add(#operation, Share(std::move(m)));                                         \
+    }
     SUVEX_GAME_REPLIES(GAMEKIT_SUVEX)
 #undef GAMEKIT_SUVEX
 };
