@@ -9,6 +9,10 @@
 #include "orvi/ui/OrviUiLoadingRes.h"
 #include "orvi/ui/OrviUiPopPrize.h"
 #include "orvi/ui/OrviUiTip.h"
+#include "orvi/ui/message/OrviUiMessage.h"
+#include "orvi/ui/message/OrviUiMessageChatPage.h"
+#include "orvi/ui/message/OrviUiMessageGirlList.h"
+#include "orvi/ui/message/OrviUiMessagePhonePage.h"
 
 namespace {
 
@@ -68,6 +72,7 @@ void OrviUi::Run(float time) { RunScreens(time); }
 
 void OrviUi::UpdateRoleInfo() {
     if (index) index->UpdateRoleInfo();
+    if (message) message->UpdateRoleInfo();
     Report("OrviUi.UpdateRoleInfo");
 }
 
@@ -238,24 +243,53 @@ void OrviUi::StroySettlementSetData(const QuonGamePexoDLL::Reward* reward,
     Tell("OrviUiStroySettlement.SetData", std::string(reward ? "reward" : "-"), itemList, stroyID, eventID);
 }
 
-void OrviUi::MessageGirlListAddWeiXinGirl(int girlID) { Tell("OrviUiMessageGirlList.AddWeiXinGirl", girlID); }
+void OrviUi::MessageGirlListAddWeiXinGirl(int girlID) {
+    if (message && message->girlList)
+        message->girlList->AddWeiXinGirl(girlID);
+    else
+        Tell("OrviUiMessageGirlList.AddWeiXinGirl", girlID);
+}
 
-void OrviUi::MessageGirlListAddPhoneGirl(int girlID) { Tell("OrviUiMessageGirlList.AddPhoneGirl", girlID); }
+void OrviUi::MessageGirlListAddPhoneGirl(int girlID) {
+    if (message && message->girlList)
+        message->girlList->AddPhoneGirl(girlID);
+    else
+        Tell("OrviUiMessageGirlList.AddPhoneGirl", girlID);
+}
 
-void OrviUi::MessageGirlListUpdateUi() { Report("OrviUiMessageGirlList.UpdateUi"); }
+void OrviUi::MessageGirlListUpdateUi() {
+    if (message && message->girlList)
+        message->girlList->UpdateUi();
+    else
+        Report("OrviUiMessageGirlList.UpdateUi");
+}
 
-void OrviUi::MessageChatPageDrawSplitLine() { Report("OrviUiMessageChatPage.DrawSplitLine"); }
+void OrviUi::MessageChatPageDrawSplitLine() {
+    if (message && message->chatPage)
+        message->chatPage->DrawSplitLine();
+    else
+        Report("OrviUiMessageChatPage.DrawSplitLine");
+}
 
 void OrviUi::MessageChatPageAddChat(int girlID, int eventID, int stroyID, int step) {
-    Tell("OrviUiMessageChatPage.AddChat", girlID, eventID, stroyID, step);
+    if (message && message->chatPage)
+        message->chatPage->AddChat(girlID, eventID, stroyID, step);
+    else
+        Tell("OrviUiMessageChatPage.AddChat", girlID, eventID, stroyID, step);
 }
 
 void OrviUi::MessagePhonePageAddPhone(int girlID, int eventID, int stroyID, int state) {
-    Tell("OrviUiMessagePhonePage.AddPhone", girlID, eventID, stroyID, state);
+    if (message && message->phonePage)
+        message->phonePage->AddPhone(girlID, eventID, stroyID, state);
+    else
+        Tell("OrviUiMessagePhonePage.AddPhone", girlID, eventID, stroyID, state);
 }
 
 void OrviUi::MessagePhonePageSetState(int girlID, int eventID, int stroyID, int state) {
-    Tell("OrviUiMessagePhonePage.SetState", girlID, eventID, stroyID, state);
+    if (message && message->phonePage)
+        message->phonePage->SetState(girlID, eventID, stroyID, state);
+    else
+        Tell("OrviUiMessagePhonePage.SetState", girlID, eventID, stroyID, state);
 }
 
 void OrviUi::MailUpdateUi() { Report("OrviUiMail.UpdateUi"); }
@@ -383,6 +417,7 @@ void OrviUi::InitScreens() {
     }
     effect->Init();
     if (index) index->Init();
+    if (message) message->Init();
     if (loadingRes) loadingRes->Init();
     if (popPrize) popPrize->Init();
     if (errorTip) errorTip->Init();
@@ -392,6 +427,7 @@ void OrviUi::InitScreens() {
 
 void OrviUi::RunScreens(float time) {
     if (index) index->Run(time);
+    if (message) message->Run(time);
     if (loadingRes) loadingRes->Run(time);
     if (popPrize) popPrize->Run(time);
     if (errorTip) errorTip->Run(time);
@@ -401,6 +437,7 @@ void OrviUi::RunScreens(float time) {
 
 void OrviUi::UpdateUi() {
     if (index) index->UpdateUi();
+    if (message) message->UpdateUi();
     if (loadingRes) loadingRes->UpdateUi();
     if (popPrize) popPrize->UpdateUi();
     if (errorTip) errorTip->UpdateUi();
@@ -413,6 +450,10 @@ void OrviUi::OpenUi(UI_PAGE page) {
     uiPage = screen ? page : UI_PAGE::NULL_;
     if (page == UI_PAGE::INDEX && index)
         index->Open();
+    else if ((page == UI_PAGE::MESSAGE || page == UI_PAGE::MESSAGE_WEIXIN) && message)
+        message->OpenWeiXin();
+    else if (page == UI_PAGE::MESSAGE_PHONE && message)
+        message->OpenPhone();
     else if (screen)
         Report(screen->open);
 }
@@ -421,6 +462,8 @@ void OrviUi::CloseUi(UI_PAGE page) {
     EffectClear();
     if (page == UI_PAGE::INDEX && index)
         index->Close();
+    else if ((page == UI_PAGE::MESSAGE || page == UI_PAGE::MESSAGE_WEIXIN || page == UI_PAGE::MESSAGE_PHONE) && message)
+        message->Close();
     else if (const PageScreen* screen = ScreenOf(page))
         Report(screen->close);
 }
@@ -432,6 +475,8 @@ void OrviUi::CloseAll() {
                              "OrviUiCompany.Close", "OrviUiWardrobe.Close", "OrviUiMail.Close", "OrviUiLuckDraw.Close"})
         if (index && std::string_view(call) == "OrviUiIndex.Close")
             index->Close();
+        else if (message && std::string_view(call) == "OrviUiMessage.Close")
+            message->Close();
         else
             Report(call);
     if (loadingRes)

@@ -15,6 +15,7 @@ class OrviUiEffect;
 class OrviUiErrorTip;
 class OrviUiLoadingRes;
 class OrviUiIndex;
+class OrviUiMessage;
 class OrviUiPopPrize;
 class OrviUiTip;
 
@@ -31,7 +32,7 @@ public:
 
     // Pages.
     // Screens still to come: stroyLine, stroy, stroySettlement,
-    // gallery, shop, bag, daily, message, chapter, company, wardrobe, mail,
+    // gallery, shop, bag, daily, chapter, company, wardrobe, mail,
     // luckDraw, equipNumInfo, guide and rename; their calls below are only
     // reported.
     enum class UI_PAGE : int32_t {
@@ -62,6 +63,7 @@ public:
     plat::Ref<OrviUiEffect> effect;
     plat::Ref<OrviUiLoadingRes> loadingRes;
     plat::Ref<OrviUiIndex> index;
+    plat::Ref<OrviUiMessage> message;
     plat::Ref<OrviUiPopPrize> popPrize;
     plat::Ref<OrviUiErrorTip> errorTip;
     plat::Ref<OrviUiTip> tip;

@@ -23,6 +23,8 @@
 #include "orvi/ui/OrviUiTip.h"
 #include "orvi/ui/OrviUiTipBuyPower.h"
 #include "orvi/ui/OrviUiTipPage.h"
+#include "orvi/ui/message/OrviUiMessage.h"
+#include "orvi/ui/message/OrviUiMessageComponents.h"
 #include "platform/template/ComponentRegistry.h"
 
 void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
@@ -165,9 +167,11 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("topMenu", &OrviUiIndex::topMenu)
             .Field("leftMenu", &OrviUiIndex::leftMenu)
             .Field("bgImg", &OrviUiIndex::bgImg);
+    RegisterOrviUiMessageComponents(registry);
     if (!registry.Find("OrviUi"))
         registry.Register<OrviUi>("OrviUi")
             .Field("index", &OrviUi::index)
+            .Field("message", &OrviUi::message)
             .Field("loadingRes", &OrviUi::loadingRes)
             .Field("popPrize", &OrviUi::popPrize)
             .Field("errorTip", &OrviUi::errorTip)
