@@ -15,6 +15,10 @@
 #include "orvi/ui/chapter/OrviUiChapterSelect.h"
 #include "orvi/ui/draw/OrviUiLuckDraw.h"
 #include "orvi/ui/invitation/OrviUiInvitation.h"
+#include "orvi/ui/message/OrviUiMessage.h"
+#include "orvi/ui/message/OrviUiMessageChatPage.h"
+#include "orvi/ui/message/OrviUiMessageGirlList.h"
+#include "orvi/ui/message/OrviUiMessagePhonePage.h"
 #include "orvi/ui/rank/OrviUiRank.h"
 #include "orvi/ui/shop/OrviUiEquipNumInfo.h"
 #include "orvi/ui/shop/OrviUiEquipUse.h"
@@ -87,6 +91,7 @@ void OrviUi::UpdateRoleInfo() {
     if (shop) shop->UpdateRoleInfo();
     if (chapter) chapter->UpdateRoleInfo();
     if (luckDraw) luckDraw->UpdateRoleInfo();
+    if (message) message->UpdateRoleInfo();
     Report("OrviUi.UpdateRoleInfo");
 }
 
@@ -320,24 +325,53 @@ void OrviUi::StroySettlementSetData(const QuonGamePexoDLL::Reward* reward,
         Tell("OrviUiStroySettlement.SetData", std::string(reward ? "reward" : "-"), itemList, stroyID, eventID);
 }
 
-void OrviUi::MessageGirlListAddWeiXinGirl(int girlID) { Tell("OrviUiMessageGirlList.AddWeiXinGirl", girlID); }
+void OrviUi::MessageGirlListAddWeiXinGirl(int girlID) {
+    if (message && message->girlList)
+        message->girlList->AddWeiXinGirl(girlID);
+    else
+        Tell("OrviUiMessageGirlList.AddWeiXinGirl", girlID);
+}
 
-void OrviUi::MessageGirlListAddPhoneGirl(int girlID) { Tell("OrviUiMessageGirlList.AddPhoneGirl", girlID); }
+void OrviUi::MessageGirlListAddPhoneGirl(int girlID) {
+    if (message && message->girlList)
+        message->girlList->AddPhoneGirl(girlID);
+    else
+        Tell("OrviUiMessageGirlList.AddPhoneGirl", girlID);
+}
 
-void OrviUi::MessageGirlListUpdateUi() { Report("OrviUiMessageGirlList.UpdateUi"); }
+void OrviUi::MessageGirlListUpdateUi() {
+    if (message && message->girlList)
+        message->girlList->UpdateUi();
+    else
+        Report("OrviUiMessageGirlList.UpdateUi");
+}
 
-void OrviUi::MessageChatPageDrawSplitLine() { Report("OrviUiMessageChatPage.DrawSplitLine"); }
+void OrviUi::MessageChatPageDrawSplitLine() {
+    if (message && message->chatPage)
+        message->chatPage->DrawSplitLine();
+    else
+        Report("OrviUiMessageChatPage.DrawSplitLine");
+}
 
 void OrviUi::MessageChatPageAddChat(int girlID, int eventID, int stroyID, int step) {
-    Tell("OrviUiMessageChatPage.AddChat", girlID, eventID, stroyID, step);
+    if (message && message->chatPage)
+        message->chatPage->AddChat(girlID, eventID, stroyID, step);
+    else
+        Tell("OrviUiMessageChatPage.AddChat", girlID, eventID, stroyID, step);
 }
 
 void OrviUi::MessagePhonePageAddPhone(int girlID, int eventID, int stroyID, int state) {
-    Tell("OrviUiMessagePhonePage.AddPhone", girlID, eventID, stroyID, state);
+    if (message && message->phonePage)
+        message->phonePage->AddPhone(girlID, eventID, stroyID, state);
+    else
+        Tell("OrviUiMessagePhonePage.AddPhone", girlID, eventID, stroyID, state);
 }
 
 void OrviUi::MessagePhonePageSetState(int girlID, int eventID, int stroyID, int state) {
-    Tell("OrviUiMessagePhonePage.SetState", girlID, eventID, stroyID, state);
+    if (message && message->phonePage)
+        message->phonePage->SetState(girlID, eventID, stroyID, state);
+    else
+        Tell("OrviUiMessagePhonePage.SetState", girlID, eventID, stroyID, state);
 }
 
 void OrviUi::MailUpdateUi() { Report("OrviUiMail.UpdateUi"); }
@@ -577,6 +611,7 @@ void OrviUi::InitScreens() {
     if (index) index->Init();
     if (stroyLine) stroyLine->Init();
     if (stroySettlement) stroySettlement->Init();
+    if (message) message->Init();
     if (loadingRes) loadingRes->Init();
     if (popPrize) popPrize->Init();
     if (errorTip) errorTip->Init();
@@ -592,6 +627,7 @@ void OrviUi::InitScreens() {
 void OrviUi::RunScreens(float time) {
     if (index) index->Run(time);
     if (stroyLine) stroyLine->Run(time);
+    if (message) message->Run(time);
     if (loadingRes) loadingRes->Run(time);
     if (popPrize) popPrize->Run(time);
     if (errorTip) errorTip->Run(time);
@@ -607,6 +643,7 @@ void OrviUi::RunScreens(float time) {
 void OrviUi::UpdateUi() {
     if (index) index->UpdateUi();
     if (stroyLine) stroyLine->UpdateUi();
+    if (message) message->UpdateUi();
     if (loadingRes) loadingRes->UpdateUi();
     if (popPrize) popPrize->UpdateUi();
     if (errorTip) errorTip->UpdateUi();
@@ -634,6 +671,10 @@ void OrviUi::OpenUi(UI_PAGE page) {
         chapter->Open();
     else if (page == UI_PAGE::LUCKDRAW && luckDraw)
         luckDraw->Open();
+    else if ((page == UI_PAGE::MESSAGE || page == UI_PAGE::MESSAGE_WEIXIN) && message)
+        message->OpenWeiXin();
+    else if (page == UI_PAGE::MESSAGE_PHONE && message)
+        message->OpenPhone();
     else if (screen)
         Report(screen->open);
 }
@@ -652,6 +693,8 @@ void OrviUi::CloseUi(UI_PAGE page) {
         chapter->Close();
     else if (page == UI_PAGE::LUCKDRAW && luckDraw)
         luckDraw->Close();
+    else if ((page == UI_PAGE::MESSAGE || page == UI_PAGE::MESSAGE_WEIXIN || page == UI_PAGE::MESSAGE_PHONE) && message)
+        message->Close();
     else if (const PageScreen* screen = ScreenOf(page))
         Report(screen->close);
 }
@@ -675,6 +718,8 @@ void OrviUi::CloseAll() {
             chapter->Close();
         else if (luckDraw && std::string_view(call) == "OrviUiLuckDraw.Close")
             luckDraw->Close();
+        else if (message && std::string_view(call) == "OrviUiMessage.Close")
+            message->Close();
         else
             Report(call);
     if (loadingRes)

@@ -22,6 +22,7 @@ class OrviUiErrorTip;
 class OrviUiLoadingRes;
 class OrviUiLuckDraw;
 class OrviUiIndex;
+class OrviUiMessage;
 class OrviUiPopPrize;
 class OrviUiStroyLine;
 class OrviUiStroySettlement;
@@ -40,8 +41,8 @@ public:
     void UpdateRoleInfo();
 
     // Pages.
-    // Screens still to come: gallery, bag, daily, message, company,
-    // wardrobe, mail, guide and rename; their calls below are only reported.
+    // Screens still to come: gallery, bag, daily, company, wardrobe, mail,
+    // guide and rename; their calls below are only reported.
     enum class UI_PAGE : int32_t {
         NULL_ = 0,
         INDEX = 1,
@@ -72,6 +73,7 @@ public:
     plat::Ref<OrviUiIndex> index;
     plat::Ref<OrviUiStroyLine> stroyLine;
     plat::Ref<OrviUiStroySettlement> stroySettlement;
+    plat::Ref<OrviUiMessage> message;
     plat::Ref<OrviUiPopPrize> popPrize;
     plat::Ref<OrviUiErrorTip> errorTip;
     plat::Ref<OrviUiTip> tip;

@@ -25,6 +25,8 @@
 #include "orvi/ui/OrviUiTipPage.h"
 #include "orvi/ui/chapter/OrviUiChapter.h"
 #include "orvi/ui/chapter/OrviUiChapterComponents.h"
+#include "orvi/ui/message/OrviUiMessage.h"
+#include "orvi/ui/message/OrviUiMessageComponents.h"
 #include "orvi/ui/shop/OrviUiEquipNumInfo.h"
 #include "orvi/ui/shop/OrviUiShop.h"
 #include "orvi/ui/shop/OrviUiShopComponents.h"
@@ -267,9 +269,11 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("finishBtn", &OrviUiStroy::finishBtn)
             .Field("plot", &OrviUiStroy::plot);
     RegisterOrviUiChapterComponents(registry);
+    RegisterOrviUiMessageComponents(registry);
     if (!registry.Find("OrviUi"))
         registry.Register<OrviUi>("OrviUi")
             .Field("index", &OrviUi::index)
+            .Field("message", &OrviUi::message)
             .Field("stroyLine", &OrviUi::stroyLine)
             .Field("stroySettlement", &OrviUi::stroySettlement)
             .Field("loadingRes", &OrviUi::loadingRes)
