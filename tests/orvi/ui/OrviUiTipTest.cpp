@@ -13,6 +13,7 @@
 #include "net/protocol/MessageForm.h"
 #include "net/protocol/QuonGameProtocolClient.h"
 #include "orvi/core/NetCallbackOrvi.h"
+#include "tests/orvi/ui/OrviGameConnection.h"
 #include "tests/orvi/ui/OrviUiWorld.h"
 #include "tests/support/tcp/TcpTestServer.h"
 
@@ -158,49 +159,7 @@ TEST_F(OrviUiTipClicks, AJumpWithoutItsTemplateShowsNothing) {
     EXPECT_TRUE(tip().cancelBtnClickFun.IsSet());
 }
 
-// The real-TCP game connection, as the senders' tests build it.
-class GameConnection {
-public:
-    bool Open() {
-        NetService::SocketError.Reset();
-        if (!server.Start()) return false;
-        NetCallbackOrvi::Install(net.callBack);
-        net.Init();
-        net.commandMgr = &commands;
-        net.dataNet->loginPort = server.Port();
-        net.ConnectLogin();
-        if (!server.WaitForConnections(1)) return false;
-        net.SetNetPhase(NetDef::GAME);
-        return true;
-    }
-    ~GameConnection() {
-        net.Close();
-        server.Stop();
-    }
-    // Waits for the frame after `before` and reads it with its class.
-    template <class Request>
-    std::string Next(size_t before) {
-        if (!server.WaitForFrames(before + 1)) return "nothing sent";
-        const testsupport::ReceivedFrame frame = server.Frames()[before];
-        if (frame.protocol != Request::PROTOCOL) return "protocol " + std::to_string(frame.protocol);
-        DedudPexoDLL::OutStream s(frame.bytes);
-        s.ReadShort();
-        s.ReadShort();
-        Request request;
-        netform::ReadFields(s, request);
-        std::ostringstream out;
-        request.VisitNamedFields([&](const char* field, const auto& value) {
-            if constexpr (std::is_arithmetic_v<std::decay_t<decltype(value)>>)
-                out << field << '=' << static_cast<int64_t>(value) << ' ';
-        });
-        return out.str();
-    }
-    size_t Received() { return server.Frames().size(); }
-
-    testsupport::TcpTestServer server;
-    CommandMgr commands;
-    NetMgr net;
-};
+using orviuitest::GameConnection;
 
 class OrviUiBuyPower : public ::testing::Test {
 protected:

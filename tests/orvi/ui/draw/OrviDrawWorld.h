@@ -21,6 +21,7 @@
 #include "shell/ResourcesMgr.h"
 #include "shell/SceneMgr.h"
 #include "shell/SceneWaitMask.h"
+#include "tests/orvi/ui/OrviGameConnection.h"
 #include "tests/orvi/ui/OrviUiWorld.h"
 #include "tests/support/tcp/TcpTestServer.h"
 
@@ -117,48 +118,6 @@ private:
     ResourcesLab* lab_ = nullptr;
 };
 
-// A game connection to a test server on 127.0.0.1; Next reads the request
-// sent after `before` frames as "field=value " pairs of its numbers.
-class GameConnection {
-public:
-    bool Open() {
-        NetService::SocketError.Reset();
-        if (!server.Start()) return false;
-        NetCallbackOrvi::Install(net.callBack);
-        net.Init();
-        net.commandMgr = &commands;
-        net.dataNet->loginPort = server.Port();
-        net.ConnectLogin();
-        if (!server.WaitForConnections(1)) return false;
-        net.SetNetPhase(NetDef::GAME);
-        return true;
-    }
-    ~GameConnection() {
-        net.Close();
-        server.Stop();
-    }
-    template <class Request>
-    std::string Next(size_t before) {
-        if (!server.WaitForFrames(before + 1)) return "nothing sent";
-        const testsupport::ReceivedFrame frame = server.Frames()[before];
-        if (frame.protocol != Request::PROTOCOL) return "protocol " + std::to_string(frame.protocol);
-        DedudPexoDLL::OutStream s(frame.bytes);
-        s.ReadShort();
-        s.ReadShort();
-        Request request;
-        netform::ReadFields(s, request);
-        std::ostringstream out;
-        request.VisitNamedFields([&](const char* field, const auto& value) {
-            if constexpr (std::is_arithmetic_v<std::decay_t<decltype(value)>>)
-                out << field << '=' << static_cast<int64_t>(value) << ' ';
-        });
-        return out.str();
-    }
-    size_t Received() { return server.Frames().size(); }
-
-    testsupport::TcpTestServer server;
-    CommandMgr commands;
-    NetMgr net;
-};
+using orviuitest::GameConnection;
 
 }  // namespace orvidrawtest

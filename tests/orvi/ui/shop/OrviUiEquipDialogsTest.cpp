@@ -123,7 +123,7 @@ TEST_F(OrviUiEquipDialogsTest, TheWeChatDialogWantsTheSameIdTwice) {
     wx->weiXinAgainInput->SetText("wx_id");
     ASSERT_EQ(Click("equipWeiXinUse/panel/okBtn"), plat::Input::Result::Clicked);
     ASSERT_EQ(Click("equipWeiXinUse/panel/okBtn"), plat::Input::Result::Clicked);
-    EXPECT_EQ(game.Next<QuonGameProtocolClient::CS_WXVideoChat>(before), "wechatid=wx_id itemid=1201 count=1 ");
+    EXPECT_EQ(game.Next<QuonGameProtocolClient::CS_WXVideoChat>(before, true), "wechatid=wx_id itemid=1201 count=1 ");
     EXPECT_TRUE(game.Quiet(before + 1)) << "one request until the reply";
     EXPECT_TRUE(wx->object()->activeSelf());
 

@@ -17,6 +17,7 @@
 #include "orvi/core/NetCallbackOrvi.h"
 #include "orvi/ui/shop/OrviUiShop.h"
 #include "platform/core/Log.h"
+#include "tests/orvi/ui/OrviGameConnection.h"
 #include "tests/orvi/ui/OrviUiWorld.h"
 #include "tests/support/tcp/TcpTestServer.h"
 
@@ -46,54 +47,7 @@ inline Item ItemRow(int id, const std::string& name, const std::string& des = ""
     return item;
 }
 
-// The game server end of a real TCP connection: what the client sent.
-class GameConnection {
-public:
-    bool Open() {
-        NetService::SocketError.Reset();
-        if (!server.Start()) return false;
-        NetCallbackOrvi::Install(net.callBack);
-        net.Init();
-        net.commandMgr = &commands;
-        net.dataNet->loginPort = server.Port();
-        net.ConnectLogin();
-        if (!server.WaitForConnections(1)) return false;
-        net.SetNetPhase(NetDef::GAME);
-        return true;
-    }
-    ~GameConnection() {
-        net.Close();
-        server.Stop();
-    }
-    // The frame after `before`, read with its class: its number fields.
-    template <class Request>
-    std::string Next(size_t before) {
-        if (!server.WaitForFrames(before + 1)) return "nothing sent";
-        const testsupport::ReceivedFrame frame = server.Frames()[before];
-        if (frame.protocol != Request::PROTOCOL) return "protocol " + std::to_string(frame.protocol);
-        DedudPexoDLL::OutStream s(frame.bytes);
-        s.ReadShort();
-        s.ReadShort();
-        Request request;
-        netform::ReadFields(s, request);
-        std::ostringstream out;
-        request.VisitNamedFields([&](const char* field, const auto& value) {
-            using V = std::decay_t<decltype(value)>;
-            if constexpr (std::is_arithmetic_v<V>)
-                out << field << '=' << static_cast<int64_t>(value) << ' ';
-            else if constexpr (std::is_same_v<V, std::string>)
-                out << field << '=' << value << ' ';
-        });
-        return out.str();
-    }
-    // Nothing more arrives within a short wait.
-    bool Quiet(size_t count) { return !server.WaitForFrames(count + 1, 0.15) && server.Frames().size() == count; }
-    size_t Received() { return server.Frames().size(); }
-
-    testsupport::TcpTestServer server;
-    CommandMgr commands;
-    NetMgr net;
-};
+using orviuitest::GameConnection;
 
 // The screen root with the packed shop template built over tables the test
 // fills first.

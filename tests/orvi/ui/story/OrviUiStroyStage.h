@@ -28,6 +28,7 @@
 #include "shell/ResourcesLoad.h"
 #include "shell/ResourcesMgr.h"
 #include "shell/ShellMediaKinds.h"
+#include "tests/orvi/ui/OrviGameConnection.h"
 #include "tests/orvi/ui/OrviUiWorld.h"
 #include "tests/support/tcp/TcpTestServer.h"
 
@@ -72,51 +73,16 @@ inline std::string TestVideo(int frames) {
     return std::system(cmd.c_str()) == 0 ? path : std::string();
 }
 
-// The game connection over real TCP: every request the screens send
-// reaches `server`.
-class GameConnection {
+// The game connection over real TCP, with the finish requests it received.
+class GameConnection : public orviuitest::GameConnection {
 public:
-    bool Open() {
-        NetService::SocketError.Reset();
-        if (!server.Start()) return false;
-        NetCallbackOrvi::Install(net.callBack);
-        net.Init();
-        net.commandMgr = &commands;
-        net.dataNet->loginPort = server.Port();
-        net.ConnectLogin();
-        if (!server.WaitForConnections(1)) return false;
-        net.SetNetPhase(NetDef::GAME);
-        return true;
-    }
-    ~GameConnection() {
-        net.Close();
-        server.Stop();
-    }
     // The finish requests received so far (after a short wait for `atLeast`).
     std::vector<QuonGameProtocolClient::CS_PlayerFinishScheme> Finishes(size_t atLeast = 0) {
-        for (int i = 0; i < 50 && Count() < atLeast; ++i) server.WaitForFrames(server.Frames().size() + 1, 0.02);
-        std::vector<QuonGameProtocolClient::CS_PlayerFinishScheme> out;
-        for (const auto& frame : server.Frames()) {
-            if (frame.protocol != QuonGameProtocolClient::CS_PlayerFinishScheme::PROTOCOL) continue;
-            DedudPexoDLL::OutStream s(frame.bytes);
-            s.ReadShort();
-            s.ReadShort();
-            QuonGameProtocolClient::CS_PlayerFinishScheme request;
-            netform::ReadFields(s, request);
-            out.push_back(request);
-        }
-        return out;
+        for (int i = 0; i < 50 && All<QuonGameProtocolClient::CS_PlayerFinishScheme>().size() < atLeast; ++i)
+            server.WaitForFrames(server.Frames().size() + 1, 0.02);
+        return All<QuonGameProtocolClient::CS_PlayerFinishScheme>();
     }
-    size_t Count() {
-        size_t n = 0;
-        for (const auto& frame : server.Frames())
-            n += frame.protocol == QuonGameProtocolClient::CS_PlayerFinishScheme::PROTOCOL;
-        return n;
-    }
-
-    testsupport::TcpTestServer server;
-    NetMgr net;
-    CommandMgr commands;
+    size_t Count() { return All<QuonGameProtocolClient::CS_PlayerFinishScheme>().size(); }
 };
 
 // The story page from its packed templates in a running Orvi game: the
