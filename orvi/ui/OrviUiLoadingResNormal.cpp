@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "orvi/core/Orvi.h"
 #include "orvi/core/OrviResources.h"
@@ -10,8 +12,13 @@
 
 std::string OrviUiLoadingResNormal::PlainDecimal(float value) {
     if (!std::isfinite(value)) return "0";
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    // Seven significant digits, as a float prints: a sum of sizes such as
+    // 0.005 + 0.005 shows as 0.01, not 0.010000001.
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.7g", static_cast<double>(value));
+    const double rounded = std::strtod(digits, nullptr);
+    char buf[400];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed);
     if (ec != std::errc()) return "0";
     std::string out(buf, end);
     return out == "-0" ? "0" : out;

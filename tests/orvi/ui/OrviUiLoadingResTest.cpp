@@ -53,6 +53,10 @@ TEST(OrviUiLoadingResText, PercentageAndSizeQuestion) {
     EXPECT_EQ(OrviUiLoadingRes::AskText(12.5f), "需要下载12.5MB资源，是否下载？");
     EXPECT_EQ(OrviUiLoadingRes::AskText(3), "需要下载3MB资源，是否下载？");
     EXPECT_EQ(OrviUiLoadingRes::AskText(0.1f), "需要下载0.1MB资源，是否下载？");
+    // A float sum of sizes prints as its seven significant digits.
+    EXPECT_EQ(OrviUiLoadingRes::AskText(0.005f + 0.005f), "需要下载0.01MB资源，是否下载？");
+    EXPECT_EQ(OrviUiLoadingRes::AskText(0.3f + 0.6f), "需要下载0.9MB资源，是否下载？");
+    EXPECT_EQ(OrviUiLoadingRes::AskText(123456789.0f), "需要下载123456800MB资源，是否下载？");
 }
 
 // The Orvi screens with the packed download overlay, the download managers
