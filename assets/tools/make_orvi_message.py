@@ -153,7 +153,7 @@ def split_bar():
 def select_btn():
     return {"name": "selectBtn", "rect": rect((0, 0), (600, 56), pivot=(0.5, 1)),
             "image": {"sprite": "orvi_message_choice", "raycastTarget": True}, "button": {},
-            "components": [{"kind": "OrviUiMessageChatPageSelectBtn", "fields": {"btn": ".", "btnImg": "."}}],
+            "components": [{"kind": "OrviUiStroyPlotSelectListBtn", "fields": {"btn": ".", "btnImg": "."}}],
             "children": [text("contentText", "", 24, (0, -28), (560, 50), "MiddleCenter", "#8a2850")]}
 
 

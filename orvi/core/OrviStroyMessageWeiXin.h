@@ -4,14 +4,20 @@
 #include <vector>
 
 #include "orvi/core/OrviStroyMessageWeiXinItem.h"
+#include "orvi/ui/story/OrviUiStroyCheck.h"
 
 // The chats being played, ticked every frame; the server starts them, the
 // start-up list resumes the running ones.
 class OrviStroyMessageWeiXin {
 public:
+    // The story resource check; made by Init, not used by the chats.
+    std::unique_ptr<OrviUiStroyCheck> check;
     std::vector<std::unique_ptr<OrviStroyMessageWeiXinItem>> weiXinList;
 
-    void Init() {}
+    void Init() {
+        check = std::make_unique<OrviUiStroyCheck>();
+        check->Init();
+    }
     void Clear() { weiXinList.clear(); }
     void Run(float _time);
     // A new chat at its story's first step; the heroine's opens the chat page.

@@ -6,7 +6,7 @@
 #include "orvi/core/OrviStroyMessage.h"
 #include "orvi/core/OrviStroyMessageWeiXin.h"
 #include "orvi/ui/OrviUiLinks.h"
-#include "orvi/ui/message/OrviUiMessageChatPageSelectBtn.h"
+#include "orvi/ui/story/OrviUiStroyPlotSelectListBtn.h"
 #include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
 
@@ -34,7 +34,7 @@ void OrviUiMessageChatPageMsgBar::CreateSelectList(const ConfigDefOrvi::OrviStor
     for (const auto& choose : step->textselect) {
         std::string error;
         plat::Object* obj = selectBtnObj->Instantiate(object(), {0, y, 0}, OrviUiLinks::Assets(), &error);
-        auto* btn = obj ? obj->GetComponent<OrviUiMessageChatPageSelectBtn>() : nullptr;
+        auto* btn = obj ? obj->GetComponent<OrviUiStroyPlotSelectListBtn>() : nullptr;
         if (!btn) {
             if (obj) obj->Destroy();
             plat::Log("OrviUiMessageChatPageMsgBar: no choice button: " + error);
@@ -42,7 +42,7 @@ void OrviUiMessageChatPageMsgBar::CreateSelectList(const ConfigDefOrvi::OrviStor
         }
         obj->SetName("selectBtn_" + std::to_string(selectBtnList.size()));
         btn->Init();
-        btn->SetWeiXinData(choose, step->nextid, girl, event, stroy);
+        btn->SetWeiXinData(&choose, step->nextid, girl, event, stroy);
         selectBtnList.push_back(plat::RefOf(btn));
         y += btnHeight + 10;
     }

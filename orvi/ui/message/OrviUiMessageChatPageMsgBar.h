@@ -11,7 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-class OrviUiMessageChatPageSelectBtn;
+class OrviUiStroyPlotSelectListBtn;
 
 // The reply bar under the chat: the choices of the waiting step in a column
 // above it, the picked reply and the send button.
@@ -23,7 +23,7 @@ public:
     plat::Ref<plat::Text> messageText;
     plat::Ref<plat::Button> sendBtn;
     plat::Ref<plat::Button> messageTextBtn;
-    std::vector<plat::Ref<OrviUiMessageChatPageSelectBtn>> selectBtnList;
+    std::vector<plat::Ref<OrviUiStroyPlotSelectListBtn>> selectBtnList;
     int girlID = 0;
     int eventID = 0;
     int stroyID = 0;

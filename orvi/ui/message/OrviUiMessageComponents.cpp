@@ -7,7 +7,6 @@
 #include "orvi/ui/message/OrviUiMessageChatItem.h"
 #include "orvi/ui/message/OrviUiMessageChatPage.h"
 #include "orvi/ui/message/OrviUiMessageChatPageMsgBar.h"
-#include "orvi/ui/message/OrviUiMessageChatPageSelectBtn.h"
 #include "orvi/ui/message/OrviUiMessageGirlList.h"
 #include "orvi/ui/message/OrviUiMessageGirlListItem.h"
 #include "orvi/ui/message/OrviUiMessagePhonePage.h"
@@ -43,10 +42,6 @@ void RegisterOrviUiMessageComponents(plat::ComponentRegistry& registry) {
         .Field("itemBtn", &OrviUiMessageChatItem::itemBtn)
         .Field("icon", &OrviUiMessageChatItem::icon)
         .Field("contentText", &OrviUiMessageChatItem::contentText);
-    registry.Register<OrviUiMessageChatPageSelectBtn>("OrviUiMessageChatPageSelectBtn")
-        .Field("btn", &OrviUiMessageChatPageSelectBtn::btn)
-        .Field("btnImg", &OrviUiMessageChatPageSelectBtn::btnImg)
-        .Field("contentText", &OrviUiMessageChatPageSelectBtn::contentText);
     registry.Register<OrviUiMessageChatPageMsgBar>("OrviUiMessageChatPageMsgBar")
         .Field("selectBtnObj", &OrviUiMessageChatPageMsgBar::selectBtnObj)
         .Field("bgImg", &OrviUiMessageChatPageMsgBar::bgImg)

@@ -1,5 +1,9 @@
 #include "orvi/ui/story/OrviUiStroyPlotSelectListBtn.h"
 
+#include "orvi/ui/message/OrviUiMessage.h"
+#include "orvi/ui/message/OrviUiMessageChatPage.h"
+#include "orvi/ui/message/OrviUiMessageChatPageMsgBar.h"
+
 #include "hux/Hux_StringCode.h"
 #include "orvi/data/OrviData.h"
 #include "orvi/data/OrviDataPlotCopy.h"
@@ -93,11 +97,10 @@ void OrviUiStroyPlotSelectListBtn::BtnClick() {
     if (btnType == BtnType::NULL_) return;
     RunResult(chooseData.result);
     if (btnType == BtnType::WEIXIN) {
-        // The chat page's reply bar is still to come.
-        if (auto& observer = OrviUi::Observer())
-            observer("OrviUiMessageChatPageMsgBar.Select " + chooseData.text + ' ' + std::to_string(girlID) + ' ' +
-                     std::to_string(eventID) + ' ' + std::to_string(stroyID) + ' ' + std::to_string(chooseData.id) +
-                     ' ' + std::to_string(nextID));
+        OrviUiMessage* message = OrviUiMessage::Current();
+        OrviUiMessageChatPage* page = message ? message->chatPage.get() : nullptr;
+        if (page && page->msgBar)
+            page->msgBar->Select(chooseData.text, girlID, eventID, stroyID, chooseData.id, nextID);
         return;
     }
     if (OrviUiStroy* target = stroy.get()) target->NextStroy(chooseData.id, nextID, this);
