@@ -20,4 +20,16 @@ public:
     static std::optional<int32_t> Unit(const OrviDataShopBuyItem& offer);
     // A price as the screens print it; "-" for none.
     static std::string Text(std::optional<int32_t> price);
+
+    // The use dialogs' count: one more (up to what is held) or one less (not
+    // below one), and a typed count kept between one and what is held (an
+    // unreadable text counts as one).
+    static int32_t UseMore(int32_t count, int32_t held) { return count < held ? count + 1 : held; }
+    static int32_t UseLess(int32_t count) { return count - 1 > 1 ? count - 1 : 1; }
+    static int32_t UseTyped(std::string_view text, int32_t held) {
+        const std::optional<int32_t> typed = Parse(text);
+        int32_t count = typed ? *typed : 1;
+        if (count > held) count = held;
+        return count < 1 ? 1 : count;
+    }
 };

@@ -1,7 +1,5 @@
 #include "orvi/ui/shop/OrviUiEquipUse.h"
 
-#include <algorithm>
-
 #include "orvi/config/ConfigOrvi.h"
 #include "orvi/core/CommandOrvi.h"
 #include "orvi/data/OrviData.h"
@@ -81,23 +79,19 @@ void OrviUiEquipUse::CloseBtnClick() {
 void OrviUiEquipUse::AddBtnClick() {
     OrviUiLinks::PlayBtnSound();
     if (equipID == 0 || totalCount <= 0) return;
-    useCount = std::min(useCount + 1, totalCount);
+    useCount = OrviUiEquipAmount::UseMore(useCount, totalCount);
     if (useInput) useInput->SetTextWithoutNotify(std::to_string(useCount));
 }
 
 void OrviUiEquipUse::ReduceBtnClick() {
     OrviUiLinks::PlayBtnSound();
     if (equipID == 0 || totalCount <= 0) return;
-    useCount = std::max(useCount - 1, 1);
+    useCount = OrviUiEquipAmount::UseLess(useCount);
     if (useInput) useInput->SetTextWithoutNotify(std::to_string(useCount));
 }
 
 void OrviUiEquipUse::UseInputChange(const std::string& text) {
-    const std::optional<int32_t> typed = OrviUiEquipAmount::Parse(text);
-    int32_t count = typed ? *typed : 1;
-    if (count > totalCount) count = totalCount;
-    if (count < 1) count = 1;
-    useCount = count;
+    useCount = OrviUiEquipAmount::UseTyped(text, totalCount);
     // An emptied field counts as 1 but stays empty for the next digits.
     if (useInput && !text.empty()) useInput->SetTextWithoutNotify(std::to_string(useCount));
 }
