@@ -90,8 +90,9 @@ public:
     class Builder {
     public:
         explicit Builder(Kind* kind) : kind_(kind) {}
-        template <class M>
-        Builder& Field(std::string name, M C::*member);
+        // A member of C or of one of its bases.
+        template <class M, class B>
+        Builder& Field(std::string name, M B::*member);
 
     private:
         Kind* kind_;
@@ -382,8 +383,9 @@ bool BindUnset(const BindContext& ctx, const std::string& field, M* out, std::st
 }  // namespace detail
 
 template <class C>
-template <class M>
-ComponentRegistry::Builder<C>& ComponentRegistry::Builder<C>::Field(std::string name, M C::*member) {
+template <class M, class B>
+ComponentRegistry::Builder<C>& ComponentRegistry::Builder<C>::Field(std::string name, M B::*member) {
+    static_assert(std::is_base_of_v<B, C>, "a field of another class");
     ComponentRegistry::Field f;
     f.name = name;
     if constexpr (detail::IsRef<M>::value) {

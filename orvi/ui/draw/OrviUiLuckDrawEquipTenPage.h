@@ -1,29 +1,8 @@
 #pragma once
 
-#include <vector>
-
-#include "net/protocol/QuonGamePexoDLL.h"
 #include "orvi/ui/draw/OrviUiLuckDrawEquipTenPageItem.h"
-#include "platform/core/Object.h"
-#include "platform/core/Ref.h"
-#include "platform/ui/Button.h"
+#include "orvi/ui/draw/OrviUiLuckDrawTenPage.h"
 
-// The ten results of a equipment draw, one per cell in list order.
-class OrviUiLuckDrawEquipTenPage : public plat::Component {
-public:
-    plat::Ref<plat::Button> closeBtn;
-    plat::Ref<plat::Button> tenBtn;
-    plat::Ref<plat::Button> okBtn;
-    std::vector<plat::Ref<OrviUiLuckDrawEquipTenPageItem>> itemList;
-
-    void Init();
-    void Open();
-    void Close();
-    // Closes every cell.
-    void Clear();
-    // Results past the last cell are not shown; cells past the last result
-    // stay closed.
-    void SetData(const std::vector<QuonGamePexoDLL::RewardItem>& results);
-    void CloseBtnClick();
-    void TenBtnClick();
-};
+// The ten results of a equipment draw.
+class OrviUiLuckDrawEquipTenPage
+    : public OrviUiLuckDrawTenPage<OrviUiLuckDrawEquipTenPageItem, &CommandOrvi::LuckdrawEquip> {};

@@ -19,6 +19,8 @@
 #include "orvi/data/OrviData.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "tests/orvi/ui/OrviChatRequests.h"
+#include "tests/orvi/ui/OrviGameConnection.h"
 #include "tests/orvi/ui/OrviUiWorld.h"
 #include "tests/support/server/Catalogue.h"
 #include "tests/support/tcp/TcpTestServer.h"
@@ -67,21 +69,9 @@ protected:
         world.orvi->stroyMsg->Init();
         ASSERT_NE(world.BuildUi(), nullptr) << world.lastError;
 
-        NetService::SocketError.Reset();
-        ASSERT_TRUE(server.Start());
-        NetCallbackOrvi::Install(net.callBack);
-        net.Init();
-        net.commandMgr = &netCommands;
-        net.dataNet->loginPort = server.Port();
-        net.ConnectLogin();
-        ASSERT_TRUE(server.WaitForConnections(1));
-        net.SetNetPhase(NetDef::GAME);
+        ASSERT_TRUE(game.Open());
         command = CommandOrvi::Of(*Kelvaro::commandMgr);
         ASSERT_NE(command, nullptr);
-    }
-    void TearDown() override {
-        net.Close();
-        server.Stop();
     }
 
     OrviStroyMessageWeiXin& engine() { return *world.orvi->stroyMsg->weiXin; }
@@ -96,36 +86,7 @@ protected:
     // The requests received since the last call, as "CS_Name stepid" (the
     // step only for the kinds that carry one); a closing marker request
     // makes sure nothing else is still on its way.
-    std::vector<std::string> Sent() {
-        command->GetMailList();
-        std::vector<std::string> out;
-        for (;;) {
-            if (!server.WaitForFrames(seen + 1)) {
-                out.push_back("marker lost");
-                return out;
-            }
-            const auto frame = server.Frames()[seen++];
-            const auto* m = testbench::Catalogue::Orvi().ByNumber(frame.protocol);
-            if (!m) {
-                out.push_back("unknown " + std::to_string(frame.protocol));
-                continue;
-            }
-            if (m->name == "CS_MailList") return out;
-            nlohmann::json fields;
-            std::string error;
-            if (!m->decode(frame.bytes, &fields, &error)) {
-                out.push_back(m->name + " unreadable: " + error);
-                continue;
-            }
-            std::string line = m->name;
-            if (fields.contains("personid"))
-                line += " " + std::to_string(fields["personid"].get<int>()) + "/" +
-                        std::to_string(fields["affairid"].get<int>()) + "/" +
-                        std::to_string(fields["storyid"].get<int>());
-            if (fields.contains("stepid")) line += " step " + std::to_string(fields["stepid"].get<int>());
-            out.push_back(line);
-        }
-    }
+    std::vector<std::string> Sent() { return sent.Since(game.server, *command); }
 
     // A reply of the girl's chat, with the fields set sets.
     template <class R, class Set>
@@ -161,11 +122,9 @@ protected:
     }
 
     orviuitest::OrviUiWorld world;
-    testsupport::TcpTestServer server;
-    CommandMgr netCommands;
-    NetMgr net;
+    orviuitest::GameConnection game;
+    orviuitest::ChatRequests sent;
     CommandOrvi* command = nullptr;
-    size_t seen = 0;
 };
 
 TEST_F(ChatEngine, PlaysAChatThroughPausesATimedStepAChoiceAndTheFinish) {

@@ -27,6 +27,8 @@
 #include "orvi/ui/story/OrviUiStroyPlotSelectListBtn.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/orvi/ui/OrviChatRequests.h"
+#include "tests/orvi/ui/OrviGameConnection.h"
 #include "tests/orvi/ui/OrviUiWorld.h"
 #include "tests/support/server/Catalogue.h"
 #include "tests/support/tcp/TcpTestServer.h"
@@ -94,22 +96,10 @@ protected:
         world.ui->message = plat::RefOf(message);
         message->Init();
 
-        NetService::SocketError.Reset();
-        ASSERT_TRUE(server.Start());
-        NetCallbackOrvi::Install(net.callBack);
-        net.Init();
-        net.commandMgr = &netCommands;
-        net.dataNet->loginPort = server.Port();
-        net.ConnectLogin();
-        ASSERT_TRUE(server.WaitForConnections(1));
-        net.SetNetPhase(NetDef::GAME);
+        ASSERT_TRUE(game.Open());
         command = CommandOrvi::Of(*Kelvaro::commandMgr);
         ASSERT_NE(command, nullptr);
         world.calls.clear();
-    }
-    void TearDown() override {
-        net.Close();
-        server.Stop();
     }
 
     void Story(int stroyID, std::vector<D::OrviStory> rows) {
@@ -125,30 +115,7 @@ protected:
 
     // The requests received since the last call, as "CS_Name girl/event/story
     // step N"; a closing marker request makes sure nothing else is on its way.
-    std::vector<std::string> Sent() {
-        command->GetMailList();
-        std::vector<std::string> out;
-        for (;;) {
-            if (!server.WaitForFrames(seen + 1)) {
-                out.push_back("marker lost");
-                return out;
-            }
-            const auto frame = server.Frames()[seen++];
-            const auto* m = testbench::Catalogue::Orvi().ByNumber(frame.protocol);
-            if (!m) continue;
-            if (m->name == "CS_MailList") return out;
-            nlohmann::json fields;
-            std::string error;
-            if (!m->decode(frame.bytes, &fields, &error)) continue;
-            std::string line = m->name;
-            if (fields.contains("personid"))
-                line += " " + std::to_string(fields["personid"].get<int>()) + "/" +
-                        std::to_string(fields["affairid"].get<int>()) + "/" +
-                        std::to_string(fields["storyid"].get<int>());
-            if (fields.contains("stepid")) line += " step " + std::to_string(fields["stepid"].get<int>());
-            out.push_back(line);
-        }
-    }
+    std::vector<std::string> Sent() { return sent.Since(game.server, *command); }
 
     OrviUiMessageGirlList& girls() { return *message->girlList; }
     OrviUiMessageChatPage& chat() { return *message->chatPage; }
@@ -183,11 +150,9 @@ protected:
 
     orviuitest::OrviUiWorld world;
     OrviUiMessage* message = nullptr;
-    testsupport::TcpTestServer server;
-    CommandMgr netCommands;
-    NetMgr net;
+    orviuitest::GameConnection game;
+    orviuitest::ChatRequests sent;
     CommandOrvi* command = nullptr;
-    size_t seen = 0;
 };
 
 }  // namespace msgtest
