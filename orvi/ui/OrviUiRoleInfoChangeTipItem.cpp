@@ -20,6 +20,8 @@ void OrviUiRoleInfoChangeTipItem::SetData(OrviDataRoleDef::RoleType roleType, in
                      type <= static_cast<int>(OrviDataRoleDef::RoleType::GHEART);
         icon->SetSprite(known ? OrviUiIcons::GetRoleIcon(type) : nullptr);
         if (icon->sprite()) icon->SetNativeSize();
+        // A missing picture would draw as a white square.
+        icon->object()->SetActive(icon->sprite() != nullptr);
     }
     if (valueText) {
         std::string text = value > 0 ? "+" : "";

@@ -38,6 +38,25 @@ void RunFrames(OrviUiWorld& world, double seconds, const std::function<void(floa
     }
 }
 
+// A value without its picture shows no icon rather than a white square.
+TEST(OrviUiRoleInfoChangeTip, AValueWithoutItsPictureShowsNoIcon) {
+    OrviUiWorld world;
+    ASSERT_TRUE(world.BuildUi()) << world.lastError;
+    OrviUiRoleInfoChangeTip& changes = *world.tip->roleInfoChangeTip;
+    auto favor = world.app.assets().AddTexture("favor");
+    OrviUiIcons::Current().roleIcon = [&](int type) -> plat::TexturePtr {
+        return type == static_cast<int>(RoleType::FAVOR) ? favor : nullptr;
+    };
+    changes.AddChange(RoleType::HEART, 2);
+    changes.AddChange(RoleType::FAVOR, 1);
+    std::vector<bool> iconShown;
+    RunFrames(world, 1.2, [&](float) {
+        if (changes.itemList.size() > iconShown.size())
+            iconShown.push_back(changes.itemList.back()->icon->object()->activeSelf());
+    });
+    EXPECT_EQ(iconShown, (std::vector<bool>{false, true}));
+}
+
 TEST(OrviUiRoleInfoChangeTip, ShowsQueuedChangesHalfASecondApartEachForASecond) {
     OrviUiWorld world;
     ASSERT_TRUE(world.BuildUi()) << world.lastError;
