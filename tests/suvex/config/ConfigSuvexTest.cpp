@@ -7,18 +7,9 @@
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "platform/core/Object.h"
-#include "platform/io/CredentialStore.h"
-#include "platform/io/Files.h"
-#include "platform/io/Preferences.h"
-#include "shell/ConfigMgr.h"
-#include "shell/DataMgr.h"
-#include "shell/Kelvaro.h"
-#include "shell/ResourcesLoad.h"
-#include "shell/ResourcesMgr.h"
 #include "suvex/config/ConfigSuvexGame.h"
-#include "tests/support/app/TempDir.h"
 #include "tests/support/content/ContentBuilder.h"
+#include "tests/suvex/SuvexConfigEnv.h"
 
 namespace {
 
@@ -231,57 +222,27 @@ TEST_F(Tables, DialogueTablesComeFromTheStoryBundleByExactName) {
 // Through ConfigMgr and the real resource cache, as the start-up reads them.
 TEST(ConfigSuvexGameTest, ReadsTheCacheOfTheSelectedGameAndAnswersTheDownloadChecks) {
     plat::LogCapture log;
-    testsupport::TempDir dir;
-    plat::Files::SetDataDir(dir.path());
-    plat::Preferences prefs(dir / "prefs.db");
-    plat::CredentialStore secrets(dir / "secrets");
-    plat::Object root{"root"};
-    DataMgr* data = root.AddComponent<DataMgr>();
-    data->prefs = &prefs;
-    data->secrets = &secrets;
-    Kelvaro::dataMgr = plat::RefOf(data);
-    data->Init();
-    ResourcesMgr* resources = root.AddComponent<ResourcesMgr>();
-    Kelvaro::resourcesMgr = plat::RefOf(resources);
-    resources->Init();
-    ConfigMgr::SetSuvexFactory([] { return std::make_unique<ConfigSuvexGame>(); });
-    ConfigMgr* config = root.AddComponent<ConfigMgr>();
-    Kelvaro::configMgr = plat::RefOf(config);
-    config->Init();
-    ConfigMgr::SetSuvexFactory({});
-    data->stroy->SaveStroyID(1);
-
-    auto put = [&](const std::string& table, const json& rows) {
-        auto bytes = testbench::ConfigBundle(table, rows).Bytes();
-        plat::BundlePtr b = plat::Bundle::LoadFromBytes(table, bytes);
-        ASSERT_TRUE(b && b->GetText(table));
-        resources->load->SaveConfig(table, *b->GetText(table));
-    };
-    put("basicInfo", json::array({{{"storyID", 1}, {"eventPower", 5}}}));
-    put("videoInfo", json::array({{{"id", 1}, {"name", "first"}, {"version", 3}, {"size", 1.5}, {"realsize", 99}}}));
-    put("storyResInfo", json::array({{{"name", "1001"}, {"type", 7}, {"version", 2}}}));
+    suvextest::SuvexConfigEnv env;
+    env.PutTable("basicInfo", json::array({{{"storyID", 1}, {"eventPower", 5}}}));
+    env.PutTable("videoInfo",
+                 json::array({{{"id", 1}, {"name", "first"}, {"version", 3}, {"size", 1.5}, {"realsize", 99}}}));
+    env.PutTable("storyResInfo", json::array({{{"name", "1001"}, {"type", 7}, {"version", 2}}}));
     testbench::BundleBuilder stories;
     stories.Text("1001", testbench::ConfigTable(json::array({{{"id", 1}, {"nextid", -1}}})));
-    auto bytes = stories.Bytes();
-    resources->load->SaveStoryBundle(plat::Bundle::LoadFromBytes("storyconfig", bytes));
+    env.PutStoryBundle(stories);
 
-    config->suvex->Analytical();
-    ConfigSuvex* s = ConfigSuvexGame::Current();
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->GetSuvexBase()->eventPower, 5);
-    EXPECT_TRUE(s->GetStroyInfo("1001"));
-    auto video = config->suvex->GetVideo("first");
+    ConfigGame& game = *env.config->suvex;
+    game.Analytical();
+    ConfigSuvex& s = env.store();
+    EXPECT_EQ(s.GetSuvexBase()->eventPower, 5);
+    EXPECT_TRUE(s.GetStroyInfo("1001"));
+    auto video = game.GetVideo("first");
     ASSERT_TRUE(video);
     EXPECT_EQ(video->version, 3);
     EXPECT_EQ(video->realsize, 99);
-    EXPECT_FALSE(config->suvex->GetVideo("second"));
-    ASSERT_EQ(config->suvex->GetResAllList().size(), 1u);
-    EXPECT_EQ(config->suvex->GetStoryRes("1001")->version, 2);
-
-    Kelvaro::dataMgr.reset();
-    Kelvaro::resourcesMgr.reset();
-    Kelvaro::configMgr.reset();
-    plat::Object::FreeDestroyed();
+    EXPECT_FALSE(game.GetVideo("second"));
+    ASSERT_EQ(game.GetResAllList().size(), 1u);
+    EXPECT_EQ(game.GetStoryRes("1001")->version, 2);
 }
 
 }  // namespace
