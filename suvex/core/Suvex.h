@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "platform/core/Object.h"
 #include "shell/SceneBehaviour.h"
@@ -9,8 +10,17 @@
 // it and destroys it when the scene closes. Its screen root and its
 // power-refresh timer come with the game's screens; until then the root
 // runs nothing.
+class SuvexCode;
+class SuvexData;
+
 class Suvex : public SceneBehaviour {
 public:
+    Suvex();
+    ~Suvex() override;
+
+    // The script bindings and the model root.
+    std::unique_ptr<SuvexCode> code;
+    std::unique_ptr<SuvexData> data;
     // The screen root's and the power-refresh timer's steps, when they exist.
     std::function<void(float)> uiRun;
     std::function<void(float)> powerTimerRun;
