@@ -147,3 +147,12 @@ std::string Hux_StringCodeNumber::Format(float value) {
     AppendFormat(out, value);
     return out;
 }
+
+std::optional<int32_t> Hux_StringCodeNumber::CeilToInt(float value) {
+    if (std::isnan(value)) return std::nullopt;
+    const double up = std::ceil(static_cast<double>(value));
+    // Range first: converting an out-of-range value is undefined.
+    if (up >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+    if (up <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(up);
+}

@@ -19,6 +19,10 @@ struct Hux_StringCodeNumber {
     static void AppendFormat(std::string& out, float value);
     // Writes value as Format does into text and gives the number that text reads back as.
     static float Round(float value, std::string& text);
+    // The value rounded up to a whole number (2.1 gives 3, -2.7 gives -2),
+    // clamped to the int range; none for NaN. How the games store a script
+    // variable.
+    static std::optional<int32_t> CeilToInt(float value);
     // Whole and below 10 million: written and read back exactly.
     static bool IsSmallWhole(float value);
 };

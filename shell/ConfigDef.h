@@ -26,6 +26,26 @@ struct ConfigDef {
         return false;
     }
 
+    // The first row the predicate takes, in stored order; null when there is
+    // none or the table has no rows.
+    template <class T, class Pred>
+    static const T* First(const ConfigList<T>& list, Pred&& pred) {
+        if (!list.Data) return nullptr;
+        for (const T& row : *list.Data)
+            if (pred(row)) return &row;
+        return nullptr;
+    }
+    // Every row the predicate takes, in stored order; none when the table has
+    // no rows (an empty list when it has rows but none matches).
+    template <class T, class Pred>
+    static std::optional<std::vector<const T*>> All(const ConfigList<T>& list, Pred&& pred) {
+        if (!list.Data) return std::nullopt;
+        std::vector<const T*> out;
+        for (const T& row : *list.Data)
+            if (pred(row)) out.push_back(&row);
+        return out;
+    }
+
 private:
     static void LogParseError(std::string_view tableName, const std::string& error);
     static void LogBadRow(std::string_view tableName, size_t row, const std::string& error);

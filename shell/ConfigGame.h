@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 // What the shell reads from a game's config tables: the video rows and the
@@ -23,6 +24,28 @@ struct ConfigGameStoryRes {
 };
 
 class ConfigGame {
+protected:
+    // Each row of a store's list (rows or row pointers; none gives an empty
+    // list) in the shell's form.
+    // A store's row in the shell's form, or none.
+    template <class Row, class Convert>
+    static auto ToShellRow(const Row* row, Convert&& convert) -> std::optional<decltype(convert(*row))> {
+        if (!row) return std::nullopt;
+        return convert(*row);
+    }
+    template <class Out, class Rows, class Convert>
+    static std::vector<Out> ToShellList(const Rows& rows, Convert&& convert) {
+        std::vector<Out> out;
+        if (rows)
+            for (const auto& row : *rows) {
+                if constexpr (std::is_pointer_v<std::remove_cvref_t<decltype(row)>>)
+                    out.push_back(convert(*row));
+                else
+                    out.push_back(convert(row));
+            }
+        return out;
+    }
+
 public:
     virtual ~ConfigGame() = default;
 

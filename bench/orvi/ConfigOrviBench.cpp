@@ -5,7 +5,6 @@
 //                     --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
-#include <simdjson.h>
 
 #include <fstream>
 #include <map>
@@ -14,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/ConfigBenchKit.h"
 #include "orvi/config/ConfigOrvi.h"
-#include "platform/core/Log.h"
 #include "tests/support/content/ContentBuilder.h"
 
 namespace {
@@ -24,12 +23,7 @@ constexpr int kRows = 10000;
 constexpr int kStories = 200;
 constexpr int kStepsPerStory = 30;
 
-struct Content {
-    std::map<std::string, std::string> tables;
-    std::vector<std::string> stories;
-    plat::BundlePtr bundle;
-    size_t bytes = 0;
-};
+using configbench::Content;
 
 // {"Data": rows} with the keys in the rows' own order, as the tables are
 // exported (the readers expect a row's keys in declaration order first).
@@ -82,51 +76,14 @@ const Content& Generated() {
     return content;
 }
 
-void BM_SimdjsonDomParse(benchmark::State& state) {
-    const Content& c = Generated();
-    simdjson::dom::parser parser;
-    for (auto _ : state) {
-        for (const auto& [name, text] : c.tables) {
-            simdjson::dom::element root;
-            if (parser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("parse");
-            benchmark::DoNotOptimize(root);
-        }
-        for (const std::string& text : c.stories) {
-            simdjson::dom::element root;
-            if (parser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("parse");
-            benchmark::DoNotOptimize(root);
-        }
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.bytes));
-}
+void BM_SimdjsonDomParse(benchmark::State& state) { configbench::SimdjsonDomParse(state, Generated()); }
 BENCHMARK(BM_SimdjsonDomParse)->Unit(benchmark::kMillisecond);
 
 void BM_ConfigOrviAnalytical(benchmark::State& state) {
-    const Content& c = Generated();
-    plat::LogCapture quiet;
     size_t stories = 0;
-    for (auto _ : state) {
-        // A new store each time (loaded stories are kept); making and freeing
-        // it is not part of the load.
-        state.PauseTiming();
-        quiet.Clear();
-        auto store = std::make_unique<ConfigOrvi>();
-        store->sources.gameID = [] { return 2; };
-        store->sources.config = [&c](const std::string& name) -> const std::string* {
-            auto it = c.tables.find(name);
-            return it == c.tables.end() ? nullptr : &it->second;
-        };
-        store->sources.storyBundle = [&c] { return c.bundle; };
-        state.ResumeTiming();
-        store->Analytical();
-        state.PauseTiming();
-        stories = store->storyInfo.size();
-        benchmark::DoNotOptimize(store);
-        store.reset();
-        state.ResumeTiming();
-    }
+    configbench::Analytical<ConfigOrvi>(state, Generated(), 2,
+                                        [&](const ConfigOrvi& store) { stories = store.storyInfo.size(); });
     state.counters["stories"] = static_cast<double>(stories);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.bytes));
 }
 BENCHMARK(BM_ConfigOrviAnalytical)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,6 @@
 //                      --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
-#include <simdjson.h>
 
 #include <map>
 #include <memory>
@@ -15,7 +14,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "bench/ConfigBenchKit.h"
 #include "suvex/config/ConfigSuvex.h"
 #include "tests/support/content/ContentBuilder.h"
 
@@ -70,12 +69,7 @@ std::string Rows(int count) {
     return Table(rows);
 }
 
-struct Content {
-    std::map<std::string, std::string> tables;
-    std::vector<std::string> stories;
-    plat::BundlePtr bundle;
-    size_t bytes = 0;
-};
+using configbench::Content;
 
 const Content& Generated() {
     static const Content content = [] {
@@ -121,53 +115,17 @@ const Content& Generated() {
     return content;
 }
 
-void BM_SimdjsonDomParse(benchmark::State& state) {
-    const Content& c = Generated();
-    simdjson::dom::parser parser;
-    for (auto _ : state) {
-        for (const auto& [name, text] : c.tables) {
-            simdjson::dom::element root;
-            if (parser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("parse");
-            benchmark::DoNotOptimize(root);
-        }
-        for (const std::string& text : c.stories) {
-            simdjson::dom::element root;
-            if (parser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("parse");
-            benchmark::DoNotOptimize(root);
-        }
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.bytes));
-}
+void BM_SimdjsonDomParse(benchmark::State& state) { configbench::SimdjsonDomParse(state, Generated()); }
 BENCHMARK(BM_SimdjsonDomParse)->Unit(benchmark::kMillisecond);
 
 void BM_ConfigSuvexAnalytical(benchmark::State& state) {
-    const Content& c = Generated();
-    plat::LogCapture quiet;
     size_t stories = 0, rows = 0;
-    for (auto _ : state) {
-        // A new store each time (loaded dialogue tables are kept); making
-        // and freeing it is not part of the load.
-        state.PauseTiming();
-        quiet.Clear();
-        auto store = std::make_unique<ConfigSuvex>();
-        store->sources.gameID = [] { return 1; };
-        store->sources.config = [&c](const std::string& name) -> const std::string* {
-            auto it = c.tables.find(name);
-            return it == c.tables.end() ? nullptr : &it->second;
-        };
-        store->sources.storyBundle = [&c] { return c.bundle; };
-        state.ResumeTiming();
-        store->Analytical();
-        state.PauseTiming();
-        stories = store->storyInfo.size();
-        rows = store->affairInfo.Data ? store->affairInfo.Data->size() : 0;
-        benchmark::DoNotOptimize(store);
-        store.reset();
-        state.ResumeTiming();
-    }
+    configbench::Analytical<ConfigSuvex>(state, Generated(), 1, [&](const ConfigSuvex& store) {
+        stories = store.storyInfo.size();
+        rows = store.affairInfo.Data ? store.affairInfo.Data->size() : 0;
+    });
     state.counters["stories"] = static_cast<double>(stories);
     state.counters["rows/table"] = static_cast<double>(rows);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.bytes));
 }
 BENCHMARK(BM_ConfigSuvexAnalytical)->Unit(benchmark::kMillisecond);
 

@@ -4,27 +4,17 @@
 #include <string>
 #include <string_view>
 
-#include "net/ReplyQueue.h"
-#include "net/ReplyReceiver.h"
+#include "net/QueuedReplyReceiver.h"
 #include "net/protocol/LoginProtocolClient.h"
 
 class NetCallBack;
 
 // The login catalogue's handler: on the listener thread it queues each used
 // reply for its reply method of CommandLogin (command 1) and drops the rest.
-class NetCallbackLogin : public ReplyReceiver, public LoginProtocolClient::MessageHandler {
+class NetCallbackLogin : public QueuedReplyReceiver<LoginProtocolClient::MessageHandler> {
 public:
     // Makes NetCallBack::Init create this handler as its login receiver.
     static void Install(NetCallBack& callBack);
-
-    void Init() override { _paramQueue.Clear(); }
-    void ParseMessage(void* session, DedudPexoDLL::OutStream& stream) override { parseMessage(session, stream); }
-    void CheckParamQueue(CommandMgr* commandMgr) override { _paramQueue.CheckParamQueue(commandMgr); }
-    void Clear() override { _paramQueue.Clear(); }
-
-    void MethodViewResponse(int command, MethodName method, ReplyArgs list) {
-        _paramQueue.MethodViewResponse(command, method, std::move(list));
-    }
 
     void onSessionHB(void*, DedudPexoDLL::ReplyPtr<LoginProtocolClient::SESSION_HB>) override {}
     void onSC_SESSION_OPEN(void* session,
@@ -40,6 +30,4 @@ public:
     void onSC_MobilePhoneLogin(void* session,
                                DedudPexoDLL::ReplyPtr<LoginProtocolClient::SC_MobilePhoneLogin> message) override;
     void onSC_BillBoard(void*, DedudPexoDLL::ReplyPtr<LoginProtocolClient::SC_BillBoard>) override {}
-
-    ReplyQueue _paramQueue;
 };

@@ -347,21 +347,14 @@ void ConfigOrvi::AniVideoLocal() {
 
 template <class T, class Pred>
 const T* ConfigOrvi::First(const ConfigList<T>& list, Pred pred) const {
-    if (!list.Data) return nullptr;
     const int game = GameID();
-    for (const T& row : *list.Data)
-        if (GameOf(row) == game && pred(row)) return &row;
-    return nullptr;
+    return ConfigDef::First(list, [&](const T& row) { return GameOf(row) == game && pred(row); });
 }
 
 template <class T, class Pred>
 ConfigOrvi::RowList<T> ConfigOrvi::All(const ConfigList<T>& list, Pred pred) const {
-    if (!list.Data) return std::nullopt;
     const int game = GameID();
-    std::vector<const T*> out;
-    for (const T& row : *list.Data)
-        if (GameOf(row) == game && pred(row)) out.push_back(&row);
-    return out;
+    return ConfigDef::All(list, [&](const T& row) { return GameOf(row) == game && pred(row); });
 }
 
 namespace {

@@ -48,27 +48,17 @@ ConfigOrvi* ConfigOrviGame::Current() {
 }
 
 std::optional<ConfigGameVideo> ConfigOrviGame::GetVideo(std::string_view name) const {
-    const ConfigDefOrvi::OrviVideo* row = store.GetVideo(name);
-    if (!row) return std::nullopt;
-    return ToShell(*row);
+    return ToShellRow(store.GetVideo(name), [](const auto& row) { return ToShell(row); });
 }
 
 std::optional<ConfigGameStoryRes> ConfigOrviGame::GetStoryRes(std::string_view name) const {
-    const ConfigDefOrvi::OrviStoryRes* row = store.GetRes(name);
-    if (!row) return std::nullopt;
-    return ToShell(*row);
+    return ToShellRow(store.GetRes(name), [](const auto& row) { return ToShell(row); });
 }
 
 std::vector<ConfigGameVideo> ConfigOrviGame::GetAllVideoList() const {
-    std::vector<ConfigGameVideo> out;
-    if (auto rows = store.GetAllVideoList())
-        for (const auto* row : *rows) out.push_back(ToShell(*row));
-    return out;
+    return ToShellList<ConfigGameVideo>(store.GetAllVideoList(), [](const auto& row) { return ToShell(row); });
 }
 
 std::vector<ConfigGameStoryRes> ConfigOrviGame::GetResAllList() const {
-    std::vector<ConfigGameStoryRes> out;
-    if (auto rows = store.GetResAllList())
-        for (const auto* row : *rows) out.push_back(ToShell(*row));
-    return out;
+    return ToShellList<ConfigGameStoryRes>(store.GetResAllList(), [](const auto& row) { return ToShell(row); });
 }

@@ -4,8 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "net/ReplyQueue.h"
-#include "net/ReplyReceiver.h"
+#include "net/QueuedReplyReceiver.h"
 #include "net/protocol/QuonGameProtocolClient.h"
 
 class NetCallBack;
@@ -13,7 +12,7 @@ class NetCallBack;
 // The Orvi catalogue's handler: on the listener thread it queues each reply
 // for its reply method of CommandOrvi (command 4) and drops the kinds the
 // client does not use. One operation per reply of the catalogue.
-class NetCallbackOrvi : public ReplyReceiver, public QuonGameProtocolClient::MessageHandler {
+class NetCallbackOrvi : public QueuedReplyReceiver<QuonGameProtocolClient::MessageHandler> {
 public:
     // Makes NetCallBack::Init create this handler as its Orvi receiver.
     static void Install(NetCallBack& callBack);
@@ -22,19 +21,8 @@ public:
     // dropped kind or a number that names no reply.
     static const char* MethodOf(int16_t protocol);
 
-    void Init() override { _paramQueue.Clear(); }
-    void ParseMessage(void* session, DedudPexoDLL::OutStream& stream) override { parseMessage(session, stream); }
-    void CheckParamQueue(CommandMgr* commandMgr) override { _paramQueue.CheckParamQueue(commandMgr); }
-    void Clear() override { _paramQueue.Clear(); }
-
-    void MethodViewResponse(int command, MethodName method, ReplyArgs list) {
-        _paramQueue.MethodViewResponse(command, method, std::move(list));
-    }
-
 #define NET_CALLBACK_ORVI_OPERATION(Reply, operation) \
     void operation(void* session, DedudPexoDLL::ReplyPtr<QuonGameProtocolClient::Reply> message) override;
     QUON_GAME_REPLIES(NET_CALLBACK_ORVI_OPERATION)
 #undef NET_CALLBACK_ORVI_OPERATION
-
-    ReplyQueue _paramQueue;
 };

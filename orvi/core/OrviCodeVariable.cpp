@@ -1,9 +1,7 @@
 #include "orvi/core/OrviCodeVariable.h"
 
-#include <cmath>
-#include <limits>
-
 #include "hux/Hux_StringCode.h"
+#include "hux/Hux_StringCodeNumber.h"
 #include "orvi/core/Orvi.h"
 #include "orvi/data/OrviData.h"
 #include "orvi/data/OrviDataPlotCopy.h"
@@ -34,15 +32,9 @@ int* OrviCodeVariable::Field(OrviDataPlotCopy& copy, std::string_view key) {
 }
 
 bool OrviCodeVariable::ToStored(float number, int* out) {
-    if (std::isnan(number)) return false;
-    const double up = std::ceil(static_cast<double>(number));
-    // Range first: converting an out-of-range value is undefined.
-    if (up >= static_cast<double>(std::numeric_limits<int>::max()))
-        *out = std::numeric_limits<int>::max();
-    else if (up <= static_cast<double>(std::numeric_limits<int>::min()))
-        *out = std::numeric_limits<int>::min();
-    else
-        *out = static_cast<int>(up);
+    auto stored = Hux_StringCodeNumber::CeilToInt(number);
+    if (!stored) return false;
+    *out = *stored;
     return true;
 }
 

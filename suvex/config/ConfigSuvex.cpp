@@ -62,25 +62,8 @@ void ConfigSuvex::LoadStories(const plat::Bundle* bundle) {
     }
 }
 
-template <class T, class Pred>
-const T* ConfigSuvex::First(const ConfigList<T>& list, Pred pred) {
-    if (!list.Data) return nullptr;
-    for (const T& row : *list.Data)
-        if (pred(row)) return &row;
-    return nullptr;
-}
-
-template <class T, class Pred>
-ConfigSuvex::RowList<T> ConfigSuvex::All(const ConfigList<T>& list, Pred pred) {
-    if (!list.Data) return std::nullopt;
-    std::vector<const T*> out;
-    for (const T& row : *list.Data)
-        if (pred(row)) out.push_back(&row);
-    return out;
-}
-
 const D::SuvexAffairInfo* ConfigSuvex::GetEventInfo(int id) const {
-    return First(affairInfo, [&](const D::SuvexAffairInfo& r) { return r.id == id; });
+    return ConfigDef::First(affairInfo, [&](const D::SuvexAffairInfo& r) { return r.id == id; });
 }
 
 std::optional<std::vector<D::SuvexStory>> ConfigSuvex::GetStroyInfo(std::string_view id) const {
@@ -90,63 +73,63 @@ std::optional<std::vector<D::SuvexStory>> ConfigSuvex::GetStroyInfo(std::string_
 }
 
 const D::SuvexMainStory* ConfigSuvex::GetMainStroyInfo(int id) const {
-    return First(mainStory, [&](const D::SuvexMainStory& r) { return r.id == id; });
+    return ConfigDef::First(mainStory, [&](const D::SuvexMainStory& r) { return r.id == id; });
 }
 
 const D::SuvexEquip* ConfigSuvex::GetEquip(int id) const {
-    return First(equip, [&](const D::SuvexEquip& r) { return r.id == id; });
+    return ConfigDef::First(equip, [&](const D::SuvexEquip& r) { return r.id == id; });
 }
 
 ConfigSuvex::RowList<D::SuvexSignin> ConfigSuvex::GetSign(int week) const {
-    return All(signinInfo, [&](const D::SuvexSignin& r) { return r.week == week; });
+    return ConfigDef::All(signinInfo, [&](const D::SuvexSignin& r) { return r.week == week; });
 }
 
 const D::SuvexSignin* ConfigSuvex::GetSign(int week, int day) const {
-    return First(signinInfo, [&](const D::SuvexSignin& r) { return r.week == week && r.day == day; });
+    return ConfigDef::First(signinInfo, [&](const D::SuvexSignin& r) { return r.week == week && r.day == day; });
 }
 
 const D::SuvexVideo* ConfigSuvex::GetVideo(std::string_view name) const {
-    return First(videoInfo, [&](const D::SuvexVideo& r) { return r.name == name; });
+    return ConfigDef::First(videoInfo, [&](const D::SuvexVideo& r) { return r.name == name; });
 }
 
 const D::SuvexVideo* ConfigSuvex::GetVideo(int id) const {
-    return First(videoInfo, [&](const D::SuvexVideo& r) { return r.id == id; });
+    return ConfigDef::First(videoInfo, [&](const D::SuvexVideo& r) { return r.id == id; });
 }
 
 ConfigSuvex::RowList<D::SuvexVideo> ConfigSuvex::GetVideoList(int type) const {
-    return All(videoInfo, [&](const D::SuvexVideo& r) { return r.videotype == type; });
+    return ConfigDef::All(videoInfo, [&](const D::SuvexVideo& r) { return r.videotype == type; });
 }
 
 const D::SuvexWeekTask* ConfigSuvex::GetWeekTask(int id) const {
-    return First(weekTaskInfo, [&](const D::SuvexWeekTask& r) { return r.id == id; });
+    return ConfigDef::First(weekTaskInfo, [&](const D::SuvexWeekTask& r) { return r.id == id; });
 }
 
 ConfigSuvex::RowList<D::SuvexShop> ConfigSuvex::GetShopList(int shopType) const {
-    return All(shopInfo, [&](const D::SuvexShop& r) { return r.type == shopType; });
+    return ConfigDef::All(shopInfo, [&](const D::SuvexShop& r) { return r.type == shopType; });
 }
 
 const D::SuvexShop* ConfigSuvex::GetShopItem(int id) const {
-    return First(shopInfo, [&](const D::SuvexShop& r) { return r.id == id; });
+    return ConfigDef::First(shopInfo, [&](const D::SuvexShop& r) { return r.id == id; });
 }
 
 const D::SuvexStoryRes* ConfigSuvex::GetRes(std::string_view name) const {
-    return First(storyResInfo, [&](const D::SuvexStoryRes& r) { return r.name == name; });
+    return ConfigDef::First(storyResInfo, [&](const D::SuvexStoryRes& r) { return r.name == name; });
 }
 
 const D::SuvexWardrobe* ConfigSuvex::GetWardrobe(int id) const {
-    return First(wardrobeInfo, [&](const D::SuvexWardrobe& r) { return r.id == id; });
+    return ConfigDef::First(wardrobeInfo, [&](const D::SuvexWardrobe& r) { return r.id == id; });
 }
 
 const D::SuvexBase* ConfigSuvex::GetBase(int stroyID) const {
-    return First(basicInfo, [&](const D::SuvexBase& r) { return r.storyID == stroyID; });
+    return ConfigDef::First(basicInfo, [&](const D::SuvexBase& r) { return r.storyID == stroyID; });
 }
 
 const D::SuvexBase* ConfigSuvex::GetSuvexBase() const { return GetBase(sources.gameID ? sources.gameID() : 0); }
 
 const D::SuvexGuide* ConfigSuvex::GetGuide(int guide, int skip) const {
-    return First(guideInfo, [&](const D::SuvexGuide& r) { return r.guide == guide && r.skip == skip; });
+    return ConfigDef::First(guideInfo, [&](const D::SuvexGuide& r) { return r.guide == guide && r.skip == skip; });
 }
 
 const D::SuvexStroyLine* ConfigSuvex::GetStroyLine(int eventID) const {
-    return First(stroyLineInfo, [&](const D::SuvexStroyLine& r) { return r.ID == eventID; });
+    return ConfigDef::First(stroyLineInfo, [&](const D::SuvexStroyLine& r) { return r.ID == eventID; });
 }

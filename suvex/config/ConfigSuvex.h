@@ -93,10 +93,4 @@ public:
     const std::optional<std::vector<D::SuvexDaily>>& GetDailyList() const { return dailyInfo.Data; }
     const std::optional<std::vector<D::SuvexStroyLine>>& GetStroyLineList() const { return stroyLineInfo.Data; }
     const D::SuvexStroyLine* GetStroyLine(int _eventID) const;
-
-private:
-    template <class T, class Pred>
-    static const T* First(const ConfigList<T>& list, Pred pred);
-    template <class T, class Pred>
-    static RowList<T> All(const ConfigList<T>& list, Pred pred);
 };

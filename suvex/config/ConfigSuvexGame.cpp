@@ -37,27 +37,17 @@ ConfigSuvex* ConfigSuvexGame::Current() {
 }
 
 std::optional<ConfigGameVideo> ConfigSuvexGame::GetVideo(std::string_view name) const {
-    const ConfigDefSuvex::SuvexVideo* row = store.GetVideo(name);
-    if (!row) return std::nullopt;
-    return ToShell(*row);
+    return ToShellRow(store.GetVideo(name), [](const auto& row) { return ToShell(row); });
 }
 
 std::optional<ConfigGameStoryRes> ConfigSuvexGame::GetStoryRes(std::string_view name) const {
-    const ConfigDefSuvex::SuvexStoryRes* row = store.GetRes(name);
-    if (!row) return std::nullopt;
-    return ToShell(*row);
+    return ToShellRow(store.GetRes(name), [](const auto& row) { return ToShell(row); });
 }
 
 std::vector<ConfigGameVideo> ConfigSuvexGame::GetAllVideoList() const {
-    std::vector<ConfigGameVideo> out;
-    if (const auto& rows = store.GetVideoAllList())
-        for (const auto& row : *rows) out.push_back(ToShell(row));
-    return out;
+    return ToShellList<ConfigGameVideo>(store.GetVideoAllList(), [](const auto& row) { return ToShell(row); });
 }
 
 std::vector<ConfigGameStoryRes> ConfigSuvexGame::GetResAllList() const {
-    std::vector<ConfigGameStoryRes> out;
-    if (const auto& rows = store.GetResAllList())
-        for (const auto& row : *rows) out.push_back(ToShell(row));
-    return out;
+    return ToShellList<ConfigGameStoryRes>(store.GetResAllList(), [](const auto& row) { return ToShell(row); });
 }

@@ -1,9 +1,7 @@
 #include "suvex/core/SuvexCodeVariable.h"
 
-#include <cmath>
-#include <limits>
-
 #include "hux/Hux_StringCode.h"
+#include "hux/Hux_StringCodeNumber.h"
 #include "shell/Kelvaro.h"
 #include "suvex/core/SuvexCodeArgs.h"
 #include "suvex/data/SuvexDataRoleCopy.h"
@@ -38,13 +36,6 @@ float SuvexCodeVariable::GetVariable(const std::string& _key) const {
 void SuvexCodeVariable::SetVariable(const std::string& _key, float _number) {
     SuvexDataRoleCopy* copy = SuvexCodeArgs::RoleCopy(root_);
     int* field = copy ? Field(*copy, _key) : nullptr;
-    if (!field || std::isnan(_number)) return;
-    const double up = std::ceil(static_cast<double>(_number));
-    // Range first: converting an out-of-range value is undefined.
-    if (up >= static_cast<double>(std::numeric_limits<int>::max()))
-        *field = std::numeric_limits<int>::max();
-    else if (up <= static_cast<double>(std::numeric_limits<int>::min()))
-        *field = std::numeric_limits<int>::min();
-    else
-        *field = static_cast<int>(up);
+    if (!field) return;
+    if (auto stored = Hux_StringCodeNumber::CeilToInt(_number)) *field = *stored;
 }

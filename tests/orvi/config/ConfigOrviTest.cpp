@@ -13,13 +13,7 @@ namespace {
 using D = ConfigDefOrvi;
 using orvitest::OrviConfigEnv;
 
-template <class T, class F>
-std::vector<int> Ids(const std::optional<std::vector<const T*>>& rows, F id) {
-    std::vector<int> out;
-    if (rows)
-        for (const T* row : *rows) out.push_back(id(*row));
-    return out;
-}
+using testbench::Ids;
 
 class SampleTables : public ::testing::Test {
 protected:

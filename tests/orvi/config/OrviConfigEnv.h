@@ -7,17 +7,7 @@
 #include <string>
 
 #include "orvi/config/ConfigOrviGame.h"
-#include "platform/content/Bundle.h"
-#include "platform/core/Object.h"
-#include "platform/io/CredentialStore.h"
-#include "platform/io/Files.h"
-#include "platform/io/Preferences.h"
-#include "shell/ConfigMgr.h"
-#include "shell/DataMgr.h"
-#include "shell/Kelvaro.h"
-#include "shell/ResourcesLoad.h"
-#include "shell/ResourcesMgr.h"
-#include "tests/support/app/TempDir.h"
+#include "tests/support/content/ConfigEnv.h"
 #include "tests/support/content/ContentBuilder.h"
 
 namespace orvitest {
@@ -31,50 +21,14 @@ inline const nlohmann::json& SampleRows() {
     return rows;
 }
 
-// The managers the Orvi tables read from (selected game, resource cache,
-// preferences), with the real Orvi store installed in ConfigMgr.
-class OrviConfigEnv {
+// The config managers with the real Orvi store installed in ConfigMgr.
+class OrviConfigEnv : public testbench::ConfigEnv {
 public:
-    OrviConfigEnv() {
-        plat::Files::SetDataDir(dir.path());
-        plat::Files::SetPackedDir(dir / "packed");
-        prefs = std::make_unique<plat::Preferences>(dir / "prefs.db");
-        data = root.AddComponent<DataMgr>();
-        data->prefs = prefs.get();
-        secrets = std::make_unique<plat::CredentialStore>(dir / "secrets");
-        data->secrets = secrets.get();
-        Kelvaro::dataMgr = plat::RefOf(data);
-        data->Init();
-        resources = root.AddComponent<ResourcesMgr>();
-        Kelvaro::resourcesMgr = plat::RefOf(resources);
-        resources->Init();
-        ConfigMgr::SetOrviFactory([] { return std::make_unique<ConfigOrviGame>(); });
-        config = root.AddComponent<ConfigMgr>();
-        Kelvaro::configMgr = plat::RefOf(config);
-        config->Init();
-        ConfigMgr::SetOrviFactory({});
-    }
-    ~OrviConfigEnv() {
-        Kelvaro::dataMgr.reset();
-        Kelvaro::resourcesMgr.reset();
-        Kelvaro::configMgr.reset();
-        plat::Object::FreeDestroyed();
-    }
+    OrviConfigEnv() : ConfigEnv(&Install) {}
 
     ConfigOrvi& store() { return *ConfigOrviGame::Current(); }
-    ResourcesLoad& cache() { return *resources->load; }
-    void SelectGame(int id) { data->stroy->SaveStroyID(id); }
-
-    // The table as the download leaves it: a config bundle's text asset in the cache.
-    void PutTable(const std::string& table, const nlohmann::json& rows) {
-        auto bytes = testbench::ConfigBundle(table, rows).Bytes();
-        plat::BundlePtr bundle = plat::Bundle::LoadFromBytes(table, bytes);
-        if (bundle && bundle->GetText(table)) cache().SaveConfig(table, *bundle->GetText(table));
-    }
-    void PutText(const std::string& table, std::string text) { cache().SaveConfig(table, std::move(text)); }
     void PutStoryBundle(const testbench::BundleBuilder& builder) {
-        auto bytes = builder.Bytes();
-        cache().SaveStoryBundle(plat::Bundle::LoadFromBytes("orvi_storyconfig", bytes));
+        ConfigEnv::PutStoryBundle(builder, "orvi_storyconfig");
     }
     // Every sample table and the sample stories.
     void PutSample() {
@@ -86,13 +40,13 @@ public:
         PutStoryBundle(stories);
     }
 
-    testsupport::TempDir dir;
-    std::unique_ptr<plat::Preferences> prefs;
-    std::unique_ptr<plat::CredentialStore> secrets;
-    plat::Object root{"root"};
-    DataMgr* data = nullptr;
-    ResourcesMgr* resources = nullptr;
-    ConfigMgr* config = nullptr;
+private:
+    static void Install(bool install) {
+        if (install)
+            ConfigMgr::SetOrviFactory([] { return std::make_unique<ConfigOrviGame>(); });
+        else
+            ConfigMgr::SetOrviFactory({});
+    }
 };
 
 }  // namespace orvitest

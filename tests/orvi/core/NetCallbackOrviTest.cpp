@@ -11,6 +11,7 @@
 #include "orvi/core/NetCallbackOrvi.h"
 #include "platform/core/Log.h"
 #include "tests/net/protocol/game/GameCatalogueKit.h"
+#include "tests/net/protocol/game/ReceiverKit.h"
 
 namespace {
 
@@ -39,15 +40,9 @@ const std::set<std::string> DROPPED = {
     "SC_PlayerFavoriteList",
 };
 
-struct Reply {
-    std::string name;
-    int16_t protocol;
-    std::vector<uint8_t> frame;
-};
-
 // Every reply of the catalogue, as a frame of its default values.
-std::vector<Reply> Replies() {
-    std::vector<Reply> replies;
+std::vector<gamekit::CatalogueReply> Replies() {
+    std::vector<gamekit::CatalogueReply> replies;
 #define ORVI_TEST_REPLY(R, operation) \
     replies.push_back({#R, QuonGameProtocolClient::R::PROTOCOL, gamekit::EncodeFrame(QuonGameProtocolClient::R{})});
     QUON_GAME_REPLIES(ORVI_TEST_REPLY)
@@ -55,36 +50,14 @@ std::vector<Reply> Replies() {
     return replies;
 }
 
-void Parse(NetCallbackOrvi& handler, const std::vector<uint8_t>& frame) {
-    DedudPexoDLL::OutStream stream(frame);
-    handler.ParseMessage(nullptr, stream);
-}
+void Parse(NetCallbackOrvi& handler, const std::vector<uint8_t>& frame) { gamekit::ParseFrame(handler, frame); }
 
 TEST(NetCallbackOrvi, EveryUsedReplyQueuesOnceUnderItsOwnMethod) {
     NetCallbackOrvi handler;
     handler.Init();
-    std::set<std::string> methods;
-    size_t used = 0;
-    const std::vector<Reply> replies = Replies();
-    for (const Reply& reply : replies) {
-        SCOPED_TRACE(reply.name);
-        size_t before = handler._paramQueue.Count();
-        Parse(handler, reply.frame);
-        const char* method = NetCallbackOrvi::MethodOf(reply.protocol);
-        if (DROPPED.count(reply.name)) {
-            EXPECT_EQ(handler._paramQueue.Count(), before);
-            EXPECT_EQ(method, nullptr);
-            continue;
-        }
-        ++used;
-        EXPECT_EQ(handler._paramQueue.Count(), before + 1);
-        ASSERT_NE(method, nullptr);
-        EXPECT_EQ(std::string(method).rfind("Rt", 0), 0u) << method;
-        methods.insert(method);
-    }
-    EXPECT_EQ(DROPPED.size() + used, replies.size());
-    // No two replies share a method.
-    EXPECT_EQ(methods.size(), used);
+    for (const std::string& method :
+         gamekit::ExpectUsedRepliesQueueOnce(handler, Replies(), DROPPED, &NetCallbackOrvi::MethodOf))
+        EXPECT_EQ(method.rfind("Rt", 0), 0u) << method;
 }
 
 TEST(NetCallbackOrvi, MethodNamesKeepTheirOwnSpelling) {

@@ -45,13 +45,7 @@ protected:
     plat::BundlePtr bundle;
 };
 
-template <class T, class F>
-std::vector<int> Ids(const std::optional<std::vector<const T*>>& rows, F id) {
-    std::vector<int> out;
-    if (rows)
-        for (const T* row : *rows) out.push_back(id(*row));
-    return out;
-}
+using testbench::Ids;
 
 TEST_F(Tables, BeforeAnalyticalEveryLookUpAnswersNothing) {
     EXPECT_EQ(s.GetEventInfo(1), nullptr);

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "suvex/core/NetCallbackSuvex.h"
 #include "tests/net/protocol/game/GameCatalogueKit.h"
+#include "tests/net/protocol/game/ReceiverKit.h"
 
 namespace {
 
@@ -23,49 +24,22 @@ const std::set<std::string> DROPPED = {
     "SC_PlayerAffairAdd", "SC_PlayerTaskList", "SC_PlayerTaskReward", "SC_PaymentOrderId",
 };
 
-struct Reply {
-    std::string name;
-    int16_t protocol;
-    std::vector<uint8_t> frame;
-};
-
-std::vector<Reply> Replies() {
-    std::vector<Reply> replies;
+std::vector<gamekit::CatalogueReply> Replies() {
+    std::vector<gamekit::CatalogueReply> replies;
 #define SUVEX_TEST_REPLY(R, operation) replies.push_back({#R, R::PROTOCOL, gamekit::EncodeFrame(R{})});
     SUVEX_GAME_REPLIES(SUVEX_TEST_REPLY)
 #undef SUVEX_TEST_REPLY
     return replies;
 }
 
-void Parse(NetCallbackSuvex& handler, const std::vector<uint8_t>& frame) {
-    DedudPexoDLL::OutStream stream(frame);
-    handler.ParseMessage(nullptr, stream);
-}
+void Parse(NetCallbackSuvex& handler, const std::vector<uint8_t>& frame) { gamekit::ParseFrame(handler, frame); }
 
 TEST(NetCallbackSuvex, EveryUsedReplyQueuesOnceUnderItsOwnMethod) {
     NetCallbackSuvex handler;
     handler.Init();
-    std::set<std::string> methods;
-    size_t used = 0;
-    const std::vector<Reply> replies = Replies();
+    const auto replies = Replies();
     ASSERT_EQ(replies.size(), 64u);
-    for (const Reply& reply : replies) {
-        SCOPED_TRACE(reply.name);
-        size_t before = handler._paramQueue.Count();
-        Parse(handler, reply.frame);
-        const char* method = NetCallbackSuvex::MethodOf(reply.protocol);
-        if (DROPPED.count(reply.name)) {
-            EXPECT_EQ(handler._paramQueue.Count(), before);
-            EXPECT_EQ(method, nullptr);
-            continue;
-        }
-        ++used;
-        EXPECT_EQ(handler._paramQueue.Count(), before + 1);
-        ASSERT_NE(method, nullptr);
-        methods.insert(method);
-    }
-    EXPECT_EQ(used, 55u);
-    EXPECT_EQ(methods.size(), used);
+    EXPECT_EQ(gamekit::ExpectUsedRepliesQueueOnce(handler, replies, DROPPED, &NetCallbackSuvex::MethodOf).size(), 55u);
     handler.Clear();
     EXPECT_EQ(handler._paramQueue.Count(), 0u);
 }
