@@ -27,6 +27,8 @@
 #include "orvi/ui/story/OrviUiStroy.h"
 #include "orvi/ui/story/OrviUiStroyLine.h"
 #include "orvi/ui/story/OrviUiStroySettlement.h"
+#include "orvi/ui/wardrobe/OrviUiCompanyWardrobe.h"
+#include "orvi/ui/wardrobe/OrviUiWardrobe.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -92,6 +94,7 @@ void OrviUi::UpdateRoleInfo() {
     if (chapter) chapter->UpdateRoleInfo();
     if (luckDraw) luckDraw->UpdateRoleInfo();
     if (message) message->UpdateRoleInfo();
+    if (wardrobe) wardrobe->UpdateRoleInfo();
     Report("OrviUi.UpdateRoleInfo");
 }
 
@@ -102,9 +105,31 @@ void OrviUi::IndexChangeBgVideo(int bgID) {
         Report("OrviUiIndex.ChangeBgVideo");
 }
 
-void OrviUi::CompanyWardrobeUpdateUi() { Report("OrviUiCompanyWardrobe.UpdateUi"); }
+void OrviUi::CompanyWardrobeUpdateUi() {
+    if (companyWardrobe)
+        companyWardrobe->UpdateUi();
+    else
+        Report("OrviUiCompanyWardrobe.UpdateUi");
+}
 
-void OrviUi::WardrobeUpdateUi() { Report("OrviUiWardrobe.UpdateUi"); }
+void OrviUi::CompanyWardrobeOpen() {
+    if (!companyWardrobe)
+        if (plat::Object* panel = BuildPage(companyWardrobeObj)) {
+            companyWardrobe = plat::RefOf(panel->GetComponent<OrviUiCompanyWardrobe>());
+            if (companyWardrobe) companyWardrobe->Init();
+        }
+    if (companyWardrobe)
+        companyWardrobe->Open();
+    else
+        Report("OrviUiCompanyWardrobe.Open");
+}
+
+void OrviUi::WardrobeUpdateUi() {
+    if (wardrobe)
+        wardrobe->UpdateUi();
+    else
+        Report("OrviUiWardrobe.UpdateUi");
+}
 
 void OrviUi::IndexBottomMenuUpdateUi() {
     if (index && index->bottomMenu)
@@ -392,9 +417,19 @@ void OrviUi::CompanyCharacterInfoUpdateUi() { Report("OrviUiCompanyCharacterInfo
 
 void OrviUi::CompanyCharacterWardrobeUpdateUi() { Report("OrviUiCompanyCharacterWardrobe.UpdateUi"); }
 
-void OrviUi::CompanyWardrobeWardrobeBuyFail(int code) { Tell("OrviUiCompanyWardrobe.WardrobeBuyFail", code); }
+void OrviUi::CompanyWardrobeWardrobeBuyFail(int code) {
+    if (companyWardrobe)
+        companyWardrobe->WardrobeBuyFail(code);
+    else
+        Tell("OrviUiCompanyWardrobe.WardrobeBuyFail", code);
+}
 
-void OrviUi::WardrobeWardrobeBuyFail(int code) { Tell("OrviUiWardrobe.WardrobeBuyFail", code); }
+void OrviUi::WardrobeWardrobeBuyFail(int code) {
+    if (wardrobe)
+        wardrobe->WardrobeBuyFail(code);
+    else
+        Tell("OrviUiWardrobe.WardrobeBuyFail", code);
+}
 
 void OrviUi::ChapterUpdateUi() {
     if (chapter)
@@ -608,6 +643,8 @@ void OrviUi::InitScreens() {
     effect->Init();
     if (!luckDraw)
         if (plat::Object* page = BuildPage(luckDrawObj)) luckDraw = plat::RefOf(page->GetComponent<OrviUiLuckDraw>());
+    if (!wardrobe)
+        if (plat::Object* page = BuildPage(wardrobeObj)) wardrobe = plat::RefOf(page->GetComponent<OrviUiWardrobe>());
     if (index) index->Init();
     if (stroyLine) stroyLine->Init();
     if (stroySettlement) stroySettlement->Init();
@@ -621,6 +658,8 @@ void OrviUi::InitScreens() {
     if (stroy) stroy->Init();
     if (chapter) chapter->Init();
     if (luckDraw) luckDraw->Init();
+    if (wardrobe) wardrobe->Init();
+    if (companyWardrobe) companyWardrobe->Init();
     uiPage = UI_PAGE::INDEX;
 }
 
@@ -637,6 +676,8 @@ void OrviUi::RunScreens(float time) {
     if (stroy) stroy->Run(time);
     if (chapter) chapter->Run(time);
     if (luckDraw) luckDraw->Run(time);
+    if (wardrobe) wardrobe->Run(time);
+    if (companyWardrobe) companyWardrobe->Run(time);
     if (effect) effect->Run(time);
 }
 
@@ -653,6 +694,8 @@ void OrviUi::UpdateUi() {
     if (stroy) stroy->UpdateUi();
     if (chapter) chapter->UpdateUi();
     if (luckDraw) luckDraw->UpdateUi();
+    if (wardrobe) wardrobe->UpdateUi();
+    if (companyWardrobe) companyWardrobe->UpdateUi();
 }
 
 void OrviUi::OpenUi(UI_PAGE page) {
@@ -671,6 +714,8 @@ void OrviUi::OpenUi(UI_PAGE page) {
         chapter->Open();
     else if (page == UI_PAGE::LUCKDRAW && luckDraw)
         luckDraw->Open();
+    else if (page == UI_PAGE::WARDROBE && wardrobe)
+        wardrobe->Open();
     else if ((page == UI_PAGE::MESSAGE || page == UI_PAGE::MESSAGE_WEIXIN) && message)
         message->OpenWeiXin();
     else if (page == UI_PAGE::MESSAGE_PHONE && message)
@@ -693,6 +738,8 @@ void OrviUi::CloseUi(UI_PAGE page) {
         chapter->Close();
     else if (page == UI_PAGE::LUCKDRAW && luckDraw)
         luckDraw->Close();
+    else if (page == UI_PAGE::WARDROBE && wardrobe)
+        wardrobe->Close();
     else if ((page == UI_PAGE::MESSAGE || page == UI_PAGE::MESSAGE_WEIXIN || page == UI_PAGE::MESSAGE_PHONE) && message)
         message->Close();
     else if (const PageScreen* screen = ScreenOf(page))
@@ -720,8 +767,11 @@ void OrviUi::CloseAll() {
             luckDraw->Close();
         else if (message && std::string_view(call) == "OrviUiMessage.Close")
             message->Close();
+        else if (wardrobe && std::string_view(call) == "OrviUiWardrobe.Close")
+            wardrobe->Close();
         else
             Report(call);
+    if (companyWardrobe) companyWardrobe->Close();
     if (loadingRes)
         loadingRes->Close();
     else

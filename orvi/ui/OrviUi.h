@@ -28,6 +28,8 @@ class OrviUiStroyLine;
 class OrviUiStroySettlement;
 class OrviUiStroy;
 class OrviUiTip;
+class OrviUiWardrobe;
+class OrviUiCompanyWardrobe;
 
 // The root of every Orvi screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
@@ -87,6 +89,13 @@ public:
     // The luck draw page, built by Init from its template when not set.
     plat::Ref<OrviUiLuckDraw> luckDraw;
     plat::TemplatePtr luckDrawObj;
+    // The wardrobe page, built by Init from its template when not set.
+    plat::Ref<OrviUiWardrobe> wardrobe;
+    plat::TemplatePtr wardrobeObj;
+    // The company's outfit panel, built from its template by the first
+    // CompanyWardrobeOpen when not set.
+    plat::Ref<OrviUiCompanyWardrobe> companyWardrobe;
+    plat::TemplatePtr companyWardrobeObj;
     UI_PAGE uiPage = UI_PAGE::NULL_;
 
     // The screens' Init in order, then the home page is the current one.
@@ -116,6 +125,7 @@ public:
     void IndexChangeBgVideo(int bgID);
     void IndexBottomMenuUpdateUi();
     void CompanyWardrobeUpdateUi();
+    void CompanyWardrobeOpen();
     void WardrobeUpdateUi();
     void GuideStartGuide();
     bool GuideIsGuideNow();

@@ -48,12 +48,16 @@
 #include "orvi/ui/invitation/OrviUiInvitationComponents.h"
 #include "orvi/ui/rank/OrviUiRank.h"
 #include "orvi/ui/rank/OrviUiRankComponents.h"
+#include "orvi/ui/wardrobe/OrviUiCompanyWardrobe.h"
+#include "orvi/ui/wardrobe/OrviUiWardrobe.h"
+#include "orvi/ui/wardrobe/OrviUiWardrobeComponents.h"
 
 void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
     RegisterOrviUiShopComponents(registry);
     RegisterOrviUiDrawComponents(registry);
     RegisterOrviUiRankComponents(registry);
     RegisterOrviUiInvitationComponents(registry);
+    RegisterOrviUiWardrobeComponents(registry);
     if (!registry.Find("OrviUiTipPage"))
         registry.Register<OrviUiTipPage>("OrviUiTipPage")
             .Field("okBtn", &OrviUiTipPage::okBtn)
@@ -285,5 +289,9 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("stroy", &OrviUi::stroy)
             .Field("chapter", &OrviUi::chapter)
             .Field("luckDraw", &OrviUi::luckDraw)
-            .Field("luckDrawObj", &OrviUi::luckDrawObj);
+            .Field("luckDrawObj", &OrviUi::luckDrawObj)
+            .Field("wardrobe", &OrviUi::wardrobe)
+            .Field("wardrobeObj", &OrviUi::wardrobeObj)
+            .Field("companyWardrobe", &OrviUi::companyWardrobe)
+            .Field("companyWardrobeObj", &OrviUi::companyWardrobeObj);
 }
