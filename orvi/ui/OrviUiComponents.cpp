@@ -49,6 +49,11 @@
 #include "orvi/ui/rank/OrviUiRank.h"
 #include "orvi/ui/rank/OrviUiRankComponents.h"
 
+#include "orvi/ui/bag/OrviUiBag.h"
+#include "orvi/ui/bag/OrviUiBagComponents.h"
+#include "orvi/ui/mail/OrviUiMail.h"
+#include "orvi/ui/mail/OrviUiMailComponents.h"
+
 void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
     RegisterOrviUiShopComponents(registry);
     RegisterOrviUiDrawComponents(registry);
@@ -270,6 +275,8 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("plot", &OrviUiStroy::plot);
     RegisterOrviUiChapterComponents(registry);
     RegisterOrviUiMessageComponents(registry);
+    RegisterOrviUiBagComponents(registry);
+    RegisterOrviUiMailComponents(registry);
     if (!registry.Find("OrviUi"))
         registry.Register<OrviUi>("OrviUi")
             .Field("index", &OrviUi::index)
@@ -285,5 +292,9 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("stroy", &OrviUi::stroy)
             .Field("chapter", &OrviUi::chapter)
             .Field("luckDraw", &OrviUi::luckDraw)
-            .Field("luckDrawObj", &OrviUi::luckDrawObj);
+            .Field("luckDrawObj", &OrviUi::luckDrawObj)
+            .Field("mail", &OrviUi::mail)
+            .Field("mailObj", &OrviUi::mailObj)
+            .Field("bag", &OrviUi::bag)
+            .Field("bagObj", &OrviUi::bagObj);
 }
