@@ -10,11 +10,14 @@
 #include "orvi/ui/OrviUiLoadingRes.h"
 #include "orvi/ui/OrviUiPopPrize.h"
 #include "orvi/ui/OrviUiTip.h"
+#include "orvi/ui/bag/OrviUiBag.h"
 #include "orvi/ui/chapter/OrviUiChapter.h"
 #include "orvi/ui/chapter/OrviUiChapterAnimation.h"
 #include "orvi/ui/chapter/OrviUiChapterSelect.h"
 #include "orvi/ui/draw/OrviUiLuckDraw.h"
 #include "orvi/ui/invitation/OrviUiInvitation.h"
+#include "orvi/ui/mail/OrviUiMail.h"
+#include "orvi/ui/mail/OrviUiMailReadPage.h"
 #include "orvi/ui/message/OrviUiMessage.h"
 #include "orvi/ui/message/OrviUiMessageChatPage.h"
 #include "orvi/ui/message/OrviUiMessageGirlList.h"
@@ -95,6 +98,7 @@ void OrviUi::UpdateRoleInfo() {
     if (luckDraw) luckDraw->UpdateRoleInfo();
     if (message) message->UpdateRoleInfo();
     if (wardrobe) wardrobe->UpdateRoleInfo();
+    if (bag) bag->UpdateRoleInfo();
     Report("OrviUi.UpdateRoleInfo");
 }
 
@@ -206,7 +210,12 @@ void OrviUi::ErrorTipInvitationUnlockChotherFail(int code) {
         Tell("OrviUiErrorTip.InvitationUnlockChotherFail", code);
 }
 
-void OrviUi::BagUpdateUi() { Report("OrviUiBag.UpdateUi"); }
+void OrviUi::BagUpdateUi() {
+    if (bag)
+        bag->UpdateUi();
+    else
+        Report("OrviUiBag.UpdateUi");
+}
 
 void OrviUi::EquipUseUseComplete(int equipID, int count) {
     if (equipUse)
@@ -399,12 +408,25 @@ void OrviUi::MessagePhonePageSetState(int girlID, int eventID, int stroyID, int 
         Tell("OrviUiMessagePhonePage.SetState", girlID, eventID, stroyID, state);
 }
 
-void OrviUi::MailUpdateUi() { Report("OrviUiMail.UpdateUi"); }
+void OrviUi::MailUpdateUi() {
+    if (mail)
+        mail->UpdateUi();
+    else
+        Report("OrviUiMail.UpdateUi");
+}
 
-void OrviUi::MailUpdateState() { Report("OrviUiMail.UpdateState"); }
+void OrviUi::MailUpdateState() {
+    if (mail)
+        mail->UpdateState();
+    else
+        Report("OrviUiMail.UpdateState");
+}
 
 void OrviUi::MailReadPageReadMailComplete(int mailID, const std::string& content) {
-    Tell("OrviUiMailReadPage.ReadMailComplete", mailID, content);
+    if (mail && mail->readPage)
+        mail->readPage->ReadMailComplete(mailID, content);
+    else
+        Tell("OrviUiMailReadPage.ReadMailComplete", mailID, content);
 }
 
 void OrviUi::CompanyIndexUpdateUi() { Report("OrviUiCompanyIndex.UpdateUi"); }
@@ -645,6 +667,10 @@ void OrviUi::InitScreens() {
         if (plat::Object* page = BuildPage(luckDrawObj)) luckDraw = plat::RefOf(page->GetComponent<OrviUiLuckDraw>());
     if (!wardrobe)
         if (plat::Object* page = BuildPage(wardrobeObj)) wardrobe = plat::RefOf(page->GetComponent<OrviUiWardrobe>());
+    if (!mail)
+        if (plat::Object* page = BuildPage(mailObj)) mail = plat::RefOf(page->GetComponent<OrviUiMail>());
+    if (!bag)
+        if (plat::Object* page = BuildPage(bagObj)) bag = plat::RefOf(page->GetComponent<OrviUiBag>());
     if (index) index->Init();
     if (stroyLine) stroyLine->Init();
     if (stroySettlement) stroySettlement->Init();
@@ -660,6 +686,13 @@ void OrviUi::InitScreens() {
     if (luckDraw) luckDraw->Init();
     if (wardrobe) wardrobe->Init();
     if (companyWardrobe) companyWardrobe->Init();
+    if (mail) mail->Init();
+    if (bag) {
+        bag->Init();
+        // The item-use replies reach the bag's dialogs.
+        equipUse = bag->equipUse;
+        equipWeiXinUse = bag->equipWeiXinUse;
+    }
     uiPage = UI_PAGE::INDEX;
 }
 
@@ -678,6 +711,8 @@ void OrviUi::RunScreens(float time) {
     if (luckDraw) luckDraw->Run(time);
     if (wardrobe) wardrobe->Run(time);
     if (companyWardrobe) companyWardrobe->Run(time);
+    if (mail) mail->Run(time);
+    if (bag) bag->Run(time);
     if (effect) effect->Run(time);
 }
 
@@ -696,6 +731,8 @@ void OrviUi::UpdateUi() {
     if (luckDraw) luckDraw->UpdateUi();
     if (wardrobe) wardrobe->UpdateUi();
     if (companyWardrobe) companyWardrobe->UpdateUi();
+    if (mail) mail->UpdateUi();
+    if (bag) bag->UpdateUi();
 }
 
 void OrviUi::OpenUi(UI_PAGE page) {
@@ -720,6 +757,10 @@ void OrviUi::OpenUi(UI_PAGE page) {
         message->OpenWeiXin();
     else if (page == UI_PAGE::MESSAGE_PHONE && message)
         message->OpenPhone();
+    else if (page == UI_PAGE::MAIL && mail)
+        mail->Open();
+    else if (page == UI_PAGE::BAG && bag)
+        bag->Open();
     else if (screen)
         Report(screen->open);
 }
@@ -742,6 +783,10 @@ void OrviUi::CloseUi(UI_PAGE page) {
         wardrobe->Close();
     else if ((page == UI_PAGE::MESSAGE || page == UI_PAGE::MESSAGE_WEIXIN || page == UI_PAGE::MESSAGE_PHONE) && message)
         message->Close();
+    else if (page == UI_PAGE::MAIL && mail)
+        mail->Close();
+    else if (page == UI_PAGE::BAG && bag)
+        bag->Close();
     else if (const PageScreen* screen = ScreenOf(page))
         Report(screen->close);
 }
@@ -769,6 +814,10 @@ void OrviUi::CloseAll() {
             message->Close();
         else if (wardrobe && std::string_view(call) == "OrviUiWardrobe.Close")
             wardrobe->Close();
+        else if (mail && std::string_view(call) == "OrviUiMail.Close")
+            mail->Close();
+        else if (bag && std::string_view(call) == "OrviUiBag.Close")
+            bag->Close();
         else
             Report(call);
     if (companyWardrobe) companyWardrobe->Close();

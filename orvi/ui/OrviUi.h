@@ -12,6 +12,7 @@
 #include "platform/core/Ref.h"
 #include "platform/template/Template.h"
 
+class OrviUiBag;
 class OrviUiChapter;
 class OrviUiEffect;
 class OrviUiEquipNumInfo;
@@ -22,6 +23,7 @@ class OrviUiErrorTip;
 class OrviUiLoadingRes;
 class OrviUiLuckDraw;
 class OrviUiIndex;
+class OrviUiMail;
 class OrviUiMessage;
 class OrviUiPopPrize;
 class OrviUiStroyLine;
@@ -43,8 +45,8 @@ public:
     void UpdateRoleInfo();
 
     // Pages.
-    // Screens still to come: gallery, bag, daily, company, wardrobe, mail,
-    // guide and rename; their calls below are only reported.
+    // Screens still to come: gallery, daily, company, wardrobe, guide and
+    // rename; their calls below are only reported.
     enum class UI_PAGE : int32_t {
         NULL_ = 0,
         INDEX = 1,
@@ -96,6 +98,11 @@ public:
     // CompanyWardrobeOpen when not set.
     plat::Ref<OrviUiCompanyWardrobe> companyWardrobe;
     plat::TemplatePtr companyWardrobeObj;
+    // The mailbox and the bag, built by Init from their templates when not set.
+    plat::Ref<OrviUiMail> mail;
+    plat::TemplatePtr mailObj;
+    plat::Ref<OrviUiBag> bag;
+    plat::TemplatePtr bagObj;
     UI_PAGE uiPage = UI_PAGE::NULL_;
 
     // The screens' Init in order, then the home page is the current one.

@@ -52,6 +52,11 @@
 #include "orvi/ui/wardrobe/OrviUiWardrobe.h"
 #include "orvi/ui/wardrobe/OrviUiWardrobeComponents.h"
 
+#include "orvi/ui/bag/OrviUiBag.h"
+#include "orvi/ui/bag/OrviUiBagComponents.h"
+#include "orvi/ui/mail/OrviUiMail.h"
+#include "orvi/ui/mail/OrviUiMailComponents.h"
+
 void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
     RegisterOrviUiShopComponents(registry);
     RegisterOrviUiDrawComponents(registry);
@@ -274,6 +279,8 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("plot", &OrviUiStroy::plot);
     RegisterOrviUiChapterComponents(registry);
     RegisterOrviUiMessageComponents(registry);
+    RegisterOrviUiBagComponents(registry);
+    RegisterOrviUiMailComponents(registry);
     if (!registry.Find("OrviUi"))
         registry.Register<OrviUi>("OrviUi")
             .Field("index", &OrviUi::index)
@@ -293,5 +300,9 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("wardrobe", &OrviUi::wardrobe)
             .Field("wardrobeObj", &OrviUi::wardrobeObj)
             .Field("companyWardrobe", &OrviUi::companyWardrobe)
-            .Field("companyWardrobeObj", &OrviUi::companyWardrobeObj);
+            .Field("companyWardrobeObj", &OrviUi::companyWardrobeObj)
+            .Field("mail", &OrviUi::mail)
+            .Field("mailObj", &OrviUi::mailObj)
+            .Field("bag", &OrviUi::bag)
+            .Field("bagObj", &OrviUi::bagObj);
 }
