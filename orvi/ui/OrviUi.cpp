@@ -14,6 +14,7 @@
 #include "orvi/ui/chapter/OrviUiChapterAnimation.h"
 #include "orvi/ui/chapter/OrviUiChapterSelect.h"
 #include "orvi/ui/draw/OrviUiLuckDraw.h"
+#include "orvi/ui/gallery/OrviUiGallery.h"
 #include "orvi/ui/invitation/OrviUiInvitation.h"
 #include "orvi/ui/message/OrviUiMessage.h"
 #include "orvi/ui/message/OrviUiMessageChatPage.h"
@@ -92,6 +93,7 @@ void OrviUi::UpdateRoleInfo() {
     if (chapter) chapter->UpdateRoleInfo();
     if (luckDraw) luckDraw->UpdateRoleInfo();
     if (message) message->UpdateRoleInfo();
+    if (gallery) gallery->UpdateRoleInfo();
     Report("OrviUi.UpdateRoleInfo");
 }
 
@@ -144,7 +146,13 @@ void OrviUi::IndexLeftMenuUpdateUi() {
         Report("OrviUiIndexLeftMenu.UpdateUi");
 }
 
-void OrviUi::MyInfoUpdateUi() { Report("OrviUiMyInfo.UpdateUi"); }
+// The gallery's currency bar (the item replies refresh it directly).
+void OrviUi::MyInfoUpdateUi() {
+    if (gallery)
+        gallery->UpdateRoleInfo();
+    else
+        Report("OrviUiMyInfo.UpdateUi");
+}
 
 void OrviUi::TipBuyPowerBuyComplete(int shopID) {
     if (tip && tip->buyPower)
@@ -439,13 +447,33 @@ void OrviUi::ChapterAnimationStartAni() {
         Report("OrviUiChapterAnimation.StartAni");
 }
 
-void OrviUi::GalleryUpdateUi() { Report("OrviUiGallery.UpdateUi"); }
+void OrviUi::GalleryUpdateUi() {
+    if (gallery)
+        gallery->UpdateUi();
+    else
+        Report("OrviUiGallery.UpdateUi");
+}
 
-void OrviUi::GalleryUnlockHYComplete() { Report("OrviUiGallery.UnlockHYComplete"); }
+void OrviUi::GalleryUnlockHYComplete() {
+    if (gallery)
+        gallery->UnlockHYComplete();
+    else
+        Report("OrviUiGallery.UnlockHYComplete");
+}
 
-void OrviUi::GalleryUnlockHYFail(int code) { Tell("OrviUiGallery.UnlockHYFail", code); }
+void OrviUi::GalleryUnlockHYFail(int code) {
+    if (gallery)
+        gallery->UnlockHYFail(code);
+    else
+        Tell("OrviUiGallery.UnlockHYFail", code);
+}
 
-void OrviUi::GalleryBuyMomeryFail(int code) { Tell("OrviUiGallery.BuyMomeryFail", code); }
+void OrviUi::GalleryBuyMomeryFail(int code) {
+    if (gallery)
+        gallery->BuyMomeryFail(code);
+    else
+        Tell("OrviUiGallery.BuyMomeryFail", code);
+}
 
 void OrviUi::LuckDrawLuckdrawGirlComplete(int count, const std::vector<QuonGamePexoDLL::RewardItem>& itemList) {
     if (luckDraw)
@@ -608,6 +636,8 @@ void OrviUi::InitScreens() {
     effect->Init();
     if (!luckDraw)
         if (plat::Object* page = BuildPage(luckDrawObj)) luckDraw = plat::RefOf(page->GetComponent<OrviUiLuckDraw>());
+    if (!gallery)
+        if (plat::Object* page = BuildPage(galleryObj)) gallery = plat::RefOf(page->GetComponent<OrviUiGallery>());
     if (index) index->Init();
     if (stroyLine) stroyLine->Init();
     if (stroySettlement) stroySettlement->Init();
@@ -621,6 +651,7 @@ void OrviUi::InitScreens() {
     if (stroy) stroy->Init();
     if (chapter) chapter->Init();
     if (luckDraw) luckDraw->Init();
+    if (gallery) gallery->Init();
     uiPage = UI_PAGE::INDEX;
 }
 
@@ -637,6 +668,7 @@ void OrviUi::RunScreens(float time) {
     if (stroy) stroy->Run(time);
     if (chapter) chapter->Run(time);
     if (luckDraw) luckDraw->Run(time);
+    if (gallery) gallery->Run(time);
     if (effect) effect->Run(time);
 }
 
@@ -653,6 +685,7 @@ void OrviUi::UpdateUi() {
     if (stroy) stroy->UpdateUi();
     if (chapter) chapter->UpdateUi();
     if (luckDraw) luckDraw->UpdateUi();
+    if (gallery) gallery->UpdateUi();
 }
 
 void OrviUi::OpenUi(UI_PAGE page) {
@@ -675,6 +708,10 @@ void OrviUi::OpenUi(UI_PAGE page) {
         message->OpenWeiXin();
     else if (page == UI_PAGE::MESSAGE_PHONE && message)
         message->OpenPhone();
+    else if (page == UI_PAGE::GALLERY && gallery)
+        gallery->Open();
+    else if (page == UI_PAGE::GALLERY_PHONE && gallery)
+        gallery->OpenPhone();
     else if (screen)
         Report(screen->open);
 }
@@ -695,6 +732,8 @@ void OrviUi::CloseUi(UI_PAGE page) {
         luckDraw->Close();
     else if ((page == UI_PAGE::MESSAGE || page == UI_PAGE::MESSAGE_WEIXIN || page == UI_PAGE::MESSAGE_PHONE) && message)
         message->Close();
+    else if ((page == UI_PAGE::GALLERY || page == UI_PAGE::GALLERY_PHONE) && gallery)
+        gallery->Close();
     else if (const PageScreen* screen = ScreenOf(page))
         Report(screen->close);
 }
@@ -720,6 +759,8 @@ void OrviUi::CloseAll() {
             luckDraw->Close();
         else if (message && std::string_view(call) == "OrviUiMessage.Close")
             message->Close();
+        else if (gallery && std::string_view(call) == "OrviUiGallery.Close")
+            gallery->Close();
         else
             Report(call);
     if (loadingRes)

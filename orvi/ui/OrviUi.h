@@ -15,6 +15,7 @@
 class OrviUiChapter;
 class OrviUiEffect;
 class OrviUiEquipNumInfo;
+class OrviUiGallery;
 class OrviUiEquipUse;
 class OrviUiEquipWeiXinUse;
 class OrviUiShop;
@@ -41,7 +42,7 @@ public:
     void UpdateRoleInfo();
 
     // Pages.
-    // Screens still to come: gallery, bag, daily, company, wardrobe, mail,
+    // Screens still to come: bag, daily, company, wardrobe, mail,
     // guide and rename; their calls below are only reported.
     enum class UI_PAGE : int32_t {
         NULL_ = 0,
@@ -87,6 +88,9 @@ public:
     // The luck draw page, built by Init from its template when not set.
     plat::Ref<OrviUiLuckDraw> luckDraw;
     plat::TemplatePtr luckDrawObj;
+    // The gallery page, built by Init from its template when not set.
+    plat::Ref<OrviUiGallery> gallery;
+    plat::TemplatePtr galleryObj;
     UI_PAGE uiPage = UI_PAGE::NULL_;
 
     // The screens' Init in order, then the home page is the current one.

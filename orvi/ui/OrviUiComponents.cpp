@@ -44,6 +44,8 @@
 
 #include "orvi/ui/draw/OrviUiDrawComponents.h"
 #include "orvi/ui/draw/OrviUiLuckDraw.h"
+#include "orvi/ui/gallery/OrviUiGallery.h"
+#include "orvi/ui/gallery/OrviUiGalleryComponents.h"
 #include "orvi/ui/invitation/OrviUiInvitation.h"
 #include "orvi/ui/invitation/OrviUiInvitationComponents.h"
 #include "orvi/ui/rank/OrviUiRank.h"
@@ -51,6 +53,7 @@
 
 void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
     RegisterOrviUiShopComponents(registry);
+    RegisterOrviUiGalleryComponents(registry);
     RegisterOrviUiDrawComponents(registry);
     RegisterOrviUiRankComponents(registry);
     RegisterOrviUiInvitationComponents(registry);
@@ -285,5 +288,7 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("stroy", &OrviUi::stroy)
             .Field("chapter", &OrviUi::chapter)
             .Field("luckDraw", &OrviUi::luckDraw)
-            .Field("luckDrawObj", &OrviUi::luckDrawObj);
+            .Field("luckDrawObj", &OrviUi::luckDrawObj)
+            .Field("gallery", &OrviUi::gallery)
+            .Field("galleryObj", &OrviUi::galleryObj);
 }
