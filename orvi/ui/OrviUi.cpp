@@ -15,6 +15,7 @@
 #include "orvi/ui/chapter/OrviUiChapterAnimation.h"
 #include "orvi/ui/chapter/OrviUiChapterSelect.h"
 #include "orvi/ui/draw/OrviUiLuckDraw.h"
+#include "orvi/ui/gallery/OrviUiGallery.h"
 #include "orvi/ui/invitation/OrviUiInvitation.h"
 #include "orvi/ui/mail/OrviUiMail.h"
 #include "orvi/ui/mail/OrviUiMailReadPage.h"
@@ -99,6 +100,7 @@ void OrviUi::UpdateRoleInfo() {
     if (message) message->UpdateRoleInfo();
     if (wardrobe) wardrobe->UpdateRoleInfo();
     if (bag) bag->UpdateRoleInfo();
+    if (gallery) gallery->UpdateRoleInfo();
     Report("OrviUi.UpdateRoleInfo");
 }
 
@@ -173,7 +175,13 @@ void OrviUi::IndexLeftMenuUpdateUi() {
         Report("OrviUiIndexLeftMenu.UpdateUi");
 }
 
-void OrviUi::MyInfoUpdateUi() { Report("OrviUiMyInfo.UpdateUi"); }
+// The gallery's currency bar (the item replies refresh it directly).
+void OrviUi::MyInfoUpdateUi() {
+    if (gallery)
+        gallery->UpdateRoleInfo();
+    else
+        Report("OrviUiMyInfo.UpdateUi");
+}
 
 void OrviUi::TipBuyPowerBuyComplete(int shopID) {
     if (tip && tip->buyPower)
@@ -496,13 +504,33 @@ void OrviUi::ChapterAnimationStartAni() {
         Report("OrviUiChapterAnimation.StartAni");
 }
 
-void OrviUi::GalleryUpdateUi() { Report("OrviUiGallery.UpdateUi"); }
+void OrviUi::GalleryUpdateUi() {
+    if (gallery)
+        gallery->UpdateUi();
+    else
+        Report("OrviUiGallery.UpdateUi");
+}
 
-void OrviUi::GalleryUnlockHYComplete() { Report("OrviUiGallery.UnlockHYComplete"); }
+void OrviUi::GalleryUnlockHYComplete() {
+    if (gallery)
+        gallery->UnlockHYComplete();
+    else
+        Report("OrviUiGallery.UnlockHYComplete");
+}
 
-void OrviUi::GalleryUnlockHYFail(int code) { Tell("OrviUiGallery.UnlockHYFail", code); }
+void OrviUi::GalleryUnlockHYFail(int code) {
+    if (gallery)
+        gallery->UnlockHYFail(code);
+    else
+        Tell("OrviUiGallery.UnlockHYFail", code);
+}
 
-void OrviUi::GalleryBuyMomeryFail(int code) { Tell("OrviUiGallery.BuyMomeryFail", code); }
+void OrviUi::GalleryBuyMomeryFail(int code) {
+    if (gallery)
+        gallery->BuyMomeryFail(code);
+    else
+        Tell("OrviUiGallery.BuyMomeryFail", code);
+}
 
 void OrviUi::LuckDrawLuckdrawGirlComplete(int count, const std::vector<QuonGamePexoDLL::RewardItem>& itemList) {
     if (luckDraw)
@@ -671,6 +699,8 @@ void OrviUi::InitScreens() {
         if (plat::Object* page = BuildPage(mailObj)) mail = plat::RefOf(page->GetComponent<OrviUiMail>());
     if (!bag)
         if (plat::Object* page = BuildPage(bagObj)) bag = plat::RefOf(page->GetComponent<OrviUiBag>());
+    if (!gallery)
+        if (plat::Object* page = BuildPage(galleryObj)) gallery = plat::RefOf(page->GetComponent<OrviUiGallery>());
     if (index) index->Init();
     if (stroyLine) stroyLine->Init();
     if (stroySettlement) stroySettlement->Init();
@@ -693,6 +723,7 @@ void OrviUi::InitScreens() {
         equipUse = bag->equipUse;
         equipWeiXinUse = bag->equipWeiXinUse;
     }
+    if (gallery) gallery->Init();
     uiPage = UI_PAGE::INDEX;
 }
 
@@ -713,6 +744,7 @@ void OrviUi::RunScreens(float time) {
     if (companyWardrobe) companyWardrobe->Run(time);
     if (mail) mail->Run(time);
     if (bag) bag->Run(time);
+    if (gallery) gallery->Run(time);
     if (effect) effect->Run(time);
 }
 
@@ -733,6 +765,7 @@ void OrviUi::UpdateUi() {
     if (companyWardrobe) companyWardrobe->UpdateUi();
     if (mail) mail->UpdateUi();
     if (bag) bag->UpdateUi();
+    if (gallery) gallery->UpdateUi();
 }
 
 void OrviUi::OpenUi(UI_PAGE page) {
@@ -761,6 +794,10 @@ void OrviUi::OpenUi(UI_PAGE page) {
         mail->Open();
     else if (page == UI_PAGE::BAG && bag)
         bag->Open();
+    else if (page == UI_PAGE::GALLERY && gallery)
+        gallery->Open();
+    else if (page == UI_PAGE::GALLERY_PHONE && gallery)
+        gallery->OpenPhone();
     else if (screen)
         Report(screen->open);
 }
@@ -787,6 +824,8 @@ void OrviUi::CloseUi(UI_PAGE page) {
         mail->Close();
     else if (page == UI_PAGE::BAG && bag)
         bag->Close();
+    else if ((page == UI_PAGE::GALLERY || page == UI_PAGE::GALLERY_PHONE) && gallery)
+        gallery->Close();
     else if (const PageScreen* screen = ScreenOf(page))
         Report(screen->close);
 }
@@ -818,6 +857,8 @@ void OrviUi::CloseAll() {
             mail->Close();
         else if (bag && std::string_view(call) == "OrviUiBag.Close")
             bag->Close();
+        else if (gallery && std::string_view(call) == "OrviUiGallery.Close")
+            gallery->Close();
         else
             Report(call);
     if (companyWardrobe) companyWardrobe->Close();

@@ -16,6 +16,7 @@ class OrviUiBag;
 class OrviUiChapter;
 class OrviUiEffect;
 class OrviUiEquipNumInfo;
+class OrviUiGallery;
 class OrviUiEquipUse;
 class OrviUiEquipWeiXinUse;
 class OrviUiShop;
@@ -45,8 +46,8 @@ public:
     void UpdateRoleInfo();
 
     // Pages.
-    // Screens still to come: gallery, daily, company, wardrobe, guide and
-    // rename; their calls below are only reported.
+    // Screens still to come: daily, company, guide and rename; their calls
+    // below are only reported.
     enum class UI_PAGE : int32_t {
         NULL_ = 0,
         INDEX = 1,
@@ -103,6 +104,9 @@ public:
     plat::TemplatePtr mailObj;
     plat::Ref<OrviUiBag> bag;
     plat::TemplatePtr bagObj;
+    // The gallery page, built by Init from its template when not set.
+    plat::Ref<OrviUiGallery> gallery;
+    plat::TemplatePtr galleryObj;
     UI_PAGE uiPage = UI_PAGE::NULL_;
 
     // The screens' Init in order, then the home page is the current one.

@@ -44,6 +44,8 @@
 
 #include "orvi/ui/draw/OrviUiDrawComponents.h"
 #include "orvi/ui/draw/OrviUiLuckDraw.h"
+#include "orvi/ui/gallery/OrviUiGallery.h"
+#include "orvi/ui/gallery/OrviUiGalleryComponents.h"
 #include "orvi/ui/invitation/OrviUiInvitation.h"
 #include "orvi/ui/invitation/OrviUiInvitationComponents.h"
 #include "orvi/ui/rank/OrviUiRank.h"
@@ -59,6 +61,7 @@
 
 void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
     RegisterOrviUiShopComponents(registry);
+    RegisterOrviUiGalleryComponents(registry);
     RegisterOrviUiDrawComponents(registry);
     RegisterOrviUiRankComponents(registry);
     RegisterOrviUiInvitationComponents(registry);
@@ -304,5 +307,7 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("mail", &OrviUi::mail)
             .Field("mailObj", &OrviUi::mailObj)
             .Field("bag", &OrviUi::bag)
-            .Field("bagObj", &OrviUi::bagObj);
+            .Field("bagObj", &OrviUi::bagObj)
+            .Field("gallery", &OrviUi::gallery)
+            .Field("galleryObj", &OrviUi::galleryObj);
 }
