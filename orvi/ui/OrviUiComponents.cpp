@@ -42,6 +42,9 @@
 #include "orvi/ui/story/OrviUiStroySettlementValue.h"
 #include "platform/template/ComponentRegistry.h"
 
+#include "orvi/ui/activity/OrviUiActivity.h"
+#include "orvi/ui/activity/OrviUiActivityComponents.h"
+#include "orvi/ui/activity/OrviUiSign.h"
 #include "orvi/ui/draw/OrviUiDrawComponents.h"
 #include "orvi/ui/draw/OrviUiLuckDraw.h"
 #include "orvi/ui/invitation/OrviUiInvitation.h"
@@ -54,6 +57,7 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
     RegisterOrviUiDrawComponents(registry);
     RegisterOrviUiRankComponents(registry);
     RegisterOrviUiInvitationComponents(registry);
+    RegisterOrviUiActivityComponents(registry);
     if (!registry.Find("OrviUiTipPage"))
         registry.Register<OrviUiTipPage>("OrviUiTipPage")
             .Field("okBtn", &OrviUiTipPage::okBtn)
@@ -193,6 +197,10 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("topMenu", &OrviUiIndex::topMenu)
             .Field("leftMenu", &OrviUiIndex::leftMenu)
             .Field("bgImg", &OrviUiIndex::bgImg)
+            .Field("sign", &OrviUiIndex::sign)
+            .Field("activity", &OrviUiIndex::activity)
+            .Field("signObj", &OrviUiIndex::signObj)
+            .Field("activityObj", &OrviUiIndex::activityObj)
             .Field("rank", &OrviUiIndex::rank)
             .Field("invitation", &OrviUiIndex::invitation)
             .Field("rankObj", &OrviUiIndex::rankObj)
