@@ -252,9 +252,11 @@ def main():
             comp.setdefault("fields", {})["bgMusic"] = "orvi_index_music"
     ui = next(c for c in scene["root"]["children"] if c["name"] == "ui")
     kids = [c for c in ui.get("children", []) if c["name"] != "index"]
-    # In the game the home screen builds its ranking and invitation pop-ups.
+    # In the game the home screen builds its sign-in, activity, ranking and
+    # invitation pop-ups.
     node = copy.deepcopy(node)
-    node["components"][0]["fields"] = {"rankObj": "orvi_ui_rank", "invitationObj": "orvi_ui_invitation"}
+    node["components"][0]["fields"] = {"signObj": "orvi_ui_sign", "activityObj": "orvi_ui_activity",
+                                       "rankObj": "orvi_ui_rank", "invitationObj": "orvi_ui_invitation"}
     # First child: the home page is drawn under every other page.
     ui["children"] = [node] + kids
     with open(SCENE, "w", encoding="utf-8") as f:

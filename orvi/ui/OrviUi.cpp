@@ -11,6 +11,8 @@
 #include "orvi/ui/OrviUiPopPrize.h"
 #include "orvi/ui/OrviUiTip.h"
 #include "orvi/ui/bag/OrviUiBag.h"
+#include "orvi/ui/activity/OrviUiActivity.h"
+#include "orvi/ui/activity/OrviUiSign.h"
 #include "orvi/ui/chapter/OrviUiChapter.h"
 #include "orvi/ui/chapter/OrviUiChapterAnimation.h"
 #include "orvi/ui/chapter/OrviUiChapterSelect.h"
@@ -153,7 +155,12 @@ bool OrviUi::GuideIsGuideNow() {
 
 void OrviUi::GuideCheckGuide() { Report("OrviUiGuide.CheckGuide"); }
 
-void OrviUi::ActivityOpen() { Report("OrviUiActivity.Open"); }
+void OrviUi::ActivityOpen() {
+    if (index && index->activity)
+        index->activity->Open();
+    else
+        Report("OrviUiActivity.Open");
+}
 
 // Still reported: the watchers follow the page changes by it.
 void OrviUi::EffectClear() {
@@ -309,11 +316,26 @@ void OrviUi::MoonCardGetEquipComplete() { Report("OrviUiMoonCard.GetEquipComplet
 
 void OrviUi::MoonCardGetEquipFail(int code) { Tell("OrviUiMoonCard.GetEquipFail", code); }
 
-void OrviUi::SignUpdateUi() { Report("OrviUiSign.UpdateUi"); }
+void OrviUi::SignUpdateUi() {
+    if (index && index->sign)
+        index->sign->UpdateUi();
+    else
+        Report("OrviUiSign.UpdateUi");
+}
 
-void OrviUi::ActivityUpdateList() { Report("OrviUiActivity.UpdateList"); }
+void OrviUi::ActivityUpdateList() {
+    if (index && index->activity)
+        index->activity->UpdateList();
+    else
+        Report("OrviUiActivity.UpdateList");
+}
 
-void OrviUi::ActivityUpdateUi() { Report("OrviUiActivity.UpdateUi"); }
+void OrviUi::ActivityUpdateUi() {
+    if (index && index->activity)
+        index->activity->UpdateUi();
+    else
+        Report("OrviUiActivity.UpdateUi");
+}
 
 void OrviUi::DailyStartDailyComplete(int type, int second, int value, int fast) {
     Tell("OrviUiDaily.StartDailyComplete", type, second, value, fast);

@@ -42,6 +42,9 @@
 #include "orvi/ui/story/OrviUiStroySettlementValue.h"
 #include "platform/template/ComponentRegistry.h"
 
+#include "orvi/ui/activity/OrviUiActivity.h"
+#include "orvi/ui/activity/OrviUiActivityComponents.h"
+#include "orvi/ui/activity/OrviUiSign.h"
 #include "orvi/ui/draw/OrviUiDrawComponents.h"
 #include "orvi/ui/draw/OrviUiLuckDraw.h"
 #include "orvi/ui/gallery/OrviUiGallery.h"
@@ -66,6 +69,7 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
     RegisterOrviUiRankComponents(registry);
     RegisterOrviUiInvitationComponents(registry);
     RegisterOrviUiWardrobeComponents(registry);
+    RegisterOrviUiActivityComponents(registry);
     if (!registry.Find("OrviUiTipPage"))
         registry.Register<OrviUiTipPage>("OrviUiTipPage")
             .Field("okBtn", &OrviUiTipPage::okBtn)
@@ -205,6 +209,10 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("topMenu", &OrviUiIndex::topMenu)
             .Field("leftMenu", &OrviUiIndex::leftMenu)
             .Field("bgImg", &OrviUiIndex::bgImg)
+            .Field("sign", &OrviUiIndex::sign)
+            .Field("activity", &OrviUiIndex::activity)
+            .Field("signObj", &OrviUiIndex::signObj)
+            .Field("activityObj", &OrviUiIndex::activityObj)
             .Field("rank", &OrviUiIndex::rank)
             .Field("invitation", &OrviUiIndex::invitation)
             .Field("rankObj", &OrviUiIndex::rankObj)

@@ -14,6 +14,8 @@
 #include "orvi/ui/OrviUiIndexTopMenu.h"
 #include "orvi/ui/OrviUiLinks.h"
 #include "orvi/ui/OrviUiMyInfo.h"
+#include "orvi/ui/activity/OrviUiActivity.h"
+#include "orvi/ui/activity/OrviUiSign.h"
 #include "orvi/ui/invitation/OrviUiInvitation.h"
 #include "orvi/ui/rank/OrviUiRank.h"
 #include "platform/core/Log.h"
@@ -76,6 +78,12 @@ void OrviUiIndex::Init() {
     if (bottomRightMenu) bottomRightMenu->Init();
     if (topMenu) topMenu->Init();
     if (leftMenu) leftMenu->Init();
+    if (!sign)
+        if (plat::Object* made = BuildPopUp(signObj)) sign = plat::RefOf(made->GetComponent<OrviUiSign>());
+    if (!activity)
+        if (plat::Object* made = BuildPopUp(activityObj)) activity = plat::RefOf(made->GetComponent<OrviUiActivity>());
+    if (sign) sign->Init();
+    if (activity) activity->Init();
     if (!rank)
         if (plat::Object* made = BuildPopUp(rankObj)) rank = plat::RefOf(made->GetComponent<OrviUiRank>());
     if (!invitation)
@@ -173,7 +181,15 @@ void OrviUiIndex::Clear() {
                              "OrviUiExchange.Close", "OrviUiRank.Close", "OrviUiGameSet.Close", "OrviUiGift.Close",
                              "OrviUiInvitation.Close", "OrviUiMoonCard.Close", "OrviUiRoleInfo.Close"}) {
         std::string_view name(call);
-        if (rank && name == "OrviUiRank.Close")
+        if (sign && name == "OrviUiSign.Clear")
+            sign->Clear();
+        else if (sign && name == "OrviUiSign.Close")
+            sign->Close();
+        else if (activity && name == "OrviUiActivity.Clear")
+            activity->Clear();
+        else if (activity && name == "OrviUiActivity.Close")
+            activity->Close();
+        else if (rank && name == "OrviUiRank.Close")
             rank->Close();
         else if (invitation && name == "OrviUiInvitation.Close")
             invitation->Close();
@@ -191,6 +207,14 @@ plat::Object* OrviUiIndex::BuildPopUp(const plat::TemplatePtr& tpl) {
 }
 
 bool OrviUiIndex::OpenPopUp(std::string_view call) {
+    if (sign && call == "OrviUiSign.Open") {
+        sign->Open();
+        return true;
+    }
+    if (activity && call == "OrviUiActivity.Open") {
+        activity->Open();
+        return true;
+    }
     if (rank && call == "OrviUiRank.Open") {
         rank->Open();
         return true;
@@ -213,6 +237,8 @@ void OrviUiIndex::UpdateUi() {
     if (bottomMenu) bottomMenu->UpdateUi();
     if (topMenu) topMenu->UpdateUi();
     if (leftMenu) leftMenu->UpdateUi();
+    if (sign) sign->UpdateUi();
+    if (activity) activity->UpdateUi();
     if (rank) rank->UpdateUi();
     if (invitation) invitation->UpdateUi();
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 
 class MyRawImgVideoPlayer;
+class OrviUiActivity;
 class OrviUiGirlInfo;
 class OrviUiInvitation;
 class OrviUiRank;
@@ -17,15 +18,16 @@ class OrviUiIndexBottomRightMenu;
 class OrviUiIndexLeftMenu;
 class OrviUiIndexTopMenu;
 class OrviUiMyInfo;
+class OrviUiSign;
 
 // The Orvi home screen, page INDEX of the screen root: the looping
 // background video of the role's home scene with the background music, the
 // heroine badge, the currency bar and the four menus. It stays shown under
 // the other pages; Close only closes its pop-ups and pauses the video.
 //
-// The favour ranking and the invitation are built by Init from their
-// templates when not set. The other home pop-ups (sign-in, activities,
-// exchange, settings, gifts, moon card, role info, account binding) are
+// The sign-in, activities, favour ranking and invitation are built by Init
+// from their templates when not set. The other home pop-ups
+// (exchange, settings, gifts, moon card, role info, account binding) are
 // still to come:
 // their opening and closing are reported to OrviUi::Observer(); their Init
 // and refreshes join Init, UpdateUi and UpdateRoleInfo with them.
@@ -41,8 +43,12 @@ public:
     // The still picture under the video, seen until a video shows its first
     // frame and when none can be played.
     plat::Ref<plat::Image> bgImg;
+    plat::Ref<OrviUiSign> sign;
+    plat::Ref<OrviUiActivity> activity;
     plat::Ref<OrviUiRank> rank;
     plat::Ref<OrviUiInvitation> invitation;
+    plat::TemplatePtr signObj;
+    plat::TemplatePtr activityObj;
     plat::TemplatePtr rankObj;
     plat::TemplatePtr invitationObj;
 

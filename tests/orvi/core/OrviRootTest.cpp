@@ -10,6 +10,8 @@
 #include "orvi/core/OrviTimer.h"
 #include "orvi/data/OrviData.h"
 #include "orvi/ui/OrviUi.h"
+#include "orvi/ui/OrviUiIndex.h"
+#include "orvi/ui/activity/OrviUiActivity.h"
 #include "platform/ui/Text.h"
 #include "shell/SDKMgrSlot.h"
 #include "tests/orvi/core/OrviRootFixture.h"
@@ -19,7 +21,8 @@ namespace {
 using Calls = std::vector<std::string>;
 
 // The home bottom menu's refresh goes to the scene's real menu.
-const Calls kEnd = {"OrviUiGuide.StartGuide", "OrviUiGuide.IsGuideNow", "OrviUiActivity.Open"};
+// The activity pop-up the end opens is the scene's real one.
+const Calls kEnd = {"OrviUiGuide.StartGuide", "OrviUiGuide.IsGuideNow"};
 
 class OrviRoot : public orvitest::OrviRootFixture {};
 
@@ -63,6 +66,8 @@ TEST_F(OrviRoot, FifteenRepliesEndTheStartUpExactlyOnce) {
     EXPECT_FALSE(root.isInitData);
     EXPECT_FALSE(mask().mask);
     EXPECT_EQ(calls, kEnd);
+    ASSERT_TRUE(root.ui->index && root.ui->index->activity);
+    EXPECT_TRUE(root.ui->index->activity->IsOpen());
 
     // A reply of a start-up kind later on (a page asking again) counts nothing.
     root.InitDataFinish();

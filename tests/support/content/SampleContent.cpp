@@ -75,12 +75,16 @@ private:
     bool Video(element e, const std::string& where);
     bool Bundle(element e, const std::string& where);
     bool Table(element e, const std::string& where);
+    bool Image(element e, const std::string& where);
     bool MakeVideo(const std::string& where, const std::vector<std::string>& inputs, Item& item);
 
     const SampleContentOptions& options_;
     std::string error_;
     int partSize_ = 3;
     std::vector<Item> tables_, bundles_, videos_;
+    // Pictures fetched one by one from the config folder (activity banners):
+    // written beside the tables, not listed in the manifest.
+    std::vector<Item> images_;
     std::map<std::string, size_t, std::less<>> sizes_;
 };
 
@@ -470,9 +474,31 @@ bool Builder::Table(element e, const std::string& where) {
     return true;
 }
 
+bool Builder::Image(element e, const std::string& where) {
+    object o;
+    Item item;
+    std::string art;
+    std::vector<Rgba> colours;
+    int w = 0, h = 0, radius = 0;
+    if (!Object(e, where, {"name", "art", "size", "colors", "radius"}, o) || !Name(o, where, item.name) ||
+        !String(o, "art", where, art) || !Size(o, where, w, h, 1, 1024) || !Colours(o, where, colours) ||
+        !Int(o, "radius", where, radius, 0, 512))
+        return false;
+    for (const Item& other : images_)
+        if (other.name == item.name) return Fail(where + ".name", "a second image \"" + item.name + "\"");
+    for (const Item& table : tables_)
+        if (table.name == item.name) return Fail(where + ".name", "\"" + item.name + "\" is also a table");
+    std::string why;
+    std::vector<uint8_t> png = MakeArtPng(art, w, h, colours, radius, &why);
+    if (png.empty()) return Fail(where, why);
+    item.bytes.assign(png.begin(), png.end());
+    images_.push_back(std::move(item));
+    return true;
+}
+
 bool Builder::Read(element root) {
     object top;
-    if (!Object(root, "description", {"about", "partSize", "tables", "bundles", "videos"}, top)) return false;
+    if (!Object(root, "description", {"about", "partSize", "tables", "bundles", "videos", "images"}, top)) return false;
     if (!Int(top, "partSize", "description", partSize_, 1, 100)) return false;
     // Videos and bundles first: the tables quote their sizes.
     auto each = [&](std::string_view key, bool (Builder::*one)(element, const std::string&)) {
@@ -484,7 +510,8 @@ bool Builder::Read(element root) {
             if (!(this->*one)(e, std::string(key) + "[" + std::to_string(i++) + "]")) return false;
         return true;
     };
-    return each("videos", &Builder::Video) && each("bundles", &Builder::Bundle) && each("tables", &Builder::Table);
+    return each("videos", &Builder::Video) && each("bundles", &Builder::Bundle) && each("tables", &Builder::Table) &&
+           each("images", &Builder::Image);
 }
 
 bool Builder::Write(const std::string& outDir) {
@@ -508,6 +535,10 @@ bool Builder::Write(const std::string& outDir) {
         if (!put(b, plat::Files::Join(plat::Files::Join(outDir, kBundleFolder), b.name))) return false;
     for (const Item& v : videos_)
         if (!put(v, plat::Files::Join(plat::Files::Join(outDir, kVideoFolder), v.name + ".mp4"))) return false;
+    for (const Item& image : images_) {
+        const std::string path = plat::Files::Join(plat::Files::Join(outDir, kConfigFolder), image.name);
+        if (!plat::Files::WriteAtomic(path, image.bytes)) return Fail(path, "cannot be written");
+    }
     const nlohmann::json manifest = {{"partSize", partSize_}, {"resources", items}};
     const std::string path = plat::Files::Join(outDir, "manifest.json");
     if (!plat::Files::WriteAtomic(path, manifest.dump(2) + "\n")) return Fail(path, "cannot be written");

@@ -14,6 +14,7 @@
 
 #include "orvi/config/ConfigOrvi.h"
 #include "platform/content/Bundle.h"
+#include "platform/content/ImageDecoder.h"
 #include "platform/io/Files.h"
 #include "platform/template/Template.h"
 #include "tests/support/app/TempDir.h"
@@ -366,6 +367,21 @@ TEST_F(SampleContentTest, EveryItemIsWholeUsableAndTheSetIsSmall) {
             EXPECT_TRUE(plat::Template::Parse(*bundle->GetTemplate(name), name, &error)) << error;
         }
     }
+    // The pictures fetched one by one (activity banners) sit in the config
+    // folder without a manifest entry.
+    simdjson::dom::parser parser;
+    simdjson::dom::array images;
+    if (!parser.load(kDescription)["images"].get(images))
+        for (simdjson::dom::element image : images) {
+            std::string_view nameText;
+            ASSERT_FALSE(image["name"].get(nameText));
+            const std::string name(nameText);
+            const fs::path path = fs::path(Out()) / testbench::kConfigFolder / name;
+            listed.insert(fs::relative(path, Out()).string());
+            std::string error;
+            EXPECT_TRUE(plat::ImageDecoder::DecodeFile(path.string(), name, &error)) << name << ": " << error;
+            total += fs::file_size(path);
+        }
     EXPECT_LT(total, 5u * 1024 * 1024);
     std::set<std::string> files;
     for (const char* folder : {testbench::kConfigFolder, testbench::kBundleFolder, testbench::kVideoFolder})
