@@ -44,6 +44,7 @@
 
 #include "orvi/ui/draw/OrviUiDrawComponents.h"
 #include "orvi/ui/draw/OrviUiLuckDraw.h"
+#include "orvi/ui/gift/OrviUiGiftComponents.h"
 #include "orvi/ui/invitation/OrviUiInvitation.h"
 #include "orvi/ui/invitation/OrviUiInvitationComponents.h"
 #include "orvi/ui/rank/OrviUiRank.h"
@@ -54,6 +55,7 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
     RegisterOrviUiDrawComponents(registry);
     RegisterOrviUiRankComponents(registry);
     RegisterOrviUiInvitationComponents(registry);
+    RegisterOrviUiGiftComponents(registry);
     if (!registry.Find("OrviUiTipPage"))
         registry.Register<OrviUiTipPage>("OrviUiTipPage")
             .Field("okBtn", &OrviUiTipPage::okBtn)
@@ -196,7 +198,9 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("rank", &OrviUiIndex::rank)
             .Field("invitation", &OrviUiIndex::invitation)
             .Field("rankObj", &OrviUiIndex::rankObj)
-            .Field("invitationObj", &OrviUiIndex::invitationObj);
+            .Field("invitationObj", &OrviUiIndex::invitationObj)
+            .Field("giftObj", &OrviUiIndex::giftObj)
+            .Field("moonCardObj", &OrviUiIndex::moonCardObj);
     if (!registry.Find("OrviUiStroyLineLine"))
         registry.Register<OrviUiStroyLineLine>("OrviUiStroyLineLine")
             .Field("normalSprite", &OrviUiStroyLineLine::normalSprite)

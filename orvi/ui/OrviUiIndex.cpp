@@ -14,6 +14,8 @@
 #include "orvi/ui/OrviUiIndexTopMenu.h"
 #include "orvi/ui/OrviUiLinks.h"
 #include "orvi/ui/OrviUiMyInfo.h"
+#include "orvi/ui/gift/OrviUiGift.h"
+#include "orvi/ui/gift/OrviUiMoonCard.h"
 #include "orvi/ui/invitation/OrviUiInvitation.h"
 #include "orvi/ui/rank/OrviUiRank.h"
 #include "platform/core/Log.h"
@@ -81,8 +83,14 @@ void OrviUiIndex::Init() {
     if (!invitation)
         if (plat::Object* made = BuildPopUp(invitationObj))
             invitation = plat::RefOf(made->GetComponent<OrviUiInvitation>());
+    if (!gift)
+        if (plat::Object* made = BuildPopUp(giftObj)) gift = plat::RefOf(made->GetComponent<OrviUiGift>());
+    if (!moonCard)
+        if (plat::Object* made = BuildPopUp(moonCardObj)) moonCard = plat::RefOf(made->GetComponent<OrviUiMoonCard>());
     if (rank) rank->Init();
     if (invitation) invitation->Init();
+    if (gift) gift->Init();
+    if (moonCard) moonCard->Init();
     InitBgVideoAudio();
 }
 
@@ -177,6 +185,10 @@ void OrviUiIndex::Clear() {
             rank->Close();
         else if (invitation && name == "OrviUiInvitation.Close")
             invitation->Close();
+        else if (gift && name == "OrviUiGift.Close")
+            gift->Close();
+        else if (moonCard && name == "OrviUiMoonCard.Close")
+            moonCard->Close();
         else
             PopUp(call);
     }
@@ -199,6 +211,14 @@ bool OrviUiIndex::OpenPopUp(std::string_view call) {
         invitation->Open();
         return true;
     }
+    if (gift && call == "OrviUiGift.Open") {
+        gift->Open();
+        return true;
+    }
+    if (moonCard && call == "OrviUiMoonCard.Open") {
+        moonCard->Open();
+        return true;
+    }
     return false;
 }
 
@@ -215,6 +235,8 @@ void OrviUiIndex::UpdateUi() {
     if (leftMenu) leftMenu->UpdateUi();
     if (rank) rank->UpdateUi();
     if (invitation) invitation->UpdateUi();
+    if (gift) gift->UpdateUi();
+    if (moonCard) moonCard->UpdateUi();
 }
 
 void OrviUiIndex::Open() {

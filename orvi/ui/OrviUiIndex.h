@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 
 class MyRawImgVideoPlayer;
+class OrviUiGift;
 class OrviUiGirlInfo;
 class OrviUiInvitation;
 class OrviUiRank;
@@ -16,6 +17,7 @@ class OrviUiIndexBottomMenu;
 class OrviUiIndexBottomRightMenu;
 class OrviUiIndexLeftMenu;
 class OrviUiIndexTopMenu;
+class OrviUiMoonCard;
 class OrviUiMyInfo;
 
 // The Orvi home screen, page INDEX of the screen root: the looping
@@ -23,9 +25,9 @@ class OrviUiMyInfo;
 // heroine badge, the currency bar and the four menus. It stays shown under
 // the other pages; Close only closes its pop-ups and pauses the video.
 //
-// The favour ranking and the invitation are built by Init from their
-// templates when not set. The other home pop-ups (sign-in, activities,
-// exchange, settings, gifts, moon card, role info, account binding) are
+// The favour ranking, the invitation, the gift shelf and the moon card are
+// built by Init from their templates when not set. The other home pop-ups
+// (sign-in, activities, exchange, settings, role info, account binding) are
 // still to come:
 // their opening and closing are reported to OrviUi::Observer(); their Init
 // and refreshes join Init, UpdateUi and UpdateRoleInfo with them.
@@ -45,6 +47,11 @@ public:
     plat::Ref<OrviUiInvitation> invitation;
     plat::TemplatePtr rankObj;
     plat::TemplatePtr invitationObj;
+    // The gift shelf and the moon card, built by Init when not set.
+    plat::Ref<OrviUiGift> gift;
+    plat::Ref<OrviUiMoonCard> moonCard;
+    plat::TemplatePtr giftObj;
+    plat::TemplatePtr moonCardObj;
 
     void Init();
     // Chooses and starts the background video, then the music.
