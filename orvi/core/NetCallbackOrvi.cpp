@@ -88,8 +88,10 @@ ORVI_REPLY(SC_LastCharacterFavorRankList, CommandDef::ORVI_GET_LAST_RANK_LIST)
 ORVI_REPLY(SC_CharacterFavor, CommandDef::ORVI_RANK_FAVOR)
 ORVI_REPLY(SC_ModifyName, CommandDef::ORVI_RENAME)
 ORVI_REPLY(SC_Invitation, CommandDef::ORVI_INVITATION)
+// A credited real-money purchase: the gift pages and the moon card answer it.
+ORVI_REPLY(SC_NotifyPaymentDone, CommandDef::ORVI_PAYMENT_DONE)
 
-// Heartbeat answers, server notices, payment and order notices, the
+// Heartbeat answers, server notices, order notices, the
 // guide-step acknowledgement, the fast-scheme and power messages.
 ORVI_DROPPED(SESSION_HB)
 ORVI_DROPPED(SC_SESSION_HB)
@@ -98,7 +100,6 @@ ORVI_DROPPED(SC_CheckProtocol)
 ORVI_DROPPED(SC_WebSocketError)
 ORVI_DROPPED(SC_PlayerAffairList)
 ORVI_DROPPED(SC_PlayerAffairAdd)
-ORVI_DROPPED(SC_NotifyPaymentDone)
 ORVI_DROPPED(SC_PlayerEventList)
 ORVI_DROPPED(SC_PaymentOrderId)
 ORVI_DROPPED(SC_BillBoard)

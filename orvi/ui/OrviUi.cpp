@@ -18,6 +18,8 @@
 #include "orvi/ui/chapter/OrviUiChapterSelect.h"
 #include "orvi/ui/draw/OrviUiLuckDraw.h"
 #include "orvi/ui/gallery/OrviUiGallery.h"
+#include "orvi/ui/gift/OrviUiGift.h"
+#include "orvi/ui/gift/OrviUiMoonCard.h"
 #include "orvi/ui/invitation/OrviUiInvitation.h"
 #include "orvi/ui/mail/OrviUiMail.h"
 #include "orvi/ui/mail/OrviUiMailReadPage.h"
@@ -288,33 +290,68 @@ void OrviUi::ShopUpdateUi() {
         Report("OrviUiShop.UpdateUi");
 }
 
-void OrviUi::GiftUpdateUi() { Report("OrviUiGift.UpdateUi"); }
+void OrviUi::GiftUpdateUi() {
+    if (index && index->gift)
+        index->gift->UpdateUi();
+    else
+        Report("OrviUiGift.UpdateUi");
+}
 
 void OrviUi::GiftBagBuyGiftBagComplete(int shopID, const std::string& title) {
-    Tell("OrviUiGiftBag.BuyGiftBagComplete", shopID, title);
+    if (index && index->gift)
+        index->gift->GiftBagBuyGiftBagComplete(shopID, title);
+    else
+        Tell("OrviUiGiftBag.BuyGiftBagComplete", shopID, title);
 }
 
 void OrviUi::GiftVideoBagBuyGiftBagComplete(int shopID, const std::string& title) {
-    Tell("OrviUiGiftVideoBag.BuyGiftBagComplete", shopID, title);
+    if (index && index->gift)
+        index->gift->GiftVideoBagBuyGiftBagComplete(shopID, title);
+    else
+        Tell("OrviUiGiftVideoBag.BuyGiftBagComplete", shopID, title);
 }
 
 void OrviUi::GiftCardBagBuyGiftBagComplete(int shopID, const std::string& title) {
-    Tell("OrviUiGiftCardBag.BuyGiftBagComplete", shopID, title);
+    if (index && index->gift)
+        index->gift->GiftCardBagBuyGiftBagComplete(shopID, title);
+    else
+        Tell("OrviUiGiftCardBag.BuyGiftBagComplete", shopID, title);
 }
 
 void OrviUi::GiftDailyBagBuyGiftBagComplete(int shopID, const std::string& title) {
-    Tell("OrviUiGiftDailyBag.BuyGiftBagComplete", shopID, title);
+    if (index && index->gift)
+        index->gift->GiftDailyBagBuyGiftBagComplete(shopID, title);
+    else
+        Tell("OrviUiGiftDailyBag.BuyGiftBagComplete", shopID, title);
 }
 
-void OrviUi::MoonCardUpdateUi() { Report("OrviUiMoonCard.UpdateUi"); }
+void OrviUi::MoonCardUpdateUi() {
+    if (index && index->moonCard)
+        index->moonCard->UpdateUi();
+    else
+        Report("OrviUiMoonCard.UpdateUi");
+}
 
 void OrviUi::MoonCardBuyComplete(int shopID, const std::string& title) {
-    Tell("OrviUiMoonCard.BuyComplete", shopID, title);
+    if (index && index->moonCard)
+        index->moonCard->BuyComplete(shopID, title);
+    else
+        Tell("OrviUiMoonCard.BuyComplete", shopID, title);
 }
 
-void OrviUi::MoonCardGetEquipComplete() { Report("OrviUiMoonCard.GetEquipComplete"); }
+void OrviUi::MoonCardGetEquipComplete() {
+    if (index && index->moonCard)
+        index->moonCard->GetEquipComplete();
+    else
+        Report("OrviUiMoonCard.GetEquipComplete");
+}
 
-void OrviUi::MoonCardGetEquipFail(int code) { Tell("OrviUiMoonCard.GetEquipFail", code); }
+void OrviUi::MoonCardGetEquipFail(int code) {
+    if (index && index->moonCard)
+        index->moonCard->GetEquipFail(code);
+    else
+        Tell("OrviUiMoonCard.GetEquipFail", code);
+}
 
 void OrviUi::SignUpdateUi() {
     if (index && index->sign)

@@ -49,6 +49,7 @@
 #include "orvi/ui/draw/OrviUiLuckDraw.h"
 #include "orvi/ui/gallery/OrviUiGallery.h"
 #include "orvi/ui/gallery/OrviUiGalleryComponents.h"
+#include "orvi/ui/gift/OrviUiGiftComponents.h"
 #include "orvi/ui/invitation/OrviUiInvitation.h"
 #include "orvi/ui/invitation/OrviUiInvitationComponents.h"
 #include "orvi/ui/rank/OrviUiRank.h"
@@ -70,6 +71,7 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
     RegisterOrviUiInvitationComponents(registry);
     RegisterOrviUiWardrobeComponents(registry);
     RegisterOrviUiActivityComponents(registry);
+    RegisterOrviUiGiftComponents(registry);
     if (!registry.Find("OrviUiTipPage"))
         registry.Register<OrviUiTipPage>("OrviUiTipPage")
             .Field("okBtn", &OrviUiTipPage::okBtn)
@@ -216,7 +218,9 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("rank", &OrviUiIndex::rank)
             .Field("invitation", &OrviUiIndex::invitation)
             .Field("rankObj", &OrviUiIndex::rankObj)
-            .Field("invitationObj", &OrviUiIndex::invitationObj);
+            .Field("invitationObj", &OrviUiIndex::invitationObj)
+            .Field("giftObj", &OrviUiIndex::giftObj)
+            .Field("moonCardObj", &OrviUiIndex::moonCardObj);
     if (!registry.Find("OrviUiStroyLineLine"))
         registry.Register<OrviUiStroyLineLine>("OrviUiStroyLineLine")
             .Field("normalSprite", &OrviUiStroyLineLine::normalSprite)

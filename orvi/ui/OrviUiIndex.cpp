@@ -16,6 +16,8 @@
 #include "orvi/ui/OrviUiMyInfo.h"
 #include "orvi/ui/activity/OrviUiActivity.h"
 #include "orvi/ui/activity/OrviUiSign.h"
+#include "orvi/ui/gift/OrviUiGift.h"
+#include "orvi/ui/gift/OrviUiMoonCard.h"
 #include "orvi/ui/invitation/OrviUiInvitation.h"
 #include "orvi/ui/rank/OrviUiRank.h"
 #include "platform/core/Log.h"
@@ -89,8 +91,14 @@ void OrviUiIndex::Init() {
     if (!invitation)
         if (plat::Object* made = BuildPopUp(invitationObj))
             invitation = plat::RefOf(made->GetComponent<OrviUiInvitation>());
+    if (!gift)
+        if (plat::Object* made = BuildPopUp(giftObj)) gift = plat::RefOf(made->GetComponent<OrviUiGift>());
+    if (!moonCard)
+        if (plat::Object* made = BuildPopUp(moonCardObj)) moonCard = plat::RefOf(made->GetComponent<OrviUiMoonCard>());
     if (rank) rank->Init();
     if (invitation) invitation->Init();
+    if (gift) gift->Init();
+    if (moonCard) moonCard->Init();
     InitBgVideoAudio();
 }
 
@@ -193,6 +201,10 @@ void OrviUiIndex::Clear() {
             rank->Close();
         else if (invitation && name == "OrviUiInvitation.Close")
             invitation->Close();
+        else if (gift && name == "OrviUiGift.Close")
+            gift->Close();
+        else if (moonCard && name == "OrviUiMoonCard.Close")
+            moonCard->Close();
         else
             PopUp(call);
     }
@@ -223,6 +235,14 @@ bool OrviUiIndex::OpenPopUp(std::string_view call) {
         invitation->Open();
         return true;
     }
+    if (gift && call == "OrviUiGift.Open") {
+        gift->Open();
+        return true;
+    }
+    if (moonCard && call == "OrviUiMoonCard.Open") {
+        moonCard->Open();
+        return true;
+    }
     return false;
 }
 
@@ -241,6 +261,8 @@ void OrviUiIndex::UpdateUi() {
     if (activity) activity->UpdateUi();
     if (rank) rank->UpdateUi();
     if (invitation) invitation->UpdateUi();
+    if (gift) gift->UpdateUi();
+    if (moonCard) moonCard->UpdateUi();
 }
 
 void OrviUiIndex::Open() {

@@ -10,6 +10,7 @@
 
 class MyRawImgVideoPlayer;
 class OrviUiActivity;
+class OrviUiGift;
 class OrviUiGirlInfo;
 class OrviUiInvitation;
 class OrviUiRank;
@@ -17,6 +18,7 @@ class OrviUiIndexBottomMenu;
 class OrviUiIndexBottomRightMenu;
 class OrviUiIndexLeftMenu;
 class OrviUiIndexTopMenu;
+class OrviUiMoonCard;
 class OrviUiMyInfo;
 class OrviUiSign;
 
@@ -28,6 +30,9 @@ class OrviUiSign;
 // The sign-in, activities, favour ranking and invitation are built by Init
 // from their templates when not set. The other home pop-ups
 // (exchange, settings, gifts, moon card, role info, account binding) are
+// The favour ranking, the invitation, the gift shelf and the moon card are
+// built by Init from their templates when not set. The other home pop-ups
+// (sign-in, activities, exchange, settings, role info, account binding) are
 // still to come:
 // their opening and closing are reported to OrviUi::Observer(); their Init
 // and refreshes join Init, UpdateUi and UpdateRoleInfo with them.
@@ -51,6 +56,11 @@ public:
     plat::TemplatePtr activityObj;
     plat::TemplatePtr rankObj;
     plat::TemplatePtr invitationObj;
+    // The gift shelf and the moon card, built by Init when not set.
+    plat::Ref<OrviUiGift> gift;
+    plat::Ref<OrviUiMoonCard> moonCard;
+    plat::TemplatePtr giftObj;
+    plat::TemplatePtr moonCardObj;
 
     void Init();
     // Chooses and starts the background video, then the music.

@@ -24,7 +24,6 @@ const std::set<std::string> DROPPED = {
     "SC_WebSocketError",
     "SC_PlayerAffairList",
     "SC_PlayerAffairAdd",
-    "SC_NotifyPaymentDone",
     "SC_PlayerEventList",
     "SC_PaymentOrderId",
     "SC_BillBoard",
