@@ -13,12 +13,16 @@
 #include "orvi/ui/chapter/OrviUiChapter.h"
 #include "orvi/ui/chapter/OrviUiChapterAnimation.h"
 #include "orvi/ui/chapter/OrviUiChapterSelect.h"
+#include "orvi/ui/daily/OrviUiDaily.h"
 #include "orvi/ui/draw/OrviUiLuckDraw.h"
 #include "orvi/ui/invitation/OrviUiInvitation.h"
 #include "orvi/ui/message/OrviUiMessage.h"
 #include "orvi/ui/message/OrviUiMessageChatPage.h"
 #include "orvi/ui/message/OrviUiMessageGirlList.h"
 #include "orvi/ui/message/OrviUiMessagePhonePage.h"
+#include "orvi/ui/player/OrviUiBindInfo.h"
+#include "orvi/ui/player/OrviUiRename.h"
+#include "orvi/ui/player/OrviUiRoleInfo.h"
 #include "orvi/ui/rank/OrviUiRank.h"
 #include "orvi/ui/shop/OrviUiEquipNumInfo.h"
 #include "orvi/ui/shop/OrviUiEquipUse.h"
@@ -89,6 +93,7 @@ void OrviUi::UpdateRoleInfo() {
     if (index) index->UpdateRoleInfo();
     if (stroyLine) stroyLine->UpdateRoleInfo();
     if (shop) shop->UpdateRoleInfo();
+    if (daily) daily->UpdateRoleInfo();
     if (chapter) chapter->UpdateRoleInfo();
     if (luckDraw) luckDraw->UpdateRoleInfo();
     if (message) message->UpdateRoleInfo();
@@ -274,20 +279,53 @@ void OrviUi::ActivityUpdateList() { Report("OrviUiActivity.UpdateList"); }
 void OrviUi::ActivityUpdateUi() { Report("OrviUiActivity.UpdateUi"); }
 
 void OrviUi::DailyStartDailyComplete(int type, int second, int value, int fast) {
-    Tell("OrviUiDaily.StartDailyComplete", type, second, value, fast);
+    if (daily)
+        daily->StartDailyComplete(type, second, value, fast);
+    else
+        Tell("OrviUiDaily.StartDailyComplete", type, second, value, fast);
 }
 
-void OrviUi::DailyStartDailyFail(int code) { Tell("OrviUiDaily.StartDailyFail", code); }
+void OrviUi::DailyStartDailyFail(int code) {
+    if (daily)
+        daily->StartDailyFail(code);
+    else
+        Tell("OrviUiDaily.StartDailyFail", code);
+}
 
-void OrviUi::DailyEndDailyComplete(int type, int value) { Tell("OrviUiDaily.EndDailyComplete", type, value); }
+void OrviUi::DailyEndDailyComplete(int type, int value) {
+    if (daily)
+        daily->EndDailyComplete(type, value);
+    else
+        Tell("OrviUiDaily.EndDailyComplete", type, value);
+}
 
-void OrviUi::DailyEndDailyFail(int code) { Tell("OrviUiDaily.EndDailyFail", code); }
+void OrviUi::DailyEndDailyFail(int code) {
+    if (daily)
+        daily->EndDailyFail(code);
+    else
+        Tell("OrviUiDaily.EndDailyFail", code);
+}
 
-void OrviUi::RenameRenameComplete() { Report("OrviUiRename.RenameComplete"); }
+void OrviUi::RenameRenameComplete() {
+    if (rename)
+        rename->RenameComplete();
+    else
+        Report("OrviUiRename.RenameComplete");
+}
 
-void OrviUi::RenameRenameFail(int code) { Tell("OrviUiRename.RenameFail", code); }
+void OrviUi::RenameRenameFail(int code) {
+    if (rename)
+        rename->RenameFail(code);
+    else
+        Tell("OrviUiRename.RenameFail", code);
+}
 
-void OrviUi::BindInfoBindOK() { Report("OrviUiBindInfo.BindOK"); }
+void OrviUi::BindInfoBindOK() {
+    if (index && index->bindAcc)
+        index->bindAcc->BindOK();
+    else
+        Report("OrviUiBindInfo.BindOK");
+}
 
 void OrviUi::StroyLineUpdateUi() {
     if (stroyLine)
@@ -608,6 +646,10 @@ void OrviUi::InitScreens() {
     effect->Init();
     if (!luckDraw)
         if (plat::Object* page = BuildPage(luckDrawObj)) luckDraw = plat::RefOf(page->GetComponent<OrviUiLuckDraw>());
+    if (!daily)
+        if (plat::Object* page = BuildPage(dailyObj)) daily = plat::RefOf(page->GetComponent<OrviUiDaily>());
+    if (!rename)
+        if (plat::Object* page = BuildPage(renameObj)) rename = plat::RefOf(page->GetComponent<OrviUiRename>());
     if (index) index->Init();
     if (stroyLine) stroyLine->Init();
     if (stroySettlement) stroySettlement->Init();
@@ -617,10 +659,12 @@ void OrviUi::InitScreens() {
     if (errorTip) errorTip->Init();
     if (tip) tip->Init();
     if (shop) shop->Init();
+    if (daily) daily->Init();
     if (equipNumInfo) equipNumInfo->Init();
     if (stroy) stroy->Init();
     if (chapter) chapter->Init();
     if (luckDraw) luckDraw->Init();
+    if (rename) rename->Init();
     uiPage = UI_PAGE::INDEX;
 }
 
@@ -633,11 +677,13 @@ void OrviUi::RunScreens(float time) {
     if (errorTip) errorTip->Run(time);
     if (tip) tip->Run(time);
     if (shop) shop->Run(time);
+    if (daily) daily->Run(time);
     if (equipNumInfo) equipNumInfo->Run(time);
     if (stroy) stroy->Run(time);
     if (chapter) chapter->Run(time);
     if (luckDraw) luckDraw->Run(time);
     if (effect) effect->Run(time);
+    if (rename) rename->Run(time);
 }
 
 void OrviUi::UpdateUi() {
@@ -649,10 +695,12 @@ void OrviUi::UpdateUi() {
     if (errorTip) errorTip->UpdateUi();
     if (tip) tip->UpdateUi();
     if (shop) shop->UpdateUi();
+    if (daily) daily->UpdateUi();
     if (equipNumInfo) equipNumInfo->UpdateUi();
     if (stroy) stroy->UpdateUi();
     if (chapter) chapter->UpdateUi();
     if (luckDraw) luckDraw->UpdateUi();
+    if (rename) rename->UpdateUi();
 }
 
 void OrviUi::OpenUi(UI_PAGE page) {
@@ -671,6 +719,10 @@ void OrviUi::OpenUi(UI_PAGE page) {
         chapter->Open();
     else if (page == UI_PAGE::LUCKDRAW && luckDraw)
         luckDraw->Open();
+    else if (page == UI_PAGE::DAILY && daily)
+        daily->Open(OrviDataDailyDef::DailyType::NULL_);
+    else if (page == UI_PAGE::RENAME && rename)
+        rename->Open();
     else if ((page == UI_PAGE::MESSAGE || page == UI_PAGE::MESSAGE_WEIXIN) && message)
         message->OpenWeiXin();
     else if (page == UI_PAGE::MESSAGE_PHONE && message)
@@ -693,6 +745,10 @@ void OrviUi::CloseUi(UI_PAGE page) {
         chapter->Close();
     else if (page == UI_PAGE::LUCKDRAW && luckDraw)
         luckDraw->Close();
+    else if (page == UI_PAGE::DAILY && daily)
+        daily->Close();
+    else if (page == UI_PAGE::RENAME && rename)
+        rename->Close();
     else if ((page == UI_PAGE::MESSAGE || page == UI_PAGE::MESSAGE_WEIXIN || page == UI_PAGE::MESSAGE_PHONE) && message)
         message->Close();
     else if (const PageScreen* screen = ScreenOf(page))
@@ -720,6 +776,8 @@ void OrviUi::CloseAll() {
             luckDraw->Close();
         else if (message && std::string_view(call) == "OrviUiMessage.Close")
             message->Close();
+        else if (daily && std::string_view(call) == "OrviUiDaily.Close")
+            daily->Close();
         else
             Report(call);
     if (loadingRes)
@@ -735,7 +793,10 @@ void OrviUi::CloseAll() {
         Report("OrviUiEquipNumInfo.Clear");
     EffectClear();
     Report("OrviUiGuide.Clear");
-    Report("OrviUiRename.Close");
+    if (rename)
+        rename->Close();
+    else
+        Report("OrviUiRename.Close");
 }
 
 bool OrviUi::IsPageShop() const {
@@ -770,4 +831,9 @@ plat::Object* OrviUi::BuildPage(const plat::TemplatePtr& tpl) {
     return page;
 }
 
-void OrviUi::IndexRoleInfoOpen() { Report("OrviUiRoleInfo.Open"); }
+void OrviUi::IndexRoleInfoOpen() {
+    if (index && index->roleInfo)
+        index->roleInfo->Open();
+    else
+        Report("OrviUiRoleInfo.Open");
+}

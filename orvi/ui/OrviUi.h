@@ -13,6 +13,7 @@
 #include "platform/template/Template.h"
 
 class OrviUiChapter;
+class OrviUiDaily;
 class OrviUiEffect;
 class OrviUiEquipNumInfo;
 class OrviUiEquipUse;
@@ -24,6 +25,7 @@ class OrviUiLuckDraw;
 class OrviUiIndex;
 class OrviUiMessage;
 class OrviUiPopPrize;
+class OrviUiRename;
 class OrviUiStroyLine;
 class OrviUiStroySettlement;
 class OrviUiStroy;
@@ -41,8 +43,8 @@ public:
     void UpdateRoleInfo();
 
     // Pages.
-    // Screens still to come: gallery, bag, daily, company, wardrobe, mail,
-    // guide and rename; their calls below are only reported.
+    // Screens still to come: gallery, bag, company, wardrobe, mail and
+    // guide; their calls below are only reported.
     enum class UI_PAGE : int32_t {
         NULL_ = 0,
         INDEX = 1,
@@ -87,6 +89,12 @@ public:
     // The luck draw page, built by Init from its template when not set.
     plat::Ref<OrviUiLuckDraw> luckDraw;
     plat::TemplatePtr luckDrawObj;
+    // The daily routine page and the rename popup, built by Init from their
+    // templates when not set.
+    plat::Ref<OrviUiDaily> daily;
+    plat::TemplatePtr dailyObj;
+    plat::Ref<OrviUiRename> rename;
+    plat::TemplatePtr renameObj;
     UI_PAGE uiPage = UI_PAGE::NULL_;
 
     // The screens' Init in order, then the home page is the current one.

@@ -42,10 +42,17 @@
 #include "orvi/ui/story/OrviUiStroySettlementValue.h"
 #include "platform/template/ComponentRegistry.h"
 
+#include "orvi/ui/daily/OrviUiDaily.h"
+#include "orvi/ui/daily/OrviUiDailyComponents.h"
 #include "orvi/ui/draw/OrviUiDrawComponents.h"
 #include "orvi/ui/draw/OrviUiLuckDraw.h"
 #include "orvi/ui/invitation/OrviUiInvitation.h"
 #include "orvi/ui/invitation/OrviUiInvitationComponents.h"
+#include "orvi/ui/player/OrviUiBindInfo.h"
+#include "orvi/ui/player/OrviUiGameSet.h"
+#include "orvi/ui/player/OrviUiPlayerComponents.h"
+#include "orvi/ui/player/OrviUiRename.h"
+#include "orvi/ui/player/OrviUiRoleInfo.h"
 #include "orvi/ui/rank/OrviUiRank.h"
 #include "orvi/ui/rank/OrviUiRankComponents.h"
 
@@ -54,6 +61,8 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
     RegisterOrviUiDrawComponents(registry);
     RegisterOrviUiRankComponents(registry);
     RegisterOrviUiInvitationComponents(registry);
+    RegisterOrviUiDailyComponents(registry);
+    RegisterOrviUiPlayerComponents(registry);
     if (!registry.Find("OrviUiTipPage"))
         registry.Register<OrviUiTipPage>("OrviUiTipPage")
             .Field("okBtn", &OrviUiTipPage::okBtn)
@@ -196,7 +205,13 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("rank", &OrviUiIndex::rank)
             .Field("invitation", &OrviUiIndex::invitation)
             .Field("rankObj", &OrviUiIndex::rankObj)
-            .Field("invitationObj", &OrviUiIndex::invitationObj);
+            .Field("invitationObj", &OrviUiIndex::invitationObj)
+            .Field("gameSet", &OrviUiIndex::gameSet)
+            .Field("roleInfo", &OrviUiIndex::roleInfo)
+            .Field("bindAcc", &OrviUiIndex::bindAcc)
+            .Field("gameSetObj", &OrviUiIndex::gameSetObj)
+            .Field("roleInfoObj", &OrviUiIndex::roleInfoObj)
+            .Field("bindAccObj", &OrviUiIndex::bindAccObj);
     if (!registry.Find("OrviUiStroyLineLine"))
         registry.Register<OrviUiStroyLineLine>("OrviUiStroyLineLine")
             .Field("normalSprite", &OrviUiStroyLineLine::normalSprite)
@@ -285,5 +300,9 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("stroy", &OrviUi::stroy)
             .Field("chapter", &OrviUi::chapter)
             .Field("luckDraw", &OrviUi::luckDraw)
-            .Field("luckDrawObj", &OrviUi::luckDrawObj);
+            .Field("luckDrawObj", &OrviUi::luckDrawObj)
+            .Field("daily", &OrviUi::daily)
+            .Field("dailyObj", &OrviUi::dailyObj)
+            .Field("rename", &OrviUi::rename)
+            .Field("renameObj", &OrviUi::renameObj);
 }

@@ -15,6 +15,9 @@
 #include "orvi/ui/OrviUiLinks.h"
 #include "orvi/ui/OrviUiMyInfo.h"
 #include "orvi/ui/invitation/OrviUiInvitation.h"
+#include "orvi/ui/player/OrviUiBindInfo.h"
+#include "orvi/ui/player/OrviUiGameSet.h"
+#include "orvi/ui/player/OrviUiRoleInfo.h"
 #include "orvi/ui/rank/OrviUiRank.h"
 #include "platform/core/Log.h"
 #include "platform/io/Files.h"
@@ -83,6 +86,15 @@ void OrviUiIndex::Init() {
             invitation = plat::RefOf(made->GetComponent<OrviUiInvitation>());
     if (rank) rank->Init();
     if (invitation) invitation->Init();
+    if (!gameSet)
+        if (plat::Object* made = BuildPopUp(gameSetObj)) gameSet = plat::RefOf(made->GetComponent<OrviUiGameSet>());
+    if (!roleInfo)
+        if (plat::Object* made = BuildPopUp(roleInfoObj)) roleInfo = plat::RefOf(made->GetComponent<OrviUiRoleInfo>());
+    if (!bindAcc)
+        if (plat::Object* made = BuildPopUp(bindAccObj)) bindAcc = plat::RefOf(made->GetComponent<OrviUiBindInfo>());
+    if (gameSet) gameSet->Init();
+    if (roleInfo) roleInfo->Init();
+    if (bindAcc) bindAcc->Init();
     InitBgVideoAudio();
 }
 
@@ -177,6 +189,10 @@ void OrviUiIndex::Clear() {
             rank->Close();
         else if (invitation && name == "OrviUiInvitation.Close")
             invitation->Close();
+        else if (gameSet && name == "OrviUiGameSet.Close")
+            gameSet->Close();
+        else if (roleInfo && name == "OrviUiRoleInfo.Close")
+            roleInfo->Close();
         else
             PopUp(call);
     }
@@ -199,6 +215,14 @@ bool OrviUiIndex::OpenPopUp(std::string_view call) {
         invitation->Open();
         return true;
     }
+    if (gameSet && call == "OrviUiGameSet.Open") {
+        gameSet->Open();
+        return true;
+    }
+    if (bindAcc && call == "OrviUiBindInfo.Open") {
+        bindAcc->Open();
+        return true;
+    }
     return false;
 }
 
@@ -206,6 +230,8 @@ void OrviUiIndex::UpdateRoleInfo() {
     if (girlInfo) girlInfo->UpdateUi();
     if (myInfo) myInfo->UpdateUi();
     if (topMenu) topMenu->UpdateUi();
+    if (roleInfo) roleInfo->UpdateUi();
+    if (gameSet) gameSet->UpdateUi();
 }
 
 void OrviUiIndex::UpdateUi() {

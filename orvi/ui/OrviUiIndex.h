@@ -9,6 +9,8 @@
 #include "platform/ui/Image.h"
 
 class MyRawImgVideoPlayer;
+class OrviUiBindInfo;
+class OrviUiGameSet;
 class OrviUiGirlInfo;
 class OrviUiInvitation;
 class OrviUiRank;
@@ -17,15 +19,16 @@ class OrviUiIndexBottomRightMenu;
 class OrviUiIndexLeftMenu;
 class OrviUiIndexTopMenu;
 class OrviUiMyInfo;
+class OrviUiRoleInfo;
 
 // The Orvi home screen, page INDEX of the screen root: the looping
 // background video of the role's home scene with the background music, the
 // heroine badge, the currency bar and the four menus. It stays shown under
 // the other pages; Close only closes its pop-ups and pauses the video.
 //
-// The favour ranking and the invitation are built by Init from their
-// templates when not set. The other home pop-ups (sign-in, activities,
-// exchange, settings, gifts, moon card, role info, account binding) are
+// The favour ranking, the invitation, the settings, the role info and the
+// account binding are built by Init from their templates when not set. The
+// other home pop-ups (sign-in, activities, exchange, gifts, moon card) are
 // still to come:
 // their opening and closing are reported to OrviUi::Observer(); their Init
 // and refreshes join Init, UpdateUi and UpdateRoleInfo with them.
@@ -45,6 +48,13 @@ public:
     plat::Ref<OrviUiInvitation> invitation;
     plat::TemplatePtr rankObj;
     plat::TemplatePtr invitationObj;
+    // The settings, stats and account-binding panels, built like the ranking.
+    plat::Ref<OrviUiGameSet> gameSet;
+    plat::Ref<OrviUiRoleInfo> roleInfo;
+    plat::Ref<OrviUiBindInfo> bindAcc;
+    plat::TemplatePtr gameSetObj;
+    plat::TemplatePtr roleInfoObj;
+    plat::TemplatePtr bindAccObj;
 
     void Init();
     // Chooses and starts the background video, then the music.
