@@ -150,6 +150,12 @@ void SDKMgr::TolvExitOut() {
     if (tolv && tolv->IsInit()) tolv->ExitOut();
 }
 
+bool SDKMgr::TolvLogout() {
+    if (!tolv || !tolv->IsInit()) return false;
+    tolv->Logout();
+    return true;
+}
+
 void SDKMgr::TolvRoleInfo() {
     if (!tolv || !tolv->IsInit() || !Kelvaro::dataMgr) return;
     if (LoginIdentity::IsTolvDaLuChannel(Kelvaro::dataMgr->login->GetChannel())) tolv->RoleInfo();

@@ -117,6 +117,7 @@ public:
     void SDKInit();
     bool IsTolvInit() const override;
     void TolvExitOut() override;
+    bool TolvLogout() override;
     void TolvRoleInfo() override;
 
     // The one entry point of a real-money purchase: the first channel that

@@ -13,6 +13,9 @@ public:
     virtual bool IsTolvInit() const { return false; }
     // The Tolv exit flow.
     virtual void TolvExitOut() {}
+    // Hands the logout to a started Tolv channel, whose logout callback
+    // quits the game; false when there is none to hand it to.
+    virtual bool TolvLogout() { return false; }
     // Reports the game's role to the Tolv channel when the account is on a
     // mainland Tolv channel and the channel has started.
     virtual void TolvRoleInfo() {}

@@ -16,6 +16,7 @@
 #include "orvi/ui/chapter/OrviUiChapter.h"
 #include "orvi/ui/chapter/OrviUiChapterAnimation.h"
 #include "orvi/ui/chapter/OrviUiChapterSelect.h"
+#include "orvi/ui/daily/OrviUiDaily.h"
 #include "orvi/ui/draw/OrviUiLuckDraw.h"
 #include "orvi/ui/gallery/OrviUiGallery.h"
 #include "orvi/ui/gift/OrviUiGift.h"
@@ -27,6 +28,9 @@
 #include "orvi/ui/message/OrviUiMessageChatPage.h"
 #include "orvi/ui/message/OrviUiMessageGirlList.h"
 #include "orvi/ui/message/OrviUiMessagePhonePage.h"
+#include "orvi/ui/player/OrviUiBindInfo.h"
+#include "orvi/ui/player/OrviUiRename.h"
+#include "orvi/ui/player/OrviUiRoleInfo.h"
 #include "orvi/ui/rank/OrviUiRank.h"
 #include "orvi/ui/shop/OrviUiEquipNumInfo.h"
 #include "orvi/ui/shop/OrviUiEquipUse.h"
@@ -99,6 +103,7 @@ void OrviUi::UpdateRoleInfo() {
     if (index) index->UpdateRoleInfo();
     if (stroyLine) stroyLine->UpdateRoleInfo();
     if (shop) shop->UpdateRoleInfo();
+    if (daily) daily->UpdateRoleInfo();
     if (chapter) chapter->UpdateRoleInfo();
     if (luckDraw) luckDraw->UpdateRoleInfo();
     if (message) message->UpdateRoleInfo();
@@ -375,20 +380,53 @@ void OrviUi::ActivityUpdateUi() {
 }
 
 void OrviUi::DailyStartDailyComplete(int type, int second, int value, int fast) {
-    Tell("OrviUiDaily.StartDailyComplete", type, second, value, fast);
+    if (daily)
+        daily->StartDailyComplete(type, second, value, fast);
+    else
+        Tell("OrviUiDaily.StartDailyComplete", type, second, value, fast);
 }
 
-void OrviUi::DailyStartDailyFail(int code) { Tell("OrviUiDaily.StartDailyFail", code); }
+void OrviUi::DailyStartDailyFail(int code) {
+    if (daily)
+        daily->StartDailyFail(code);
+    else
+        Tell("OrviUiDaily.StartDailyFail", code);
+}
 
-void OrviUi::DailyEndDailyComplete(int type, int value) { Tell("OrviUiDaily.EndDailyComplete", type, value); }
+void OrviUi::DailyEndDailyComplete(int type, int value) {
+    if (daily)
+        daily->EndDailyComplete(type, value);
+    else
+        Tell("OrviUiDaily.EndDailyComplete", type, value);
+}
 
-void OrviUi::DailyEndDailyFail(int code) { Tell("OrviUiDaily.EndDailyFail", code); }
+void OrviUi::DailyEndDailyFail(int code) {
+    if (daily)
+        daily->EndDailyFail(code);
+    else
+        Tell("OrviUiDaily.EndDailyFail", code);
+}
 
-void OrviUi::RenameRenameComplete() { Report("OrviUiRename.RenameComplete"); }
+void OrviUi::RenameRenameComplete() {
+    if (rename)
+        rename->RenameComplete();
+    else
+        Report("OrviUiRename.RenameComplete");
+}
 
-void OrviUi::RenameRenameFail(int code) { Tell("OrviUiRename.RenameFail", code); }
+void OrviUi::RenameRenameFail(int code) {
+    if (rename)
+        rename->RenameFail(code);
+    else
+        Tell("OrviUiRename.RenameFail", code);
+}
 
-void OrviUi::BindInfoBindOK() { Report("OrviUiBindInfo.BindOK"); }
+void OrviUi::BindInfoBindOK() {
+    if (index && index->bindAcc)
+        index->bindAcc->BindOK();
+    else
+        Report("OrviUiBindInfo.BindOK");
+}
 
 void OrviUi::StroyLineUpdateUi() {
     if (stroyLine)
@@ -760,6 +798,10 @@ void OrviUi::InitScreens() {
         if (plat::Object* page = BuildPage(bagObj)) bag = plat::RefOf(page->GetComponent<OrviUiBag>());
     if (!gallery)
         if (plat::Object* page = BuildPage(galleryObj)) gallery = plat::RefOf(page->GetComponent<OrviUiGallery>());
+    if (!daily)
+        if (plat::Object* page = BuildPage(dailyObj)) daily = plat::RefOf(page->GetComponent<OrviUiDaily>());
+    if (!rename)
+        if (plat::Object* page = BuildPage(renameObj)) rename = plat::RefOf(page->GetComponent<OrviUiRename>());
     if (index) index->Init();
     if (stroyLine) stroyLine->Init();
     if (stroySettlement) stroySettlement->Init();
@@ -769,6 +811,7 @@ void OrviUi::InitScreens() {
     if (errorTip) errorTip->Init();
     if (tip) tip->Init();
     if (shop) shop->Init();
+    if (daily) daily->Init();
     if (equipNumInfo) equipNumInfo->Init();
     if (stroy) stroy->Init();
     if (chapter) chapter->Init();
@@ -783,6 +826,7 @@ void OrviUi::InitScreens() {
         equipWeiXinUse = bag->equipWeiXinUse;
     }
     if (gallery) gallery->Init();
+    if (rename) rename->Init();
     uiPage = UI_PAGE::INDEX;
 }
 
@@ -795,6 +839,7 @@ void OrviUi::RunScreens(float time) {
     if (errorTip) errorTip->Run(time);
     if (tip) tip->Run(time);
     if (shop) shop->Run(time);
+    if (daily) daily->Run(time);
     if (equipNumInfo) equipNumInfo->Run(time);
     if (stroy) stroy->Run(time);
     if (chapter) chapter->Run(time);
@@ -805,6 +850,7 @@ void OrviUi::RunScreens(float time) {
     if (bag) bag->Run(time);
     if (gallery) gallery->Run(time);
     if (effect) effect->Run(time);
+    if (rename) rename->Run(time);
 }
 
 void OrviUi::UpdateUi() {
@@ -816,6 +862,7 @@ void OrviUi::UpdateUi() {
     if (errorTip) errorTip->UpdateUi();
     if (tip) tip->UpdateUi();
     if (shop) shop->UpdateUi();
+    if (daily) daily->UpdateUi();
     if (equipNumInfo) equipNumInfo->UpdateUi();
     if (stroy) stroy->UpdateUi();
     if (chapter) chapter->UpdateUi();
@@ -825,6 +872,7 @@ void OrviUi::UpdateUi() {
     if (mail) mail->UpdateUi();
     if (bag) bag->UpdateUi();
     if (gallery) gallery->UpdateUi();
+    if (rename) rename->UpdateUi();
 }
 
 void OrviUi::OpenUi(UI_PAGE page) {
@@ -845,6 +893,10 @@ void OrviUi::OpenUi(UI_PAGE page) {
         luckDraw->Open();
     else if (page == UI_PAGE::WARDROBE && wardrobe)
         wardrobe->Open();
+    else if (page == UI_PAGE::DAILY && daily)
+        daily->Open(OrviDataDailyDef::DailyType::NULL_);
+    else if (page == UI_PAGE::RENAME && rename)
+        rename->Open();
     else if ((page == UI_PAGE::MESSAGE || page == UI_PAGE::MESSAGE_WEIXIN) && message)
         message->OpenWeiXin();
     else if (page == UI_PAGE::MESSAGE_PHONE && message)
@@ -877,6 +929,10 @@ void OrviUi::CloseUi(UI_PAGE page) {
         luckDraw->Close();
     else if (page == UI_PAGE::WARDROBE && wardrobe)
         wardrobe->Close();
+    else if (page == UI_PAGE::DAILY && daily)
+        daily->Close();
+    else if (page == UI_PAGE::RENAME && rename)
+        rename->Close();
     else if ((page == UI_PAGE::MESSAGE || page == UI_PAGE::MESSAGE_WEIXIN || page == UI_PAGE::MESSAGE_PHONE) && message)
         message->Close();
     else if (page == UI_PAGE::MAIL && mail)
@@ -918,6 +974,8 @@ void OrviUi::CloseAll() {
             bag->Close();
         else if (gallery && std::string_view(call) == "OrviUiGallery.Close")
             gallery->Close();
+        else if (daily && std::string_view(call) == "OrviUiDaily.Close")
+            daily->Close();
         else
             Report(call);
     if (companyWardrobe) companyWardrobe->Close();
@@ -934,7 +992,10 @@ void OrviUi::CloseAll() {
         Report("OrviUiEquipNumInfo.Clear");
     EffectClear();
     Report("OrviUiGuide.Clear");
-    Report("OrviUiRename.Close");
+    if (rename)
+        rename->Close();
+    else
+        Report("OrviUiRename.Close");
 }
 
 bool OrviUi::IsPageShop() const {
@@ -969,4 +1030,9 @@ plat::Object* OrviUi::BuildPage(const plat::TemplatePtr& tpl) {
     return page;
 }
 
-void OrviUi::IndexRoleInfoOpen() { Report("OrviUiRoleInfo.Open"); }
+void OrviUi::IndexRoleInfoOpen() {
+    if (index && index->roleInfo)
+        index->roleInfo->Open();
+    else
+        Report("OrviUiRoleInfo.Open");
+}

@@ -14,6 +14,7 @@
 
 class OrviUiBag;
 class OrviUiChapter;
+class OrviUiDaily;
 class OrviUiEffect;
 class OrviUiEquipNumInfo;
 class OrviUiGallery;
@@ -27,6 +28,7 @@ class OrviUiIndex;
 class OrviUiMail;
 class OrviUiMessage;
 class OrviUiPopPrize;
+class OrviUiRename;
 class OrviUiStroyLine;
 class OrviUiStroySettlement;
 class OrviUiStroy;
@@ -46,8 +48,8 @@ public:
     void UpdateRoleInfo();
 
     // Pages.
-    // Screens still to come: daily, company, guide and rename; their calls
-    // below are only reported.
+    // Screens still to come: company and guide; their calls below are only
+    // reported.
     enum class UI_PAGE : int32_t {
         NULL_ = 0,
         INDEX = 1,
@@ -107,6 +109,12 @@ public:
     // The gallery page, built by Init from its template when not set.
     plat::Ref<OrviUiGallery> gallery;
     plat::TemplatePtr galleryObj;
+    // The daily routine page and the rename popup, built by Init from their
+    // templates when not set.
+    plat::Ref<OrviUiDaily> daily;
+    plat::TemplatePtr dailyObj;
+    plat::Ref<OrviUiRename> rename;
+    plat::TemplatePtr renameObj;
     UI_PAGE uiPage = UI_PAGE::NULL_;
 
     // The screens' Init in order, then the home page is the current one.

@@ -45,6 +45,8 @@
 #include "orvi/ui/activity/OrviUiActivity.h"
 #include "orvi/ui/activity/OrviUiActivityComponents.h"
 #include "orvi/ui/activity/OrviUiSign.h"
+#include "orvi/ui/daily/OrviUiDaily.h"
+#include "orvi/ui/daily/OrviUiDailyComponents.h"
 #include "orvi/ui/draw/OrviUiDrawComponents.h"
 #include "orvi/ui/draw/OrviUiLuckDraw.h"
 #include "orvi/ui/gallery/OrviUiGallery.h"
@@ -52,6 +54,11 @@
 #include "orvi/ui/gift/OrviUiGiftComponents.h"
 #include "orvi/ui/invitation/OrviUiInvitation.h"
 #include "orvi/ui/invitation/OrviUiInvitationComponents.h"
+#include "orvi/ui/player/OrviUiBindInfo.h"
+#include "orvi/ui/player/OrviUiGameSet.h"
+#include "orvi/ui/player/OrviUiPlayerComponents.h"
+#include "orvi/ui/player/OrviUiRename.h"
+#include "orvi/ui/player/OrviUiRoleInfo.h"
 #include "orvi/ui/rank/OrviUiRank.h"
 #include "orvi/ui/rank/OrviUiRankComponents.h"
 #include "orvi/ui/wardrobe/OrviUiCompanyWardrobe.h"
@@ -72,6 +79,8 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
     RegisterOrviUiWardrobeComponents(registry);
     RegisterOrviUiActivityComponents(registry);
     RegisterOrviUiGiftComponents(registry);
+    RegisterOrviUiDailyComponents(registry);
+    RegisterOrviUiPlayerComponents(registry);
     if (!registry.Find("OrviUiTipPage"))
         registry.Register<OrviUiTipPage>("OrviUiTipPage")
             .Field("okBtn", &OrviUiTipPage::okBtn)
@@ -220,7 +229,13 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("rankObj", &OrviUiIndex::rankObj)
             .Field("invitationObj", &OrviUiIndex::invitationObj)
             .Field("giftObj", &OrviUiIndex::giftObj)
-            .Field("moonCardObj", &OrviUiIndex::moonCardObj);
+            .Field("moonCardObj", &OrviUiIndex::moonCardObj)
+            .Field("gameSet", &OrviUiIndex::gameSet)
+            .Field("roleInfo", &OrviUiIndex::roleInfo)
+            .Field("bindAcc", &OrviUiIndex::bindAcc)
+            .Field("gameSetObj", &OrviUiIndex::gameSetObj)
+            .Field("roleInfoObj", &OrviUiIndex::roleInfoObj)
+            .Field("bindAccObj", &OrviUiIndex::bindAccObj);
     if (!registry.Find("OrviUiStroyLineLine"))
         registry.Register<OrviUiStroyLineLine>("OrviUiStroyLineLine")
             .Field("normalSprite", &OrviUiStroyLineLine::normalSprite)
@@ -321,5 +336,9 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("bag", &OrviUi::bag)
             .Field("bagObj", &OrviUi::bagObj)
             .Field("gallery", &OrviUi::gallery)
-            .Field("galleryObj", &OrviUi::galleryObj);
+            .Field("galleryObj", &OrviUi::galleryObj)
+            .Field("daily", &OrviUi::daily)
+            .Field("dailyObj", &OrviUi::dailyObj)
+            .Field("rename", &OrviUi::rename)
+            .Field("renameObj", &OrviUi::renameObj);
 }

@@ -19,6 +19,9 @@
 #include "orvi/ui/gift/OrviUiGift.h"
 #include "orvi/ui/gift/OrviUiMoonCard.h"
 #include "orvi/ui/invitation/OrviUiInvitation.h"
+#include "orvi/ui/player/OrviUiBindInfo.h"
+#include "orvi/ui/player/OrviUiGameSet.h"
+#include "orvi/ui/player/OrviUiRoleInfo.h"
 #include "orvi/ui/rank/OrviUiRank.h"
 #include "platform/core/Log.h"
 #include "platform/io/Files.h"
@@ -99,6 +102,15 @@ void OrviUiIndex::Init() {
     if (invitation) invitation->Init();
     if (gift) gift->Init();
     if (moonCard) moonCard->Init();
+    if (!gameSet)
+        if (plat::Object* made = BuildPopUp(gameSetObj)) gameSet = plat::RefOf(made->GetComponent<OrviUiGameSet>());
+    if (!roleInfo)
+        if (plat::Object* made = BuildPopUp(roleInfoObj)) roleInfo = plat::RefOf(made->GetComponent<OrviUiRoleInfo>());
+    if (!bindAcc)
+        if (plat::Object* made = BuildPopUp(bindAccObj)) bindAcc = plat::RefOf(made->GetComponent<OrviUiBindInfo>());
+    if (gameSet) gameSet->Init();
+    if (roleInfo) roleInfo->Init();
+    if (bindAcc) bindAcc->Init();
     InitBgVideoAudio();
 }
 
@@ -205,6 +217,10 @@ void OrviUiIndex::Clear() {
             gift->Close();
         else if (moonCard && name == "OrviUiMoonCard.Close")
             moonCard->Close();
+        else if (gameSet && name == "OrviUiGameSet.Close")
+            gameSet->Close();
+        else if (roleInfo && name == "OrviUiRoleInfo.Close")
+            roleInfo->Close();
         else
             PopUp(call);
     }
@@ -243,6 +259,14 @@ bool OrviUiIndex::OpenPopUp(std::string_view call) {
         moonCard->Open();
         return true;
     }
+    if (gameSet && call == "OrviUiGameSet.Open") {
+        gameSet->Open();
+        return true;
+    }
+    if (bindAcc && call == "OrviUiBindInfo.Open") {
+        bindAcc->Open();
+        return true;
+    }
     return false;
 }
 
@@ -250,6 +274,8 @@ void OrviUiIndex::UpdateRoleInfo() {
     if (girlInfo) girlInfo->UpdateUi();
     if (myInfo) myInfo->UpdateUi();
     if (topMenu) topMenu->UpdateUi();
+    if (roleInfo) roleInfo->UpdateUi();
+    if (gameSet) gameSet->UpdateUi();
 }
 
 void OrviUiIndex::UpdateUi() {

@@ -11,6 +11,8 @@
 class MyRawImgVideoPlayer;
 class OrviUiActivity;
 class OrviUiGift;
+class OrviUiBindInfo;
+class OrviUiGameSet;
 class OrviUiGirlInfo;
 class OrviUiInvitation;
 class OrviUiRank;
@@ -21,21 +23,17 @@ class OrviUiIndexTopMenu;
 class OrviUiMoonCard;
 class OrviUiMyInfo;
 class OrviUiSign;
+class OrviUiRoleInfo;
 
 // The Orvi home screen, page INDEX of the screen root: the looping
 // background video of the role's home scene with the background music, the
 // heroine badge, the currency bar and the four menus. It stays shown under
 // the other pages; Close only closes its pop-ups and pauses the video.
 //
-// The sign-in, activities, favour ranking and invitation are built by Init
-// from their templates when not set. The other home pop-ups
-// (exchange, settings, gifts, moon card, role info, account binding) are
-// The favour ranking, the invitation, the gift shelf and the moon card are
-// built by Init from their templates when not set. The other home pop-ups
-// (sign-in, activities, exchange, settings, role info, account binding) are
-// still to come:
-// their opening and closing are reported to OrviUi::Observer(); their Init
-// and refreshes join Init, UpdateUi and UpdateRoleInfo with them.
+// The sign-in, activities, favour ranking, invitation, gift shelf, moon
+// card, settings, role info and account binding are built by Init from
+// their templates when not set. The exchange pop-up is reported to
+// OrviUi::Observer() when it opens and closes.
 class OrviUiIndex : public plat::Component {
 public:
     plat::Ref<MyRawImgVideoPlayer> videoPlayer;
@@ -61,6 +59,13 @@ public:
     plat::Ref<OrviUiMoonCard> moonCard;
     plat::TemplatePtr giftObj;
     plat::TemplatePtr moonCardObj;
+    // The settings, stats and account-binding panels, built like the ranking.
+    plat::Ref<OrviUiGameSet> gameSet;
+    plat::Ref<OrviUiRoleInfo> roleInfo;
+    plat::Ref<OrviUiBindInfo> bindAcc;
+    plat::TemplatePtr gameSetObj;
+    plat::TemplatePtr roleInfoObj;
+    plat::TemplatePtr bindAccObj;
 
     void Init();
     // Chooses and starts the background video, then the music.

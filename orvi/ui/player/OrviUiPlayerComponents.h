@@ -1,0 +1,8 @@
+#pragma once
+
+namespace plat {
+class ComponentRegistry;
+}
+
+// The player panels: stats, settings, rename and account binding.
+void RegisterOrviUiPlayerComponents(plat::ComponentRegistry& registry);
