@@ -13,6 +13,9 @@
 #include "orvi/ui/chapter/OrviUiChapter.h"
 #include "orvi/ui/chapter/OrviUiChapterAnimation.h"
 #include "orvi/ui/chapter/OrviUiChapterSelect.h"
+#include "orvi/ui/company/OrviUiCompany.h"
+#include "orvi/ui/company/OrviUiCompanyCharacter.h"
+#include "orvi/ui/company/OrviUiCompanyIndex.h"
 #include "orvi/ui/draw/OrviUiLuckDraw.h"
 #include "orvi/ui/invitation/OrviUiInvitation.h"
 #include "orvi/ui/message/OrviUiMessage.h"
@@ -92,6 +95,7 @@ void OrviUi::UpdateRoleInfo() {
     if (chapter) chapter->UpdateRoleInfo();
     if (luckDraw) luckDraw->UpdateRoleInfo();
     if (message) message->UpdateRoleInfo();
+    if (company) company->UpdateRoleInfo();
     Report("OrviUi.UpdateRoleInfo");
 }
 
@@ -382,11 +386,26 @@ void OrviUi::MailReadPageReadMailComplete(int mailID, const std::string& content
     Tell("OrviUiMailReadPage.ReadMailComplete", mailID, content);
 }
 
-void OrviUi::CompanyIndexUpdateUi() { Report("OrviUiCompanyIndex.UpdateUi"); }
+void OrviUi::CompanyIndexUpdateUi() {
+    if (company && company->index)
+        company->index->UpdateUi();
+    else
+        Report("OrviUiCompanyIndex.UpdateUi");
+}
 
-void OrviUi::CompanyCharacterUpdateUi() { Report("OrviUiCompanyCharacter.UpdateUi"); }
+void OrviUi::CompanyCharacterUpdateUi() {
+    if (company && company->character)
+        company->character->UpdateUi();
+    else
+        Report("OrviUiCompanyCharacter.UpdateUi");
+}
 
-void OrviUi::CompanyCharacterUpdateUi(int characterID) { Tell("OrviUiCompanyCharacter.UpdateUi", characterID); }
+void OrviUi::CompanyCharacterUpdateUi(int characterID) {
+    if (company && company->character)
+        company->character->UpdateUi(characterID);
+    else
+        Tell("OrviUiCompanyCharacter.UpdateUi", characterID);
+}
 
 void OrviUi::CompanyCharacterInfoUpdateUi() { Report("OrviUiCompanyCharacterInfo.UpdateUi"); }
 
@@ -395,6 +414,12 @@ void OrviUi::CompanyCharacterWardrobeUpdateUi() { Report("OrviUiCompanyCharacter
 void OrviUi::CompanyWardrobeWardrobeBuyFail(int code) { Tell("OrviUiCompanyWardrobe.WardrobeBuyFail", code); }
 
 void OrviUi::WardrobeWardrobeBuyFail(int code) { Tell("OrviUiWardrobe.WardrobeBuyFail", code); }
+
+void OrviUi::CompanyWardrobeOpen() { Report("OrviUiCompanyWardrobe.Open"); }
+
+void OrviUi::CompanyWardrobeClose() { Report("OrviUiCompanyWardrobe.Close"); }
+
+void OrviUi::CompanyCharacterInfoOpen(int characterID) { Tell("OrviUiCompanyCharacterInfo.Open", characterID); }
 
 void OrviUi::ChapterUpdateUi() {
     if (chapter)
@@ -608,6 +633,8 @@ void OrviUi::InitScreens() {
     effect->Init();
     if (!luckDraw)
         if (plat::Object* page = BuildPage(luckDrawObj)) luckDraw = plat::RefOf(page->GetComponent<OrviUiLuckDraw>());
+    if (!company)
+        if (plat::Object* page = BuildPage(companyObj)) company = plat::RefOf(page->GetComponent<OrviUiCompany>());
     if (index) index->Init();
     if (stroyLine) stroyLine->Init();
     if (stroySettlement) stroySettlement->Init();
@@ -621,6 +648,7 @@ void OrviUi::InitScreens() {
     if (stroy) stroy->Init();
     if (chapter) chapter->Init();
     if (luckDraw) luckDraw->Init();
+    if (company) company->Init();
     uiPage = UI_PAGE::INDEX;
 }
 
@@ -637,6 +665,7 @@ void OrviUi::RunScreens(float time) {
     if (stroy) stroy->Run(time);
     if (chapter) chapter->Run(time);
     if (luckDraw) luckDraw->Run(time);
+    if (company) company->Run(time);
     if (effect) effect->Run(time);
 }
 
@@ -653,6 +682,7 @@ void OrviUi::UpdateUi() {
     if (stroy) stroy->UpdateUi();
     if (chapter) chapter->UpdateUi();
     if (luckDraw) luckDraw->UpdateUi();
+    if (company) company->UpdateUi();
 }
 
 void OrviUi::OpenUi(UI_PAGE page) {
@@ -671,6 +701,8 @@ void OrviUi::OpenUi(UI_PAGE page) {
         chapter->Open();
     else if (page == UI_PAGE::LUCKDRAW && luckDraw)
         luckDraw->Open();
+    else if (page == UI_PAGE::COMPANY && company)
+        company->Open();
     else if ((page == UI_PAGE::MESSAGE || page == UI_PAGE::MESSAGE_WEIXIN) && message)
         message->OpenWeiXin();
     else if (page == UI_PAGE::MESSAGE_PHONE && message)
@@ -693,6 +725,8 @@ void OrviUi::CloseUi(UI_PAGE page) {
         chapter->Close();
     else if (page == UI_PAGE::LUCKDRAW && luckDraw)
         luckDraw->Close();
+    else if (page == UI_PAGE::COMPANY && company)
+        company->Close();
     else if ((page == UI_PAGE::MESSAGE || page == UI_PAGE::MESSAGE_WEIXIN || page == UI_PAGE::MESSAGE_PHONE) && message)
         message->Close();
     else if (const PageScreen* screen = ScreenOf(page))
@@ -720,6 +754,8 @@ void OrviUi::CloseAll() {
             luckDraw->Close();
         else if (message && std::string_view(call) == "OrviUiMessage.Close")
             message->Close();
+        else if (company && std::string_view(call) == "OrviUiCompany.Close")
+            company->Close();
         else
             Report(call);
     if (loadingRes)

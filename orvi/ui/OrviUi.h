@@ -13,6 +13,7 @@
 #include "platform/template/Template.h"
 
 class OrviUiChapter;
+class OrviUiCompany;
 class OrviUiEffect;
 class OrviUiEquipNumInfo;
 class OrviUiEquipUse;
@@ -41,7 +42,7 @@ public:
     void UpdateRoleInfo();
 
     // Pages.
-    // Screens still to come: gallery, bag, daily, company, wardrobe, mail,
+    // Screens still to come: gallery, bag, daily, wardrobe, mail,
     // guide and rename; their calls below are only reported.
     enum class UI_PAGE : int32_t {
         NULL_ = 0,
@@ -87,6 +88,9 @@ public:
     // The luck draw page, built by Init from its template when not set.
     plat::Ref<OrviUiLuckDraw> luckDraw;
     plat::TemplatePtr luckDrawObj;
+    // The company page, built by Init from its template when not set.
+    plat::Ref<OrviUiCompany> company;
+    plat::TemplatePtr companyObj;
     UI_PAGE uiPage = UI_PAGE::NULL_;
 
     // The screens' Init in order, then the home page is the current one.
@@ -203,6 +207,10 @@ public:
     void CompanyCharacterInfoUpdateUi();
     void CompanyCharacterWardrobeUpdateUi();
     void CompanyWardrobeWardrobeBuyFail(int code);
+    void CompanyWardrobeOpen();
+    void CompanyWardrobeClose();
+    // Opens the character page of the company for that character.
+    void CompanyCharacterInfoOpen(int characterID);
     void WardrobeWardrobeBuyFail(int code);
 
     // Chapters.

@@ -25,6 +25,8 @@
 #include "orvi/ui/OrviUiTipPage.h"
 #include "orvi/ui/chapter/OrviUiChapter.h"
 #include "orvi/ui/chapter/OrviUiChapterComponents.h"
+#include "orvi/ui/company/OrviUiCompany.h"
+#include "orvi/ui/company/OrviUiCompanyComponents.h"
 #include "orvi/ui/message/OrviUiMessage.h"
 #include "orvi/ui/message/OrviUiMessageComponents.h"
 #include "orvi/ui/shop/OrviUiEquipNumInfo.h"
@@ -54,6 +56,7 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
     RegisterOrviUiDrawComponents(registry);
     RegisterOrviUiRankComponents(registry);
     RegisterOrviUiInvitationComponents(registry);
+    RegisterOrviUiCompanyComponents(registry);
     if (!registry.Find("OrviUiTipPage"))
         registry.Register<OrviUiTipPage>("OrviUiTipPage")
             .Field("okBtn", &OrviUiTipPage::okBtn)
@@ -285,5 +288,7 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("stroy", &OrviUi::stroy)
             .Field("chapter", &OrviUi::chapter)
             .Field("luckDraw", &OrviUi::luckDraw)
-            .Field("luckDrawObj", &OrviUi::luckDrawObj);
+            .Field("luckDrawObj", &OrviUi::luckDrawObj)
+            .Field("company", &OrviUi::company)
+            .Field("companyObj", &OrviUi::companyObj);
 }
