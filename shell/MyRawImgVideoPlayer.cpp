@@ -1,5 +1,23 @@
 #include "shell/MyRawImgVideoPlayer.h"
 
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+// Whether the picture can be seen: shown and not wholly outside the masks
+// and list views above it.
+bool IsDrawn(const plat::RawImage& img) {
+    const plat::Object* node = img.object();
+    if (!node || !node->IsActiveInTree()) return false;
+    const auto* rect = node->GetComponent<plat::RectTransform>();
+    if (!rect) return true;
+    plat::ClipArea clip = plat::ClipOf(*node);
+    return !clip.Empty() && clip.Overlaps(rect->WorldRect());
+}
+
+}  // namespace
+
 void MyRawImgVideoPlayer::FindPlayers() {
     plat::Object* owner = object();
     if (!owner) return;
@@ -13,6 +31,13 @@ void MyRawImgVideoPlayer::SetAutoPlay(bool state) {
 
 void MyRawImgVideoPlayer::Update() {
     plat::VideoPlayer* player = videoPlayer.get();
-    if (player && player->IsPlaying() && videoImg) videoImg->SetTexture(player->UpdateTexture());
+    // Only a frame that can be seen is decoded; the window decodes what it
+    // draws by itself, so a picture scrolled out of view costs no decode.
+    if (player && player->IsPlaying() && videoImg) {
+        if (IsDrawn(*videoImg))
+            videoImg->SetTexture(player->UpdateTexture());
+        else if (videoImg->texture() != player->texture())
+            videoImg->SetTexture(player->texture());
+    }
     MyVideoPlayerBase::Update();
 }

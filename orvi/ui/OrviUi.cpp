@@ -17,6 +17,9 @@
 #include "orvi/ui/chapter/OrviUiChapterAnimation.h"
 #include "orvi/ui/chapter/OrviUiChapterSelect.h"
 #include "orvi/ui/daily/OrviUiDaily.h"
+#include "orvi/ui/company/OrviUiCompany.h"
+#include "orvi/ui/company/OrviUiCompanyCharacter.h"
+#include "orvi/ui/company/OrviUiCompanyIndex.h"
 #include "orvi/ui/draw/OrviUiLuckDraw.h"
 #include "orvi/ui/gallery/OrviUiGallery.h"
 #include "orvi/ui/gift/OrviUiGift.h"
@@ -110,6 +113,7 @@ void OrviUi::UpdateRoleInfo() {
     if (wardrobe) wardrobe->UpdateRoleInfo();
     if (bag) bag->UpdateRoleInfo();
     if (gallery) gallery->UpdateRoleInfo();
+    if (company) company->UpdateRoleInfo();
     Report("OrviUi.UpdateRoleInfo");
 }
 
@@ -534,11 +538,26 @@ void OrviUi::MailReadPageReadMailComplete(int mailID, const std::string& content
         Tell("OrviUiMailReadPage.ReadMailComplete", mailID, content);
 }
 
-void OrviUi::CompanyIndexUpdateUi() { Report("OrviUiCompanyIndex.UpdateUi"); }
+void OrviUi::CompanyIndexUpdateUi() {
+    if (company && company->index)
+        company->index->UpdateUi();
+    else
+        Report("OrviUiCompanyIndex.UpdateUi");
+}
 
-void OrviUi::CompanyCharacterUpdateUi() { Report("OrviUiCompanyCharacter.UpdateUi"); }
+void OrviUi::CompanyCharacterUpdateUi() {
+    if (company && company->character)
+        company->character->UpdateUi();
+    else
+        Report("OrviUiCompanyCharacter.UpdateUi");
+}
 
-void OrviUi::CompanyCharacterUpdateUi(int characterID) { Tell("OrviUiCompanyCharacter.UpdateUi", characterID); }
+void OrviUi::CompanyCharacterUpdateUi(int characterID) {
+    if (company && company->character)
+        company->character->UpdateUi(characterID);
+    else
+        Tell("OrviUiCompanyCharacter.UpdateUi", characterID);
+}
 
 void OrviUi::CompanyCharacterInfoUpdateUi() { Report("OrviUiCompanyCharacterInfo.UpdateUi"); }
 
@@ -557,6 +576,15 @@ void OrviUi::WardrobeWardrobeBuyFail(int code) {
     else
         Tell("OrviUiWardrobe.WardrobeBuyFail", code);
 }
+
+void OrviUi::CompanyWardrobeClose() {
+    if (companyWardrobe)
+        companyWardrobe->Close();
+    else
+        Report("OrviUiCompanyWardrobe.Close");
+}
+
+void OrviUi::CompanyCharacterInfoOpen(int characterID) { Tell("OrviUiCompanyCharacterInfo.Open", characterID); }
 
 void OrviUi::ChapterUpdateUi() {
     if (chapter)
@@ -802,6 +830,8 @@ void OrviUi::InitScreens() {
         if (plat::Object* page = BuildPage(dailyObj)) daily = plat::RefOf(page->GetComponent<OrviUiDaily>());
     if (!rename)
         if (plat::Object* page = BuildPage(renameObj)) rename = plat::RefOf(page->GetComponent<OrviUiRename>());
+    if (!company)
+        if (plat::Object* page = BuildPage(companyObj)) company = plat::RefOf(page->GetComponent<OrviUiCompany>());
     if (index) index->Init();
     if (stroyLine) stroyLine->Init();
     if (stroySettlement) stroySettlement->Init();
@@ -827,6 +857,7 @@ void OrviUi::InitScreens() {
     }
     if (gallery) gallery->Init();
     if (rename) rename->Init();
+    if (company) company->Init();
     uiPage = UI_PAGE::INDEX;
 }
 
@@ -849,6 +880,7 @@ void OrviUi::RunScreens(float time) {
     if (mail) mail->Run(time);
     if (bag) bag->Run(time);
     if (gallery) gallery->Run(time);
+    if (company) company->Run(time);
     if (effect) effect->Run(time);
     if (rename) rename->Run(time);
 }
@@ -873,6 +905,7 @@ void OrviUi::UpdateUi() {
     if (bag) bag->UpdateUi();
     if (gallery) gallery->UpdateUi();
     if (rename) rename->UpdateUi();
+    if (company) company->UpdateUi();
 }
 
 void OrviUi::OpenUi(UI_PAGE page) {
@@ -897,6 +930,8 @@ void OrviUi::OpenUi(UI_PAGE page) {
         daily->Open(OrviDataDailyDef::DailyType::NULL_);
     else if (page == UI_PAGE::RENAME && rename)
         rename->Open();
+    else if (page == UI_PAGE::COMPANY && company)
+        company->Open();
     else if ((page == UI_PAGE::MESSAGE || page == UI_PAGE::MESSAGE_WEIXIN) && message)
         message->OpenWeiXin();
     else if (page == UI_PAGE::MESSAGE_PHONE && message)
@@ -933,6 +968,8 @@ void OrviUi::CloseUi(UI_PAGE page) {
         daily->Close();
     else if (page == UI_PAGE::RENAME && rename)
         rename->Close();
+    else if (page == UI_PAGE::COMPANY && company)
+        company->Close();
     else if ((page == UI_PAGE::MESSAGE || page == UI_PAGE::MESSAGE_WEIXIN || page == UI_PAGE::MESSAGE_PHONE) && message)
         message->Close();
     else if (page == UI_PAGE::MAIL && mail)
@@ -976,6 +1013,8 @@ void OrviUi::CloseAll() {
             gallery->Close();
         else if (daily && std::string_view(call) == "OrviUiDaily.Close")
             daily->Close();
+        else if (company && std::string_view(call) == "OrviUiCompany.Close")
+            company->Close();
         else
             Report(call);
     if (companyWardrobe) companyWardrobe->Close();

@@ -15,6 +15,7 @@
 class OrviUiBag;
 class OrviUiChapter;
 class OrviUiDaily;
+class OrviUiCompany;
 class OrviUiEffect;
 class OrviUiEquipNumInfo;
 class OrviUiGallery;
@@ -50,6 +51,8 @@ public:
     // Pages.
     // Screens still to come: company and guide; their calls below are only
     // reported.
+    // Screens still to come: gallery, bag, daily, wardrobe, mail,
+    // guide and rename; their calls below are only reported.
     enum class UI_PAGE : int32_t {
         NULL_ = 0,
         INDEX = 1,
@@ -115,6 +118,9 @@ public:
     plat::TemplatePtr dailyObj;
     plat::Ref<OrviUiRename> rename;
     plat::TemplatePtr renameObj;
+    // The company page, built by Init from its template when not set.
+    plat::Ref<OrviUiCompany> company;
+    plat::TemplatePtr companyObj;
     UI_PAGE uiPage = UI_PAGE::NULL_;
 
     // The screens' Init in order, then the home page is the current one.
@@ -232,6 +238,9 @@ public:
     void CompanyCharacterInfoUpdateUi();
     void CompanyCharacterWardrobeUpdateUi();
     void CompanyWardrobeWardrobeBuyFail(int code);
+    void CompanyWardrobeClose();
+    // Opens the character page of the company for that character.
+    void CompanyCharacterInfoOpen(int characterID);
     void WardrobeWardrobeBuyFail(int code);
 
     // Chapters.

@@ -25,6 +25,8 @@
 #include "orvi/ui/OrviUiTipPage.h"
 #include "orvi/ui/chapter/OrviUiChapter.h"
 #include "orvi/ui/chapter/OrviUiChapterComponents.h"
+#include "orvi/ui/company/OrviUiCompany.h"
+#include "orvi/ui/company/OrviUiCompanyComponents.h"
 #include "orvi/ui/message/OrviUiMessage.h"
 #include "orvi/ui/message/OrviUiMessageComponents.h"
 #include "orvi/ui/shop/OrviUiEquipNumInfo.h"
@@ -81,6 +83,7 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
     RegisterOrviUiGiftComponents(registry);
     RegisterOrviUiDailyComponents(registry);
     RegisterOrviUiPlayerComponents(registry);
+    RegisterOrviUiCompanyComponents(registry);
     if (!registry.Find("OrviUiTipPage"))
         registry.Register<OrviUiTipPage>("OrviUiTipPage")
             .Field("okBtn", &OrviUiTipPage::okBtn)
@@ -340,5 +343,7 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("daily", &OrviUi::daily)
             .Field("dailyObj", &OrviUi::dailyObj)
             .Field("rename", &OrviUi::rename)
-            .Field("renameObj", &OrviUi::renameObj);
+            .Field("renameObj", &OrviUi::renameObj)
+            .Field("company", &OrviUi::company)
+            .Field("companyObj", &OrviUi::companyObj);
 }
