@@ -13,6 +13,8 @@
 #include "orvi/ui/chapter/OrviUiChapter.h"
 #include "orvi/ui/chapter/OrviUiChapterAnimation.h"
 #include "orvi/ui/chapter/OrviUiChapterSelect.h"
+#include "orvi/ui/company/OrviUiCompanyCharacterInfo.h"
+#include "orvi/ui/company/OrviUiCompanyCharacterWardrobe.h"
 #include "orvi/ui/draw/OrviUiLuckDraw.h"
 #include "orvi/ui/invitation/OrviUiInvitation.h"
 #include "orvi/ui/message/OrviUiMessage.h"
@@ -92,6 +94,7 @@ void OrviUi::UpdateRoleInfo() {
     if (chapter) chapter->UpdateRoleInfo();
     if (luckDraw) luckDraw->UpdateRoleInfo();
     if (message) message->UpdateRoleInfo();
+    if (companyCharacterInfo) companyCharacterInfo->UpdateRoleInfo();
     Report("OrviUi.UpdateRoleInfo");
 }
 
@@ -184,14 +187,18 @@ void OrviUi::ErrorTipInvitationUnlockChotherFail(int code) {
 void OrviUi::BagUpdateUi() { Report("OrviUiBag.UpdateUi"); }
 
 void OrviUi::EquipUseUseComplete(int equipID, int count) {
-    if (equipUse)
+    if (OrviUiEquipUse* own = CharacterEquipUse())
+        own->UseComplete(equipID, count);
+    else if (equipUse)
         equipUse->UseComplete(equipID, count);
     else
         Tell("OrviUiEquipUse.UseComplete", equipID, count);
 }
 
 void OrviUi::EquipUseUseFail(int code) {
-    if (equipUse)
+    if (OrviUiEquipUse* own = CharacterEquipUse())
+        own->UseFail(code);
+    else if (equipUse)
         equipUse->UseFail(code);
     else
         Tell("OrviUiEquipUse.UseFail", code);
@@ -388,9 +395,31 @@ void OrviUi::CompanyCharacterUpdateUi() { Report("OrviUiCompanyCharacter.UpdateU
 
 void OrviUi::CompanyCharacterUpdateUi(int characterID) { Tell("OrviUiCompanyCharacter.UpdateUi", characterID); }
 
-void OrviUi::CompanyCharacterInfoUpdateUi() { Report("OrviUiCompanyCharacterInfo.UpdateUi"); }
+void OrviUi::CompanyCharacterInfoUpdateUi() {
+    if (companyCharacterInfo)
+        companyCharacterInfo->UpdateUi();
+    else
+        Report("OrviUiCompanyCharacterInfo.UpdateUi");
+}
 
-void OrviUi::CompanyCharacterWardrobeUpdateUi() { Report("OrviUiCompanyCharacterWardrobe.UpdateUi"); }
+void OrviUi::CompanyCharacterInfoOpen(int characterID) {
+    if (companyCharacterInfo)
+        companyCharacterInfo->OpenCharacter(characterID);
+    else
+        Tell("OrviUiCompanyCharacterInfo.Open", characterID);
+}
+
+void OrviUi::CompanyCharacterShowAgain() {
+    Report("OrviUiCompanyCharacter.Show");
+    Report("OrviUiCompanyCharacter.PlayCardVideoIcon");
+}
+
+void OrviUi::CompanyCharacterWardrobeUpdateUi() {
+    if (companyCharacterWardrobe)
+        companyCharacterWardrobe->UpdateUi();
+    else
+        Report("OrviUiCompanyCharacterWardrobe.UpdateUi");
+}
 
 void OrviUi::CompanyWardrobeWardrobeBuyFail(int code) { Tell("OrviUiCompanyWardrobe.WardrobeBuyFail", code); }
 
@@ -608,6 +637,12 @@ void OrviUi::InitScreens() {
     effect->Init();
     if (!luckDraw)
         if (plat::Object* page = BuildPage(luckDrawObj)) luckDraw = plat::RefOf(page->GetComponent<OrviUiLuckDraw>());
+    if (!companyCharacterInfo)
+        if (plat::Object* page = BuildPage(companyCharacterInfoObj))
+            companyCharacterInfo = plat::RefOf(page->GetComponent<OrviUiCompanyCharacterInfo>());
+    if (!companyCharacterWardrobe)
+        if (plat::Object* page = BuildPage(companyCharacterWardrobeObj))
+            companyCharacterWardrobe = plat::RefOf(page->GetComponent<OrviUiCompanyCharacterWardrobe>());
     if (index) index->Init();
     if (stroyLine) stroyLine->Init();
     if (stroySettlement) stroySettlement->Init();
@@ -621,6 +656,8 @@ void OrviUi::InitScreens() {
     if (stroy) stroy->Init();
     if (chapter) chapter->Init();
     if (luckDraw) luckDraw->Init();
+    if (companyCharacterInfo) companyCharacterInfo->Init();
+    if (companyCharacterWardrobe) companyCharacterWardrobe->Init();
     uiPage = UI_PAGE::INDEX;
 }
 
@@ -637,6 +674,8 @@ void OrviUi::RunScreens(float time) {
     if (stroy) stroy->Run(time);
     if (chapter) chapter->Run(time);
     if (luckDraw) luckDraw->Run(time);
+    if (companyCharacterInfo) companyCharacterInfo->Run(time);
+    if (companyCharacterWardrobe) companyCharacterWardrobe->Run(time);
     if (effect) effect->Run(time);
 }
 
@@ -653,6 +692,8 @@ void OrviUi::UpdateUi() {
     if (stroy) stroy->UpdateUi();
     if (chapter) chapter->UpdateUi();
     if (luckDraw) luckDraw->UpdateUi();
+    if (companyCharacterInfo) companyCharacterInfo->UpdateUi();
+    if (companyCharacterWardrobe) companyCharacterWardrobe->UpdateUi();
 }
 
 void OrviUi::OpenUi(UI_PAGE page) {
@@ -681,6 +722,11 @@ void OrviUi::OpenUi(UI_PAGE page) {
 
 void OrviUi::CloseUi(UI_PAGE page) {
     EffectClear();
+    // The company's panels that live under the root go with the company.
+    if (page == UI_PAGE::COMPANY) {
+        if (companyCharacterWardrobe) companyCharacterWardrobe->Close();
+        if (companyCharacterInfo) companyCharacterInfo->Close();
+    }
     if (page == UI_PAGE::INDEX && index)
         index->Close();
     else if (page == UI_PAGE::STROY_LINE && stroyLine)
@@ -722,6 +768,8 @@ void OrviUi::CloseAll() {
             message->Close();
         else
             Report(call);
+    if (companyCharacterWardrobe) companyCharacterWardrobe->Close();
+    if (companyCharacterInfo) companyCharacterInfo->Close();
     if (loadingRes)
         loadingRes->Close();
     else
@@ -754,6 +802,12 @@ void OrviUi::TipOpen1(const std::string& text, bool isOkBtnClickDelPage, bool is
         tip->Open1(text, isOkBtnClickDelPage, isCancelBtnClickDelPage);
     else
         Tell("OrviUiTip.Open1", text);
+}
+
+OrviUiEquipUse* OrviUi::CharacterEquipUse() const {
+    OrviUiCompanyCharacterInfo* page = companyCharacterInfo.get();
+    OrviUiEquipUse* dialog = page ? page->equipUse.get() : nullptr;
+    return dialog && page->IsOpen() && dialog->object()->activeSelf() ? dialog : nullptr;
 }
 
 plat::Object* OrviUi::BuildPage(const plat::TemplatePtr& tpl) {

@@ -13,6 +13,8 @@
 #include "platform/template/Template.h"
 
 class OrviUiChapter;
+class OrviUiCompanyCharacterInfo;
+class OrviUiCompanyCharacterWardrobe;
 class OrviUiEffect;
 class OrviUiEquipNumInfo;
 class OrviUiEquipUse;
@@ -87,6 +89,12 @@ public:
     // The luck draw page, built by Init from its template when not set.
     plat::Ref<OrviUiLuckDraw> luckDraw;
     plat::TemplatePtr luckDrawObj;
+    // The character page and the character's skins, built by Init from
+    // their templates when not set.
+    plat::Ref<OrviUiCompanyCharacterInfo> companyCharacterInfo;
+    plat::TemplatePtr companyCharacterInfoObj;
+    plat::Ref<OrviUiCompanyCharacterWardrobe> companyCharacterWardrobe;
+    plat::TemplatePtr companyCharacterWardrobeObj;
     UI_PAGE uiPage = UI_PAGE::NULL_;
 
     // The screens' Init in order, then the home page is the current one.
@@ -201,6 +209,11 @@ public:
     // Only that character's card, with the currency display and compose buttons.
     void CompanyCharacterUpdateUi(int characterID);
     void CompanyCharacterInfoUpdateUi();
+    // The roster's way into the character page.
+    void CompanyCharacterInfoOpen(int characterID);
+    // The character page's way back: the roster shows again, as it was, and
+    // its card videos play on.
+    void CompanyCharacterShowAgain();
     void CompanyCharacterWardrobeUpdateUi();
     void CompanyWardrobeWardrobeBuyFail(int code);
     void WardrobeWardrobeBuyFail(int code);
@@ -244,6 +257,8 @@ public:
 
 private:
     static void Report(std::string_view call);
+    // The character page's item-use dialog while it is open, or null.
+    OrviUiEquipUse* CharacterEquipUse() const;
     // Builds a page from its template under the root, below the overlays.
     plat::Object* BuildPage(const plat::TemplatePtr& tpl);
 };
