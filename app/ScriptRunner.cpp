@@ -49,7 +49,7 @@ constexpr Verb kVerbs[] = {
     {"expect-scene", true}, {"dump", false},        {"screenshot", true},   {"quit", false},
     {"press", true},        {"release", true},      {"expect-shown", true}, {"expect-hidden", true},
     {"wait-until", true},   {"timeout", true},      {"key", true},          {"drag", true},
-    {"answer", true},       {"reachability", true}, {"expect-log", false}};
+    {"answer", true},       {"reachability", true}, {"expect-log", false},  {"call", true}};
 
 // A number of seconds: finite and not negative.
 bool Seconds(const std::string& text, double* out) {
@@ -162,6 +162,11 @@ bool ScriptRunner::Load(std::string_view text, std::string* error) {
     return true;
 }
 
+std::map<std::string, ScriptRunner::Call>& ScriptRunner::Calls() {
+    static std::map<std::string, Call> calls;
+    return calls;
+}
+
 bool ScriptRunner::LoadFile(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -250,6 +255,14 @@ bool ScriptRunner::Run(const Command& c, plat::Backend& backend, double, std::os
     if (c.verb == "reachability") {
         plat::SetReachability(c.reachability);
         return true;
+    }
+    if (c.verb == "call") {
+        auto it = Calls().find(c.name);
+        if (it == Calls().end()) {
+            *failure = "no operation " + Quoted(c.name);
+            return false;
+        }
+        return it->second(c.rest, failure);
     }
     if (c.verb == "answer") {
         plat::DesktopActivityBridge* bridge = plat::DesktopActivityBridge::Current();

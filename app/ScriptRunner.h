@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -38,6 +39,7 @@ namespace kelvaro {
 //   answer CALLBACK [ARG]     a native callback of the activity bridge
 //   reachability off|mobile|wifi
 //   expect-log TEXT           a line logged since the start holds TEXT
+//   call OPERATION [ARG]      a screen operation the app registered in Calls()
 //
 // A name is the first shown node of that name, depth first; "name#N" the
 // N-th (from 1); "a/b/c" is a path (see FindShown). TEXT is the rest of the line; put it in double
@@ -62,6 +64,11 @@ public:
     std::function<std::optional<std::string>()> sceneName;
     // Saves a screenshot; unset: not available (the command is skipped with a note).
     std::function<bool(const std::string& file, std::string* error)> screenshot;
+
+    // The operations `call` reaches, by name: each takes the rest of the
+    // line and gives false with a reason when it cannot run.
+    using Call = std::function<bool(const std::string& arg, std::string* error)>;
+    static std::map<std::string, Call>& Calls();
 
     // Runs the commands due at frame time `now`. Output (dump, notes) goes
     // to out, failures to err: the line number and text, and what was found.

@@ -1,12 +1,17 @@
 #include "app/ShellRoot.h"
 
+#include <cstdlib>
+
 #include "app/OrviChargeHooks.h"
+#include "app/ScriptRunner.h"
 #include "login/LoginComponents.h"
 #include "login/LoginHooks.h"
 #include "login/LoginSettings.h"
 #include "login/SDKMgr.h"
 #include "login/SDKSettings.h"
 #include "orvi/core/OrviCore.h"
+#include "orvi/ui/OrviUi.h"
+#include "orvi/ui/OrviUiLinks.h"
 #include "platform/core/Object.h"
 #include "platform/io/Files.h"
 #include "platform/template/ComponentRegistry.h"
@@ -51,6 +56,16 @@ std::unique_ptr<AppRoot> ShellRoot::Create(AppContext& ctx, std::string* error) 
         return mgr;
     };
     InstallOrvi(setup);  // after the login makers: it chains onto them
+    // The character page of one character, as the roster opens it.
+    ScriptRunner::Calls()["OrviUi.CompanyCharacterInfoOpen"] = [](const std::string& arg, std::string* error) {
+        OrviUi* ui = OrviUiLinks::Ui();
+        if (!ui) {
+            *error = "no Orvi screens";
+            return false;
+        }
+        ui->CompanyCharacterInfoOpen(std::atoi(arg.c_str()));
+        return true;
+    };
     root->root_ = plat::RefOf(CreateKelvaroRoot(ctx.backend, root->gameAssets_.get(), std::move(setup), error));
     if (!root->root_) return nullptr;
     return root;

@@ -10,16 +10,18 @@
 #include "orvi/ui/OrviUiLoadingRes.h"
 #include "orvi/ui/OrviUiPopPrize.h"
 #include "orvi/ui/OrviUiTip.h"
-#include "orvi/ui/bag/OrviUiBag.h"
 #include "orvi/ui/activity/OrviUiActivity.h"
 #include "orvi/ui/activity/OrviUiSign.h"
+#include "orvi/ui/bag/OrviUiBag.h"
 #include "orvi/ui/chapter/OrviUiChapter.h"
 #include "orvi/ui/chapter/OrviUiChapterAnimation.h"
 #include "orvi/ui/chapter/OrviUiChapterSelect.h"
-#include "orvi/ui/daily/OrviUiDaily.h"
 #include "orvi/ui/company/OrviUiCompany.h"
 #include "orvi/ui/company/OrviUiCompanyCharacter.h"
+#include "orvi/ui/company/OrviUiCompanyCharacterInfo.h"
+#include "orvi/ui/company/OrviUiCompanyCharacterWardrobe.h"
 #include "orvi/ui/company/OrviUiCompanyIndex.h"
+#include "orvi/ui/daily/OrviUiDaily.h"
 #include "orvi/ui/draw/OrviUiLuckDraw.h"
 #include "orvi/ui/gallery/OrviUiGallery.h"
 #include "orvi/ui/gift/OrviUiGift.h"
@@ -114,6 +116,7 @@ void OrviUi::UpdateRoleInfo() {
     if (bag) bag->UpdateRoleInfo();
     if (gallery) gallery->UpdateRoleInfo();
     if (company) company->UpdateRoleInfo();
+    if (companyCharacterInfo) companyCharacterInfo->UpdateRoleInfo();
     Report("OrviUi.UpdateRoleInfo");
 }
 
@@ -135,7 +138,21 @@ void OrviUi::CompanyWardrobeOpen() {
     if (!companyWardrobe)
         if (plat::Object* panel = BuildPage(companyWardrobeObj)) {
             companyWardrobe = plat::RefOf(panel->GetComponent<OrviUiCompanyWardrobe>());
-            if (companyWardrobe) companyWardrobe->Init();
+            if (companyWardrobe) {
+                // The outfits play on the heroine panel's player.
+                if (company && company->index) {
+                    plat::Ref<OrviUiCompanyIndex> heroine = company->index;
+                    companyWardrobe->playWardrobeVideoFun.Set(
+                        heroine, [heroine](const std::string& name) { heroine->PlayWardrobeVideo(name); });
+                    companyWardrobe->pauseVideoFun.Set(heroine, [heroine] {
+                        if (heroine->videoPlayer) heroine->videoPlayer->Pause();
+                    });
+                    companyWardrobe->resumeVideoFun.Set(heroine, [heroine] {
+                        if (heroine->videoPlayer) heroine->videoPlayer->Play();
+                    });
+                }
+                companyWardrobe->Init();
+            }
         }
     if (companyWardrobe)
         companyWardrobe->Open();
@@ -244,14 +261,18 @@ void OrviUi::BagUpdateUi() {
 }
 
 void OrviUi::EquipUseUseComplete(int equipID, int count) {
-    if (equipUse)
+    if (OrviUiEquipUse* own = CharacterEquipUse())
+        own->UseComplete(equipID, count);
+    else if (equipUse)
         equipUse->UseComplete(equipID, count);
     else
         Tell("OrviUiEquipUse.UseComplete", equipID, count);
 }
 
 void OrviUi::EquipUseUseFail(int code) {
-    if (equipUse)
+    if (OrviUiEquipUse* own = CharacterEquipUse())
+        own->UseFail(code);
+    else if (equipUse)
         equipUse->UseFail(code);
     else
         Tell("OrviUiEquipUse.UseFail", code);
@@ -559,9 +580,36 @@ void OrviUi::CompanyCharacterUpdateUi(int characterID) {
         Tell("OrviUiCompanyCharacter.UpdateUi", characterID);
 }
 
-void OrviUi::CompanyCharacterInfoUpdateUi() { Report("OrviUiCompanyCharacterInfo.UpdateUi"); }
+void OrviUi::CompanyCharacterInfoUpdateUi() {
+    if (companyCharacterInfo)
+        companyCharacterInfo->UpdateUi();
+    else
+        Report("OrviUiCompanyCharacterInfo.UpdateUi");
+}
 
-void OrviUi::CompanyCharacterWardrobeUpdateUi() { Report("OrviUiCompanyCharacterWardrobe.UpdateUi"); }
+void OrviUi::CompanyCharacterInfoOpen(int characterID) {
+    if (companyCharacterInfo)
+        companyCharacterInfo->OpenCharacter(characterID);
+    else
+        Tell("OrviUiCompanyCharacterInfo.Open", characterID);
+}
+
+void OrviUi::CompanyCharacterShowAgain() {
+    if (company && company->character) {
+        company->character->object()->SetActive(true);
+        company->character->PlayCardVideoIcon();
+        return;
+    }
+    Report("OrviUiCompanyCharacter.Show");
+    Report("OrviUiCompanyCharacter.PlayCardVideoIcon");
+}
+
+void OrviUi::CompanyCharacterWardrobeUpdateUi() {
+    if (companyCharacterWardrobe)
+        companyCharacterWardrobe->UpdateUi();
+    else
+        Report("OrviUiCompanyCharacterWardrobe.UpdateUi");
+}
 
 void OrviUi::CompanyWardrobeWardrobeBuyFail(int code) {
     if (companyWardrobe)
@@ -583,8 +631,6 @@ void OrviUi::CompanyWardrobeClose() {
     else
         Report("OrviUiCompanyWardrobe.Close");
 }
-
-void OrviUi::CompanyCharacterInfoOpen(int characterID) { Tell("OrviUiCompanyCharacterInfo.Open", characterID); }
 
 void OrviUi::ChapterUpdateUi() {
     if (chapter)
@@ -832,6 +878,12 @@ void OrviUi::InitScreens() {
         if (plat::Object* page = BuildPage(renameObj)) rename = plat::RefOf(page->GetComponent<OrviUiRename>());
     if (!company)
         if (plat::Object* page = BuildPage(companyObj)) company = plat::RefOf(page->GetComponent<OrviUiCompany>());
+    if (!companyCharacterInfo)
+        if (plat::Object* page = BuildPage(companyCharacterInfoObj))
+            companyCharacterInfo = plat::RefOf(page->GetComponent<OrviUiCompanyCharacterInfo>());
+    if (!companyCharacterWardrobe)
+        if (plat::Object* page = BuildPage(companyCharacterWardrobeObj))
+            companyCharacterWardrobe = plat::RefOf(page->GetComponent<OrviUiCompanyCharacterWardrobe>());
     if (index) index->Init();
     if (stroyLine) stroyLine->Init();
     if (stroySettlement) stroySettlement->Init();
@@ -858,6 +910,8 @@ void OrviUi::InitScreens() {
     if (gallery) gallery->Init();
     if (rename) rename->Init();
     if (company) company->Init();
+    if (companyCharacterInfo) companyCharacterInfo->Init();
+    if (companyCharacterWardrobe) companyCharacterWardrobe->Init();
     uiPage = UI_PAGE::INDEX;
 }
 
@@ -881,6 +935,8 @@ void OrviUi::RunScreens(float time) {
     if (bag) bag->Run(time);
     if (gallery) gallery->Run(time);
     if (company) company->Run(time);
+    if (companyCharacterInfo) companyCharacterInfo->Run(time);
+    if (companyCharacterWardrobe) companyCharacterWardrobe->Run(time);
     if (effect) effect->Run(time);
     if (rename) rename->Run(time);
 }
@@ -906,6 +962,8 @@ void OrviUi::UpdateUi() {
     if (gallery) gallery->UpdateUi();
     if (rename) rename->UpdateUi();
     if (company) company->UpdateUi();
+    if (companyCharacterInfo) companyCharacterInfo->UpdateUi();
+    if (companyCharacterWardrobe) companyCharacterWardrobe->UpdateUi();
 }
 
 void OrviUi::OpenUi(UI_PAGE page) {
@@ -950,6 +1008,11 @@ void OrviUi::OpenUi(UI_PAGE page) {
 
 void OrviUi::CloseUi(UI_PAGE page) {
     EffectClear();
+    // The company's panels that live under the root go with the company.
+    if (page == UI_PAGE::COMPANY) {
+        if (companyCharacterWardrobe) companyCharacterWardrobe->Close();
+        if (companyCharacterInfo) companyCharacterInfo->Close();
+    }
     if (page == UI_PAGE::INDEX && index)
         index->Close();
     else if (page == UI_PAGE::STROY_LINE && stroyLine)
@@ -1018,6 +1081,8 @@ void OrviUi::CloseAll() {
         else
             Report(call);
     if (companyWardrobe) companyWardrobe->Close();
+    if (companyCharacterWardrobe) companyCharacterWardrobe->Close();
+    if (companyCharacterInfo) companyCharacterInfo->Close();
     if (loadingRes)
         loadingRes->Close();
     else
@@ -1053,6 +1118,12 @@ void OrviUi::TipOpen1(const std::string& text, bool isOkBtnClickDelPage, bool is
         tip->Open1(text, isOkBtnClickDelPage, isCancelBtnClickDelPage);
     else
         Tell("OrviUiTip.Open1", text);
+}
+
+OrviUiEquipUse* OrviUi::CharacterEquipUse() const {
+    OrviUiCompanyCharacterInfo* page = companyCharacterInfo.get();
+    OrviUiEquipUse* dialog = page ? page->equipUse.get() : nullptr;
+    return dialog && page->IsOpen() && dialog->object()->activeSelf() ? dialog : nullptr;
 }
 
 plat::Object* OrviUi::BuildPage(const plat::TemplatePtr& tpl) {

@@ -16,6 +16,8 @@ class OrviUiBag;
 class OrviUiChapter;
 class OrviUiDaily;
 class OrviUiCompany;
+class OrviUiCompanyCharacterInfo;
+class OrviUiCompanyCharacterWardrobe;
 class OrviUiEffect;
 class OrviUiEquipNumInfo;
 class OrviUiGallery;
@@ -49,8 +51,7 @@ public:
     void UpdateRoleInfo();
 
     // Pages.
-    // Screens still to come: company and guide; their calls below are only
-    // reported.
+    // Screen still to come: the guide; its calls below are only reported.
     // Screens still to come: gallery, bag, daily, wardrobe, mail,
     // guide and rename; their calls below are only reported.
     enum class UI_PAGE : int32_t {
@@ -121,6 +122,12 @@ public:
     // The company page, built by Init from its template when not set.
     plat::Ref<OrviUiCompany> company;
     plat::TemplatePtr companyObj;
+    // The character page and the character's skins, built by Init from
+    // their templates when not set.
+    plat::Ref<OrviUiCompanyCharacterInfo> companyCharacterInfo;
+    plat::TemplatePtr companyCharacterInfoObj;
+    plat::Ref<OrviUiCompanyCharacterWardrobe> companyCharacterWardrobe;
+    plat::TemplatePtr companyCharacterWardrobeObj;
     UI_PAGE uiPage = UI_PAGE::NULL_;
 
     // The screens' Init in order, then the home page is the current one.
@@ -236,11 +243,14 @@ public:
     // Only that character's card, with the currency display and compose buttons.
     void CompanyCharacterUpdateUi(int characterID);
     void CompanyCharacterInfoUpdateUi();
+    // The roster's way into the character page.
+    void CompanyCharacterInfoOpen(int characterID);
+    // The character page's way back: the roster shows again, as it was, and
+    // its card videos play on.
+    void CompanyCharacterShowAgain();
     void CompanyCharacterWardrobeUpdateUi();
     void CompanyWardrobeWardrobeBuyFail(int code);
     void CompanyWardrobeClose();
-    // Opens the character page of the company for that character.
-    void CompanyCharacterInfoOpen(int characterID);
     void WardrobeWardrobeBuyFail(int code);
 
     // Chapters.
@@ -282,6 +292,8 @@ public:
 
 private:
     static void Report(std::string_view call);
+    // The character page's item-use dialog while it is open, or null.
+    OrviUiEquipUse* CharacterEquipUse() const;
     // Builds a page from its template under the root, below the overlays.
     plat::Object* BuildPage(const plat::TemplatePtr& tpl);
 };

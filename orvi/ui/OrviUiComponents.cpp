@@ -26,10 +26,16 @@
 #include "orvi/ui/chapter/OrviUiChapter.h"
 #include "orvi/ui/chapter/OrviUiChapterComponents.h"
 #include "orvi/ui/company/OrviUiCompany.h"
+#include "orvi/ui/company/OrviUiCompanyCharacterInfo.h"
+#include "orvi/ui/company/OrviUiCompanyCharacterInfoEquipItem.h"
+#include "orvi/ui/company/OrviUiCompanyCharacterInfoEquipTip.h"
+#include "orvi/ui/company/OrviUiCompanyCharacterWardrobe.h"
+#include "orvi/ui/company/OrviUiCompanyCharacterWardrobeItem.h"
 #include "orvi/ui/company/OrviUiCompanyComponents.h"
 #include "orvi/ui/message/OrviUiMessage.h"
 #include "orvi/ui/message/OrviUiMessageComponents.h"
 #include "orvi/ui/shop/OrviUiEquipNumInfo.h"
+#include "orvi/ui/shop/OrviUiEquipUse.h"
 #include "orvi/ui/shop/OrviUiShop.h"
 #include "orvi/ui/shop/OrviUiShopComponents.h"
 #include "orvi/ui/story/OrviUiStroy.h"
@@ -72,6 +78,73 @@
 #include "orvi/ui/mail/OrviUiMail.h"
 #include "orvi/ui/mail/OrviUiMailComponents.h"
 
+namespace {
+
+// The character page, its equipment and the character's skins.
+void RegisterCompanyCharacterPanels(plat::ComponentRegistry& registry) {
+    if (!registry.Find("OrviUiCompanyCharacterInfoEquipItem"))
+        registry.Register<OrviUiCompanyCharacterInfoEquipItem>("OrviUiCompanyCharacterInfoEquipItem")
+            .Field("itemBtn", &OrviUiCompanyCharacterInfoEquipItem::itemBtn)
+            .Field("icon", &OrviUiCompanyCharacterInfoEquipItem::icon)
+            .Field("nameText", &OrviUiCompanyCharacterInfoEquipItem::nameText)
+            .Field("noText", &OrviUiCompanyCharacterInfoEquipItem::noText)
+            .Field("levelText", &OrviUiCompanyCharacterInfoEquipItem::levelText);
+    if (!registry.Find("OrviUiCompanyCharacterInfoEquipTip"))
+        registry.Register<OrviUiCompanyCharacterInfoEquipTip>("OrviUiCompanyCharacterInfoEquipTip")
+            .Field("tipBtn", &OrviUiCompanyCharacterInfoEquipTip::tipBtn)
+            .Field("icon", &OrviUiCompanyCharacterInfoEquipTip::icon)
+            .Field("nameText", &OrviUiCompanyCharacterInfoEquipTip::nameText)
+            .Field("valueText", &OrviUiCompanyCharacterInfoEquipTip::valueText)
+            .Field("descText", &OrviUiCompanyCharacterInfoEquipTip::descText)
+            .Field("expText", &OrviUiCompanyCharacterInfoEquipTip::expText)
+            .Field("expBar", &OrviUiCompanyCharacterInfoEquipTip::expBar)
+            .Field("currentLabelIconList", &OrviUiCompanyCharacterInfoEquipTip::currentLabelIconList)
+            .Field("nextLabelIconList", &OrviUiCompanyCharacterInfoEquipTip::nextLabelIconList);
+    if (!registry.Find("OrviUiCompanyCharacterWardrobeItem"))
+        registry.Register<OrviUiCompanyCharacterWardrobeItem>("OrviUiCompanyCharacterWardrobeItem")
+            .Field("itemImg", &OrviUiCompanyCharacterWardrobeItem::itemImg)
+            .Field("itemBtn", &OrviUiCompanyCharacterWardrobeItem::itemBtn)
+            .Field("icon", &OrviUiCompanyCharacterWardrobeItem::icon)
+            .Field("videoIcon", &OrviUiCompanyCharacterWardrobeItem::videoIcon)
+            .Field("nameText", &OrviUiCompanyCharacterWardrobeItem::nameText)
+            .Field("lockText", &OrviUiCompanyCharacterWardrobeItem::lockText)
+            .Field("usingIcon", &OrviUiCompanyCharacterWardrobeItem::usingIcon);
+    if (!registry.Find("OrviUiCompanyCharacterWardrobe"))
+        registry.Register<OrviUiCompanyCharacterWardrobe>("OrviUiCompanyCharacterWardrobe")
+            .Field("selectSprite", &OrviUiCompanyCharacterWardrobe::selectSprite)
+            .Field("normalSprite", &OrviUiCompanyCharacterWardrobe::normalSprite)
+            .Field("itemObj", &OrviUiCompanyCharacterWardrobe::itemObj)
+            .Field("card", &OrviUiCompanyCharacterWardrobe::card)
+            .Field("closeBtn", &OrviUiCompanyCharacterWardrobe::closeBtn)
+            .Field("itemScroll", &OrviUiCompanyCharacterWardrobe::itemScroll)
+            .Field("itemIconSpriteList", &OrviUiCompanyCharacterWardrobe::itemIconSpriteList);
+    if (!registry.Find("OrviUiCompanyCharacterInfo"))
+        registry.Register<OrviUiCompanyCharacterInfo>("OrviUiCompanyCharacterInfo")
+            .Field("card", &OrviUiCompanyCharacterInfo::card)
+            .Field("cardSoundBtn", &OrviUiCompanyCharacterInfo::cardSoundBtn)
+            .Field("backBtn", &OrviUiCompanyCharacterInfo::backBtn)
+            .Field("myInfo", &OrviUiCompanyCharacterInfo::myInfo)
+            .Field("levelUpBtn", &OrviUiCompanyCharacterInfo::levelUpBtn)
+            .Field("levelUpText", &OrviUiCompanyCharacterInfo::levelUpText)
+            .Field("levelUpArrowImg", &OrviUiCompanyCharacterInfo::levelUpArrowImg)
+            .Field("changeBtn", &OrviUiCompanyCharacterInfo::changeBtn)
+            .Field("expBtn", &OrviUiCompanyCharacterInfo::expBtn)
+            .Field("expBar", &OrviUiCompanyCharacterInfo::expBar)
+            .Field("expText", &OrviUiCompanyCharacterInfo::expText)
+            .Field("levelText", &OrviUiCompanyCharacterInfo::levelText)
+            .Field("valueText", &OrviUiCompanyCharacterInfo::valueText)
+            .Field("descText", &OrviUiCompanyCharacterInfo::descText)
+            .Field("labelTitleText", &OrviUiCompanyCharacterInfo::labelTitleText)
+            .Field("labelIconList", &OrviUiCompanyCharacterInfo::labelIconList)
+            .Field("equipList", &OrviUiCompanyCharacterInfo::equipList)
+            .Field("equipTip", &OrviUiCompanyCharacterInfo::equipTip)
+            .Field("eventUnlockText", &OrviUiCompanyCharacterInfo::eventUnlockText)
+            .Field("equipUse", &OrviUiCompanyCharacterInfo::equipUse)
+            .Field("characterWardrobe", &OrviUiCompanyCharacterInfo::characterWardrobe);
+}
+
+}  // namespace
+
 void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
     RegisterOrviUiShopComponents(registry);
     RegisterOrviUiGalleryComponents(registry);
@@ -84,6 +157,7 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
     RegisterOrviUiDailyComponents(registry);
     RegisterOrviUiPlayerComponents(registry);
     RegisterOrviUiCompanyComponents(registry);
+    RegisterCompanyCharacterPanels(registry);
     if (!registry.Find("OrviUiTipPage"))
         registry.Register<OrviUiTipPage>("OrviUiTipPage")
             .Field("okBtn", &OrviUiTipPage::okBtn)
@@ -345,5 +419,9 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("rename", &OrviUi::rename)
             .Field("renameObj", &OrviUi::renameObj)
             .Field("company", &OrviUi::company)
-            .Field("companyObj", &OrviUi::companyObj);
+            .Field("companyObj", &OrviUi::companyObj)
+            .Field("companyCharacterInfo", &OrviUi::companyCharacterInfo)
+            .Field("companyCharacterInfoObj", &OrviUi::companyCharacterInfoObj)
+            .Field("companyCharacterWardrobe", &OrviUi::companyCharacterWardrobe)
+            .Field("companyCharacterWardrobeObj", &OrviUi::companyCharacterWardrobeObj);
 }

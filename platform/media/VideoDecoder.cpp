@@ -9,7 +9,9 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <mutex>
+#include <vector>
 
 #include "platform/media/AudioDecoder.h"
 #include "platform/media/AudioResampler.h"
@@ -278,9 +280,19 @@ bool VideoDecoder::DecodeFrame(int64_t index, Texture& texture, std::string* err
     texture.width = info_.width;
     texture.height = info_.height;
     texture.rgba.resize(static_cast<size_t>(info_.width) * info_.height * 4);
-    uint8_t* dst[4] = {texture.rgba.data(), nullptr, nullptr, nullptr};
-    int dstStride[4] = {info_.width * 4, 0, 0, 0};
+    // The scaler writes whole blocks of 64 bytes: rows of another length
+    // would run past the texture, so they go through padded rows.
+    const int rowBytes = info_.width * 4;
+    const int padded = (rowBytes + 63) & ~63;
+    std::vector<uint8_t> scratch;
+    if (padded != rowBytes) scratch.resize(static_cast<size_t>(padded) * (info_.height + 1));
+    uint8_t* dst[4] = {scratch.empty() ? texture.rgba.data() : scratch.data(), nullptr, nullptr, nullptr};
+    int dstStride[4] = {padded, 0, 0, 0};
     sws_scale(sws_, held_->data, held_->linesize, 0, held_->height, dst, dstStride);
+    if (!scratch.empty())
+        for (int y = 0; y < info_.height; ++y)
+            std::memcpy(texture.rgba.data() + static_cast<size_t>(y) * rowBytes,
+                        scratch.data() + static_cast<size_t>(y) * padded, static_cast<size_t>(rowBytes));
     ++texture.revision;
     shownIndex_ = index;
     return true;

@@ -1,5 +1,7 @@
 #include "orvi/ui/company/OrviUiCompany.h"
 
+#include "orvi/ui/wardrobe/OrviUiCompanyWardrobe.h"
+
 #include <string>
 
 #include "orvi/ui/OrviUi.h"
@@ -74,7 +76,10 @@ void OrviUiCompany::UpdateRoleInfo() {
     if (character) character->UpdateRoleInfo();
 }
 
-bool OrviUiCompany::IsWardrobeShown() const { return wardrobe && wardrobe->activeSelf(); }
+bool OrviUiCompany::IsWardrobeShown() const {
+    OrviUi* ui = OrviUiLinks::Ui();
+    return ui && ui->companyWardrobe && ui->companyWardrobe->IsOpen();
+}
 
 void OrviUiCompany::OpenWardrobe() {
     if (OrviUi* ui = OrviUiLinks::Ui()) ui->CompanyWardrobeOpen();
@@ -82,7 +87,6 @@ void OrviUiCompany::OpenWardrobe() {
 
 void OrviUiCompany::CloseWardrobe() {
     if (!IsWardrobeShown()) return;
-    Hide(wardrobe);
     if (OrviUi* ui = OrviUiLinks::Ui()) ui->CompanyWardrobeClose();
 }
 

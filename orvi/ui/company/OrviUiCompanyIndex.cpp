@@ -1,5 +1,8 @@
 #include "orvi/ui/company/OrviUiCompanyIndex.h"
 
+#include "orvi/ui/wardrobe/OrviUiCompanyWardrobe.h"
+#include "orvi/ui/wardrobe/OrviUiCompanyWardrobeItem.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -186,7 +189,14 @@ void OrviUiCompanyIndex::PlayWardrobeAudio(const std::string& audioName) {
 }
 
 const D::OrviWardrobe* OrviUiCompanyIndex::SelectedItem() const {
-    // The heroine wardrobe keeps the selection; none until it is shown.
+    // The heroine wardrobe keeps the selection.
+    OrviUi* ui = OrviUiLinks::Ui();
+    const OrviUiCompanyWardrobeItem* item = ui && ui->companyWardrobe ? ui->companyWardrobe->GetCurrentItem() : nullptr;
+    const ConfigOrvi* config = OrviUiLinks::Config();
+    auto list = item && config ? config->GetWardrobeList() : std::nullopt;
+    if (!list) return nullptr;
+    for (const D::OrviWardrobe* row : *list)
+        if (row->id == item->GetVideoID()) return row;
     return nullptr;
 }
 
