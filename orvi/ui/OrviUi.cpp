@@ -47,6 +47,7 @@
 #include "orvi/ui/wardrobe/OrviUiCompanyWardrobe.h"
 #include "orvi/ui/wardrobe/OrviUiWardrobe.h"
 #include "platform/core/Log.h"
+#include "shell/MyRawImgVideoPlayer.h"
 
 namespace {
 
