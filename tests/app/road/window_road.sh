@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# The gallery road in a real window under a virtual display: the memory tab,
-# the Quon tab with a card selected and a video playing are captured, and
-# each capture must be a picture (many colours, little black), not a blank
-# window. Skipped (exit 77) without xvfb-run.
+# A road in a real window under a virtual display: the road's script runs
+# against its scenario (assets/sample/scenarios/NAME.json for NAME.script)
+# with the screenshot lines of NAME.window.sed, and each capture must be a
+# picture (many colours, little black), not a blank window. Skipped (exit 77)
+# without xvfb-run.
 #
-#   orvi_gallery_window.sh BUILD_DIR SCRIPT OUT_DIR
+#   window_road.sh BUILD_DIR SCRIPT OUT_DIR [GAMES]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../../.." && pwd)"
-build="$1" script="$2" out="$3"
+build="$1" script="$2" out="$3" games="${4:-1}"
+name="$(basename "$script" .script)"
 command -v xvfb-run >/dev/null || { echo "window: no xvfb-run, skipped"; exit 77; }
-work="$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-gallery-window-XXXXXX")"
+work="$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-window-XXXXXX")"
 mkdir -p "$work/server" "$work/client" "$out"
 server_pid=""
 cleanup() {
@@ -17,23 +19,22 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-"$build/app/kelvaro-bench-server" --content "$root/assets/sample" --data-dir "$work/server" --games 1 \
-  --scenario "$root/assets/sample/scenarios/orvi_gallery.json" --print-ports --exit-with-parent $$ >"$work/ports" &
+"$build/app/kelvaro-bench-server" --content "$root/assets/sample" --data-dir "$work/server" --games "$games" \
+  --scenario "$root/assets/sample/scenarios/$name.json" --print-ports --exit-with-parent $$ >"$work/ports" &
 server_pid=$!
 for _ in $(seq 100); do grep -q '^ready$' "$work/ports" 2>/dev/null && break; sleep 0.1; done
 grep -q '^ready$' "$work/ports" || { echo "window: the bench server did not start" >&2; exit 1; }
 port="$(sed -n 's/^login_port=//p' "$work/ports")"
-# The road's script with a capture after each screen worth looking at.
-sed -e "s|^expect-shown gallery/videoList$|&\nscreenshot $out/gallery_memory.png|" \
-    -e "s|^click videoItem_23/selectBtn$|&\nwait 0.2\nscreenshot $out/gallery_quon.png|" \
-    -e "s|^expect-shown galleryVideoBackBtn$|&\nwait 0.8\nscreenshot $out/gallery_video.png|" \
-    -e "s|^wait 4$|wait 3.2|" "$script" >"$work/window.script"
+# The road's script with its captures in OUT_DIR: NAME.window.sed beside
+# this file adds or redirects the screenshot lines (@OUT@ is OUT_DIR).
+sed "s|@OUT@|$out|g" "$(dirname "$0")/$name.window.sed" >"$work/edits.sed"
+sed -f "$work/edits.sed" "$script" >"$work/window.script"
 # Leak checks stay with the headless road: a windowed client under Xvfb loses
 # 240 bytes inside a display library it unloads at exit, whatever it shows.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software xvfb-run -a -s "-screen 0 1280x960x24" \
   "$build/app/kelvaro" --window --packed-dir "$root/assets" --data-dir "$work/client" \
   --login-server "127.0.0.1:$port" --script "$work/window.script" --screen 1280x720
-python3 - "$out" <<'PY'
+python3 - "$out" "$work/window.script" <<'PY'
 import struct, sys, zlib, os
 def pixels(path):
     data = open(path, "rb").read()
@@ -62,8 +63,12 @@ def pixels(path):
         prev = line
     return w, h, bpp, rows
 bad = 0
-for name in ("gallery_memory", "gallery_quon", "gallery_video"):
-    w, h, bpp, rows = pixels(os.path.join(sys.argv[1], name + ".png"))
+names = [line.split()[1] for line in open(sys.argv[2]) if line.startswith("screenshot " + sys.argv[1] + "/")]
+if not names:
+    sys.exit("window: the script takes no screenshot")
+for path in names:
+    name = os.path.basename(path)[:-4]
+    w, h, bpp, rows = pixels(path)
     colours, black, n = set(), 0, 0
     for y in range(0, h, 8):
         for x in range(0, w, 8):

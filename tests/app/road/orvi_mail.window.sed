@@ -1,0 +1,3 @@
+s|^screenshot /tmp/kelvaro_orvi_mail.png$|screenshot @OUT@/mail.png|
+s|^screenshot /tmp/kelvaro_orvi_mail_read.png$|screenshot @OUT@/mail_read.png|
+s|^screenshot /tmp/kelvaro_orvi_bag.png$|screenshot @OUT@/bag.png|
