@@ -258,6 +258,8 @@ TEST_F(PlayerPanels, APlainPasswordMovesToTheProtectedStore) {
     OpenStores();
     EXPECT_FALSE(prefs->HasKey("BindPass"));
     EXPECT_EQ(secrets->Get("BindPass").value_or(""), "legacy-pass");
+    // No copy is left behind in the plain file's free pages.
+    EXPECT_EQ(FileBytes().find("legacy-pass"), std::string::npos);
 }
 
 TEST_F(PlayerPanels, RenameIsCutToTheLimitAndAnswered) {
