@@ -237,6 +237,12 @@ TEST(FrameServerLimits, IdleConnectionsAreClosedAndOutOfDescriptorsBacksOff) {
     ASSERT_TRUE(quiet.connected());
     EXPECT_TRUE(quiet.ClosedByServer(5)) << "an idle client is let go";
 
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' runtime opens descriptors of its own to check a type
+    // or a pointer; starved of them it reports errors that are not there.
+    // The release tree runs the rest.
+    GTEST_SKIP() << "descriptor exhaustion is checked in the release tree";
+#endif
     // Fill the descriptor table, leaving one for a client: the server's
     // accept then fails until descriptors come back.
     rlimit saved{};
