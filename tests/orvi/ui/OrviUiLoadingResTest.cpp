@@ -20,6 +20,7 @@
 #include "shell/LoadingMgr.h"
 #include "shell/ResourcesLoad.h"
 #include "shell/ResourcesMgr.h"
+#include "tests/orvi/ui/OrviMediaKit.h"
 #include "tests/orvi/ui/OrviUiWorld.h"
 #include "tests/support/http/ResourceServer.h"
 
@@ -28,12 +29,6 @@ namespace {
 using orviuitest::OrviUiWorld;
 using List = std::vector<std::string>;
 using Normal = OrviUiLoadingResNormal;
-
-std::filesystem::path MakeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orviload-XXXXXX").string();
-    const char* made = mkdtemp(pattern.data());
-    return made ? std::filesystem::path(made) : std::filesystem::path();
-}
 
 TEST(OrviUiLoadingResText, PercentageAndSizeQuestion) {
     struct Case {
@@ -65,18 +60,10 @@ TEST(OrviUiLoadingResText, PercentageAndSizeQuestion) {
 class OrviUiLoadingResTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = MakeTempDir();
+        dir = orvimedia::MakeTempDir("orviload");
         ASSERT_FALSE(dir.empty());
-        const std::string data = (dir / "data").string(), packed = (dir / "packed").string();
-        plat::Files::MakeDirs(data);
-        plat::Files::MakeDirs(packed);
-        plat::Files::SetDataDir(data);
-        plat::Files::SetPackedDir(packed);
-        prefs = std::make_unique<plat::Preferences>(plat::Files::Join(data, "prefs.db"));
         DataMgr& dm = *Kelvaro::dataMgr;
-        dm.prefs = prefs.get();
-        dm.loading = std::make_unique<DataLoading>(*prefs);
-        dm.loading->Init();
+        prefs = orvimedia::UseDataDirs(dir, dm);
 
         resources = managers.AddComponent<ResourcesMgr>();
         Kelvaro::resourcesMgr = plat::RefOf(resources);

@@ -24,6 +24,7 @@
 #include "shell/ResourcesLoad.h"
 #include "shell/ResourcesMgr.h"
 #include "tests/orvi/ui/OrviGameConnection.h"
+#include "tests/orvi/ui/OrviMediaKit.h"
 #include "tests/orvi/ui/character/OrviCharacterWorld.h"
 #include "tests/support/http/ResourceServer.h"
 
@@ -33,20 +34,6 @@ using chartest::CharacterWorld;
 using chartest::D;
 using Skin = QuonGameProtocolClient::CS_PlayerChangeSkin;
 
-std::filesystem::path MakeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orvichar-XXXXXX").string();
-    const char* made = mkdtemp(pattern.data());
-    return made ? std::filesystem::path(made) : std::filesystem::path();
-}
-
-bool MakeClip(const std::string& path) {
-    const std::string cmd =
-        "ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i testsrc2=size=64x96:rate=15:duration=1 "
-        "-c:v mpeg4 -pix_fmt yuv420p '" +
-        path + "'";
-    return std::system(cmd.c_str()) == 0;
-}
-
 // The skins panel of CharacterWorld with the download managers on
 // temporary data and the video skin "v12_3" on a local server.
 class VideoSkin : public CharacterWorld {
@@ -54,18 +41,10 @@ protected:
     void SetUp() override {
         CharacterWorld::SetUp();
         if (HasFatalFailure()) return;
-        dir = MakeTempDir();
+        dir = orvimedia::MakeTempDir("orvichar");
         ASSERT_FALSE(dir.empty());
-        const std::string data = (dir / "data").string(), packed = (dir / "packed").string();
-        plat::Files::MakeDirs(data);
-        plat::Files::MakeDirs(packed);
-        plat::Files::SetDataDir(data);
-        plat::Files::SetPackedDir(packed);
-        prefs = std::make_unique<plat::Preferences>(plat::Files::Join(data, "prefs.db"));
         DataMgr& dm = *Kelvaro::dataMgr;
-        dm.prefs = prefs.get();
-        dm.loading = std::make_unique<DataLoading>(*prefs);
-        dm.loading->Init();
+        prefs = orvimedia::UseDataDirs(dir, dm);
         resources = managers.AddComponent<ResourcesMgr>();
         Kelvaro::resourcesMgr = plat::RefOf(resources);
         resources->Init();
@@ -79,7 +58,7 @@ protected:
 
         const std::string root = (dir / "server").string();
         plat::Files::MakeDirs(root + "/VideoCS");
-        ASSERT_TRUE(MakeClip(root + "/VideoCS/v12_3.mp4"));
+        ASSERT_TRUE(orvimedia::MakeClip(root + "/VideoCS/v12_3.mp4", "64x96", 15));
         D::OrviVideo v;
         v.gid = 2;
         v.id = 7203;

@@ -24,27 +24,13 @@
 #include "shell/ResourcesLoad.h"
 #include "shell/ResourcesMgr.h"
 #include "shell/SoundMgr.h"
+#include "tests/orvi/ui/OrviMediaKit.h"
 #include "tests/orvi/ui/gallery/OrviUiGalleryWorld.h"
 #include "tests/support/http/ResourceServer.h"
 
 namespace {
 
 using namespace gallerytest;
-
-std::filesystem::path MakeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orvigallery-XXXXXX").string();
-    const char* made = mkdtemp(pattern.data());
-    return made ? std::filesystem::path(made) : std::filesystem::path();
-}
-
-// A one-second 25 fps clip made with ffmpeg at path; false when it fails.
-bool MakeClip(const std::string& path) {
-    const std::string cmd =
-        "ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i testsrc2=size=64x36:rate=25:duration=1 "
-        "-c:v mpeg4 -pix_fmt yuv420p '" +
-        path + "'";
-    return std::system(cmd.c_str()) == 0;
-}
 
 plat::AudioClipPtr MusicClip() {
     auto clip = std::make_shared<plat::AudioClip>();
@@ -60,18 +46,10 @@ class GalleryPlay : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::AudioMixer::Install(&mixer);
-        dir = MakeTempDir();
+        dir = orvimedia::MakeTempDir("orvigallery");
         ASSERT_FALSE(dir.empty());
-        const std::string data = (dir / "data").string(), packed = (dir / "packed").string();
-        plat::Files::MakeDirs(data);
-        plat::Files::MakeDirs(packed);
-        plat::Files::SetDataDir(data);
-        plat::Files::SetPackedDir(packed);
-        prefs = std::make_unique<plat::Preferences>(plat::Files::Join(data, "prefs.db"));
         DataMgr& dm = *Kelvaro::dataMgr;
-        dm.prefs = prefs.get();
-        dm.loading = std::make_unique<DataLoading>(*prefs);
-        dm.loading->Init();
+        prefs = orvimedia::UseDataDirs(dir, dm);
         resources = managers.AddComponent<ResourcesMgr>();
         Kelvaro::resourcesMgr = plat::RefOf(resources);
         resources->Init();
@@ -95,7 +73,7 @@ protected:
         const std::string root = (dir / "server").string();
         plat::Files::MakeDirs(root + "/VideoCS");
         for (const char* name : {"fl_a", "dh_b"}) {
-            ASSERT_TRUE(MakeClip(root + "/VideoCS/" + name + ".mp4"));
+            ASSERT_TRUE(orvimedia::MakeClip(root + "/VideoCS/" + name + ".mp4"));
             D::OrviVideo v = Video(name[0] == 'f' ? 1 : 2, name[0] == 'f' ? Def::TYPE_FL : Def::TYPE_DH, name);
             v.size = 0.1f;
             v.version = 1;

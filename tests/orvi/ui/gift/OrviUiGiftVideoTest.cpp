@@ -21,27 +21,13 @@
 #include "shell/MyRawImgVideoPlayer.h"
 #include "shell/ResourcesLoad.h"
 #include "shell/ResourcesMgr.h"
+#include "tests/orvi/ui/OrviMediaKit.h"
 #include "tests/orvi/ui/gift/OrviUiGiftWorld.h"
 #include "tests/support/http/ResourceServer.h"
 
 namespace {
 
 using namespace gifttest;
-
-std::filesystem::path MakeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orvigift-XXXXXX").string();
-    const char* made = mkdtemp(pattern.data());
-    return made ? std::filesystem::path(made) : std::filesystem::path();
-}
-
-// A one-second 25 fps clip made with ffmpeg at path.
-bool MakeClip(const std::string& path) {
-    const std::string cmd =
-        "ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i testsrc2=size=64x36:rate=25:duration=1 "
-        "-c:v mpeg4 -pix_fmt yuv420p '" +
-        path + "'";
-    return std::system(cmd.c_str()) == 0;
-}
 
 // Goods 802 is the video pack of "preview"; goods 803 a video pack without
 // a video.
@@ -50,18 +36,10 @@ protected:
     void SetUp() override {
         GiftFixture::SetUp();
         if (HasFatalFailure()) return;
-        dir = MakeTempDir();
+        dir = orvimedia::MakeTempDir("orvigift");
         ASSERT_FALSE(dir.empty());
-        const std::string data = (dir / "data").string(), packed = (dir / "packed").string();
-        plat::Files::MakeDirs(data);
-        plat::Files::MakeDirs(packed);
-        plat::Files::SetDataDir(data);
-        plat::Files::SetPackedDir(packed);
-        prefs = std::make_unique<plat::Preferences>(plat::Files::Join(data, "prefs.db"));
         DataMgr& dm = *Kelvaro::dataMgr;
-        dm.prefs = prefs.get();
-        dm.loading = std::make_unique<DataLoading>(*prefs);
-        dm.loading->Init();
+        prefs = orvimedia::UseDataDirs(dir, dm);
         // The video look-ups over the data folder made here.
         resources->Init();
         mgr = managers.AddComponent<LoadingMgr>();
@@ -70,7 +48,7 @@ protected:
 
         const std::string root = (dir / "server").string();
         plat::Files::MakeDirs(root + "/VideoCS");
-        ASSERT_TRUE(MakeClip(root + "/VideoCS/preview.mp4"));
+        ASSERT_TRUE(orvimedia::MakeClip(root + "/VideoCS/preview.mp4"));
         D::OrviVideo v;
         v.gid = 2;
         v.id = 1;

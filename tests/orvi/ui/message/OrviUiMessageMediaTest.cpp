@@ -22,6 +22,7 @@
 #include "shell/ResourcesLab.h"
 #include "shell/ResourcesLoad.h"
 #include "shell/ResourcesMgr.h"
+#include "tests/orvi/ui/OrviMediaKit.h"
 #include "tests/orvi/ui/message/OrviUiMessageWorld.h"
 #include "tests/support/content/ContentBuilder.h"
 #include "tests/support/http/ResourceServer.h"
@@ -29,21 +30,6 @@
 namespace {
 
 using namespace msgtest;
-
-std::filesystem::path MakeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orvimsg-XXXXXX").string();
-    const char* made = mkdtemp(pattern.data());
-    return made ? std::filesystem::path(made) : std::filesystem::path();
-}
-
-// A one-second 25 fps clip made with ffmpeg at path; false when it fails.
-bool MakeClip(const std::string& path) {
-    const std::string cmd =
-        "ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i testsrc2=size=64x36:rate=25:duration=1 "
-        "-c:v mpeg4 -pix_fmt yuv420p '" +
-        path + "'";
-    return std::system(cmd.c_str()) == 0;
-}
 
 // The chats and calls of girl 12 with the download managers on temporary
 // data: call 51/951 (not watched) plays "call_b", call 50/950 (watched)
@@ -53,18 +39,10 @@ protected:
     void SetUp() override {
         MessageWorld::SetUp();
         if (HasFatalFailure()) return;
-        dir = MakeTempDir();
+        dir = orvimedia::MakeTempDir("orvimsg");
         ASSERT_FALSE(dir.empty());
-        const std::string data = (dir / "data").string(), packed = (dir / "packed").string();
-        plat::Files::MakeDirs(data);
-        plat::Files::MakeDirs(packed);
-        plat::Files::SetDataDir(data);
-        plat::Files::SetPackedDir(packed);
-        prefs = std::make_unique<plat::Preferences>(plat::Files::Join(data, "prefs.db"));
         DataMgr& dm = *Kelvaro::dataMgr;
-        dm.prefs = prefs.get();
-        dm.loading = std::make_unique<DataLoading>(*prefs);
-        dm.loading->Init();
+        prefs = orvimedia::UseDataDirs(dir, dm);
         resources = managers.AddComponent<ResourcesMgr>();
         Kelvaro::resourcesMgr = plat::RefOf(resources);
         resources->Init();
@@ -83,8 +61,8 @@ protected:
         const std::string root = (dir / "server").string();
         plat::Files::MakeDirs(root + "/VideoCS");
         plat::Files::MakeDirs(root + "/AndroidResGG2p4");
-        ASSERT_TRUE(MakeClip(root + "/VideoCS/call_a.mp4"));
-        ASSERT_TRUE(MakeClip(root + "/VideoCS/call_b.mp4"));
+        ASSERT_TRUE(orvimedia::MakeClip(root + "/VideoCS/call_a.mp4"));
+        ASSERT_TRUE(orvimedia::MakeClip(root + "/VideoCS/call_b.mp4"));
         ASSERT_TRUE(testbench::BundleBuilder()
                         .Audio("voice_a", testbench::MakeWav(4410))
                         .WriteTo(root + "/AndroidResGG2p4/voice_a"));

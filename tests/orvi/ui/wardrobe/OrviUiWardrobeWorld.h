@@ -29,6 +29,7 @@
 #include "shell/ResourcesLoad.h"
 #include "shell/ResourcesMgr.h"
 #include "tests/orvi/ui/OrviGameConnection.h"
+#include "tests/orvi/ui/OrviMediaKit.h"
 #include "tests/orvi/ui/OrviUiWorld.h"
 #include "tests/support/content/ContentBuilder.h"
 #include "tests/support/http/ResourceServer.h"
@@ -56,15 +57,6 @@ inline D::OrviWardrobe Outfit(int n) {
     return w;
 }
 
-// A one-second clip made with ffmpeg at path; false when it fails.
-inline bool MakeClip(const std::string& path) {
-    const std::string cmd =
-        "ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i testsrc2=size=64x36:rate=25:duration=1 "
-        "-c:v mpeg4 -pix_fmt yuv420p '" +
-        path + "'";
-    return std::system(cmd.c_str()) == 0;
-}
-
 // Game 1 with the wardrobe page of the packed templates under the screen
 // root, the download overlay on temporary data fetching from a local
 // resource server, and a game server that records the requests.
@@ -82,18 +74,10 @@ protected:
         ASSERT_NE(world.BuildUi(), nullptr) << world.lastError;
         for (const char* name : {"orvi_wardrobe_card", "orvi_wardrobe_card_on"}) world.app.assets().AddTexture(name);
 
-        dir = MakeTempDir();
+        dir = orvimedia::MakeTempDir("orviwardrobe");
         ASSERT_FALSE(dir.empty());
-        const std::string data = (dir / "data").string(), packed = (dir / "packed").string();
-        plat::Files::MakeDirs(data);
-        plat::Files::MakeDirs(packed);
-        plat::Files::SetDataDir(data);
-        plat::Files::SetPackedDir(packed);
-        prefs = std::make_unique<plat::Preferences>(plat::Files::Join(data, "prefs.db"));
         DataMgr& dm = *Kelvaro::dataMgr;
-        dm.prefs = prefs.get();
-        dm.loading = std::make_unique<DataLoading>(*prefs);
-        dm.loading->Init();
+        prefs = orvimedia::UseDataDirs(dir, dm);
         resources = managers.AddComponent<ResourcesMgr>();
         Kelvaro::resourcesMgr = plat::RefOf(resources);
         resources->Init();
@@ -108,7 +92,7 @@ protected:
         const std::string root = (dir / "server").string();
         plat::Files::MakeDirs(root + "/VideoCS");
         plat::Files::MakeDirs(root + "/AndroidResGG2p4");
-        ASSERT_TRUE(MakeClip(root + "/VideoCS/clip.mp4"));
+        ASSERT_TRUE(orvimedia::MakeClip(root + "/VideoCS/clip.mp4"));
         std::vector<D::OrviVideo> videos;
         std::vector<D::OrviStoryRes> voices;
         auto video = [&](int id, const std::string& name) {
@@ -176,12 +160,6 @@ protected:
         }
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
-    }
-
-    static std::filesystem::path MakeTempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orviwardrobe-XXXXXX").string();
-        const char* made = mkdtemp(pattern.data());
-        return made ? std::filesystem::path(made) : std::filesystem::path();
     }
 
     // Frames of 40 ms on the fake clock, with a short real pause for the
