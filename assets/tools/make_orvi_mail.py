@@ -33,7 +33,7 @@ def art():
 
     def panel(x, y):
         d = round_rect(x, y, 3, 3, 237, 157, 18)
-        base = (*mix((255, 252, 254), (244, 226, 240), y / 160), 248 * cover(d))
+        base = (*mix((255, 252, 254), (244, 226, 240), y / 160), 255 * cover(d))
         rim = (186, 110, 168, 255 * cover(abs(d + 2) - 2))
         # Airmail edge: red and blue dashes along the rim.
         edge = abs(d + 7) < 3
