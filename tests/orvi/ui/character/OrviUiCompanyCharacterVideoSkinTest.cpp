@@ -45,16 +45,7 @@ protected:
         ASSERT_FALSE(dir.empty());
         DataMgr& dm = *Kelvaro::dataMgr;
         prefs = orvimedia::UseDataDirs(dir, dm);
-        resources = managers.AddComponent<ResourcesMgr>();
-        Kelvaro::resourcesMgr = plat::RefOf(resources);
-        resources->Init();
-        lab = managers.AddComponent<ResourcesLab>();
-        lab->canvasRoot = plat::RefOf(&world.app.canvas());
-        lab->assets = &world.app.assets();
-        resources->lab = plat::RefOf(lab);
-        mgr = managers.AddComponent<LoadingMgr>();
-        Kelvaro::loadingMgr = plat::RefOf(mgr);
-        mgr->Init();
+        orvimedia::AddDownloadManagers(managers, world.app, resources, lab, mgr);
 
         const std::string root = (dir / "server").string();
         plat::Files::MakeDirs(root + "/VideoCS");
@@ -97,13 +88,7 @@ protected:
     }
 
     bool RunUntil(const std::function<bool()>& pred, double seconds = 10) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            world.app.Frame(0.04);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return orvimedia::RunUntil(world.app, pred, seconds);
     }
     bool Done() { return !mgr->IsHaveRequest() && !world.ui->loadingRes->object()->activeSelf(); }
     OrviUiCompanyCharacterWardrobeItem& Video() {

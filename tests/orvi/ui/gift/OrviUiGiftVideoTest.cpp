@@ -94,20 +94,9 @@ protected:
     }
 
     bool RunUntil(const std::function<bool()>& pred, double seconds = 10) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            world.app.Frame(0.04);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return orvimedia::RunUntil(world.app, pred, seconds);
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            world.app.Frame(0.04);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    void Frames(int n) { orvimedia::Frames(world.app, n); }
     bool Playing() const { return player->object()->activeSelf() && player->videoPlayer->IsPlaying(); }
     bool Settled() { return !mgr->IsHaveRequest() && !world.ui->loadingRes->object()->activeSelf(); }
     size_t Fetches() { return server->RequestCount("/VideoCS/preview.mp4"); }

@@ -43,20 +43,11 @@ protected:
         ASSERT_FALSE(dir.empty());
         DataMgr& dm = *Kelvaro::dataMgr;
         prefs = orvimedia::UseDataDirs(dir, dm);
-        resources = managers.AddComponent<ResourcesMgr>();
-        Kelvaro::resourcesMgr = plat::RefOf(resources);
-        resources->Init();
-        lab = managers.AddComponent<ResourcesLab>();
         std::string error;
-        lab->myRawImgVideoPlayerObj = plat::Template::Load(
+        plat::TemplatePtr player = plat::Template::Load(
             std::string(KELVARO_SOURCE_DIR) + "/assets/launcher/my_raw_img_video_player.json", &error);
-        ASSERT_TRUE(lab->myRawImgVideoPlayerObj) << error;
-        lab->canvasRoot = plat::RefOf(&world.app.canvas());
-        lab->assets = &world.app.assets();
-        resources->lab = plat::RefOf(lab);
-        mgr = managers.AddComponent<LoadingMgr>();
-        Kelvaro::loadingMgr = plat::RefOf(mgr);
-        mgr->Init();
+        ASSERT_TRUE(player) << error;
+        orvimedia::AddDownloadManagers(managers, world.app, resources, lab, mgr, player);
 
         const std::string root = (dir / "server").string();
         plat::Files::MakeDirs(root + "/VideoCS");
@@ -125,20 +116,9 @@ protected:
     // Frames of 40 ms on the fake clock, with a short real pause for the
     // local server, until pred holds; false after a few seconds.
     bool RunUntil(const std::function<bool()>& pred, double seconds = 10) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            world.app.Frame(0.04);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return orvimedia::RunUntil(world.app, pred, seconds);
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            world.app.Frame(0.04);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    void Frames(int n) { orvimedia::Frames(world.app, n); }
 
     OrviUiMessageVideo& video() { return *message->video; }
     OrviUiMessagePhonePageItem& Call(size_t i) { return *phone().itemList.at(i); }

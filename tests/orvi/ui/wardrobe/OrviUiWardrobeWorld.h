@@ -78,16 +78,7 @@ protected:
         ASSERT_FALSE(dir.empty());
         DataMgr& dm = *Kelvaro::dataMgr;
         prefs = orvimedia::UseDataDirs(dir, dm);
-        resources = managers.AddComponent<ResourcesMgr>();
-        Kelvaro::resourcesMgr = plat::RefOf(resources);
-        resources->Init();
-        lab = managers.AddComponent<ResourcesLab>();
-        lab->canvasRoot = plat::RefOf(&world.app.canvas());
-        lab->assets = &world.app.assets();
-        resources->lab = plat::RefOf(lab);
-        mgr = managers.AddComponent<LoadingMgr>();
-        Kelvaro::loadingMgr = plat::RefOf(mgr);
-        mgr->Init();
+        orvimedia::AddDownloadManagers(managers, world.app, resources, lab, mgr);
 
         const std::string root = (dir / "server").string();
         plat::Files::MakeDirs(root + "/VideoCS");
@@ -165,13 +156,7 @@ protected:
     // Frames of 40 ms on the fake clock, with a short real pause for the
     // local servers, until pred holds; false after a few seconds.
     bool RunUntil(const std::function<bool()>& pred, double seconds = 10) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            world.app.Frame(0.04);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return orvimedia::RunUntil(world.app, pred, seconds);
     }
     bool Idle() { return !mgr->IsHaveRequest() && !world.ui->loadingRes->object()->activeSelf(); }
 
