@@ -152,12 +152,17 @@ TEST_F(OrviUiMailTest, TheReadPageAsksForTheBodyAndTakesOnlyItsOwn) {
     EXPECT_EQ(Page().mailID, 0);
 
     // A read mail without attachments still offers the take; it sends and closes.
+    before = game.Received();
     ASSERT_EQ(Click("mail42/itemBtn"), plat::Input::Result::Clicked);
+    // Its body request arrives first, so the take below is the next frame.
+    EXPECT_EQ(game.Next<CS_ReadMail>(before), "mailId=42 ");
     EXPECT_FALSE(Shown("cell0"));
     before = game.Received();
     ASSERT_EQ(Click("readPage/panel/getBtn"), plat::Input::Result::Clicked);
     ASSERT_TRUE(game.server.WaitForFrames(before + 1));
-    EXPECT_EQ(game.All<CS_GetMailAttachment>().back().mailId, (std::vector<int32_t>{42}));
+    const auto taken = game.All<CS_GetMailAttachment>();
+    ASSERT_FALSE(taken.empty());
+    EXPECT_EQ(taken.back().mailId, (std::vector<int32_t>{42}));
     EXPECT_FALSE(Page().object()->activeSelf());
 }
 
