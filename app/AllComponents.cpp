@@ -4,6 +4,7 @@
 #include "orvi/core/OrviCore.h"
 #include "platform/template/ComponentRegistry.h"
 #include "shell/ShellComponents.h"
+#include "suvex/core/SuvexCore.h"
 
 namespace kelvaro {
 
@@ -11,6 +12,7 @@ void RegisterAllComponents(plat::ComponentRegistry& registry) {
     RegisterShellComponents(registry);
     RegisterLoginComponents(registry);
     RegisterOrviCoreComponents(registry);
+    RegisterSuvexCoreComponents(registry);
 }
 
 }  // namespace kelvaro

@@ -10,6 +10,7 @@
 #include "login/SDKMgr.h"
 #include "login/SDKSettings.h"
 #include "orvi/core/OrviCore.h"
+#include "suvex/core/SuvexCore.h"
 #include "orvi/ui/OrviUi.h"
 #include "orvi/ui/OrviUiLinks.h"
 #include "platform/core/Object.h"
@@ -30,6 +31,7 @@ std::unique_ptr<AppRoot> ShellRoot::Create(AppContext& ctx, std::string* error) 
     root->assets_->AddFolder(plat::Files::Join(launcher, "login"));
     root->assets_->AddFolder(plat::Files::Join(launcher, "orvi/ui"));
     root->assets_->AddFolder(plat::Files::Join(launcher, "orvi"));
+    root->assets_->AddFolder(plat::Files::Join(launcher, "suvex"));
     root->assets_->AddFolder(launcher);
     root->gameAssets_ = std::make_unique<GameAssets>(root->assets_.get());
     // Templates check their component kinds when they are read.
@@ -56,6 +58,7 @@ std::unique_ptr<AppRoot> ShellRoot::Create(AppContext& ctx, std::string* error) 
         return mgr;
     };
     InstallOrvi(setup);  // after the login makers: it chains onto them
+    InstallSuvex(setup);
     // The character page of one character, as the roster opens it.
     ScriptRunner::Calls()["OrviUi.CompanyCharacterInfoOpen"] = [](const std::string& arg, std::string* error) {
         OrviUi* ui = OrviUiLinks::Ui();

@@ -14,12 +14,14 @@ void NetCallBack::Init() {
 
 void NetCallBack::ParseMessage(int phase, void* session, DedudPexoDLL::OutStream& stream) {
     if (phase == NetDef::LOGIN && login) login->ParseMessage(session, stream);
-    if (phase == NetDef::GAME && orvi) orvi->ParseMessage(session, stream);
+    if (phase == NetDef::GAME)
+        if (ReplyReceiver* game = Game()) game->ParseMessage(session, stream);
 }
 
 void NetCallBack::CheckParamQueue(int phase, CommandMgr* commandMgr) {
     if (phase == NetDef::LOGIN && login) login->CheckParamQueue(commandMgr);
-    if (phase == NetDef::GAME && orvi) orvi->CheckParamQueue(commandMgr);
+    if (phase == NetDef::GAME)
+        if (ReplyReceiver* game = Game()) game->CheckParamQueue(commandMgr);
 }
 
 void NetCallBack::Clear() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -20,14 +21,24 @@ public:
 
     // Makes the login, Suvex and Orvi receivers in this order and runs each Init.
     void Init();
-    // Listener thread. LOGIN: login catalogue; GAME: Orvi catalogue; NULL: nothing read.
+    // Listener thread. LOGIN: login catalogue; GAME: the selected game's
+    // catalogue; NULL: nothing read.
     void ParseMessage(int phase, void* session, DedudPexoDLL::OutStream& stream);
-    // Main thread. LOGIN drains the login queue, GAME the Orvi queue, NULL nothing.
+    // Main thread. LOGIN drains the login queue, GAME the selected game's
+    // queue, NULL nothing.
     void CheckParamQueue(int phase, CommandMgr* commandMgr);
+    // Main thread, before the game connection starts: which game's catalogue
+    // the game phase speaks (Orvi until told otherwise).
+    void SelectGame(bool suvexGame) { suvexGame_.store(suvexGame); }
+    bool IsSuvexGame() const { return suvexGame_.load(); }
     // Empties the three queues.
     void Clear();
 
     std::unique_ptr<ReplyReceiver> login;
     std::unique_ptr<ReplyReceiver> suvex;
     std::unique_ptr<ReplyReceiver> orvi;
+
+private:
+    ReplyReceiver* Game() const { return suvexGame_.load() ? suvex.get() : orvi.get(); }
+    std::atomic<bool> suvexGame_{false};
 };

@@ -103,6 +103,8 @@ void NetMgr::ConnectStroy() {
                              ? plat::AddressFamily::IPv6
                              : plat::AddressFamily::IPv4;
     NetService::hostName = false;
+    // The selected game's catalogue reads the game server's replies.
+    callBack.SelectGame(heart.isSuvex && heart.isSuvex());
     StartFresh();
 }
 

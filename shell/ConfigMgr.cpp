@@ -1,5 +1,8 @@
 #include "shell/ConfigMgr.h"
 
+#include "shell/DataMgr.h"
+#include "shell/Kelvaro.h"
+
 namespace {
 
 ConfigMgr::GameFactory& SuvexFactory() {
@@ -31,7 +34,12 @@ void ConfigMgr::Init() {
 
 void ConfigMgr::Analytical() {
     if (language) language->Analytical();
-    if (orvi) orvi->Analytical();
+    if (ConfigGame* game = Selected()) game->Analytical();
+}
+
+ConfigGame* ConfigMgr::Selected() const {
+    const bool suvexGame = Kelvaro::dataMgr && Kelvaro::dataMgr->stroy && Kelvaro::dataMgr->stroy->IsSuvex();
+    return suvexGame ? suvex.get() : orvi.get();
 }
 
 void ConfigMgr::Clear() {

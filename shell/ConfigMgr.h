@@ -20,7 +20,7 @@ public:
 
     void Init();
     void Run(float time) { (void)time; }
-    // The language table, then the Orvi tables.
+    // The language table, then the selected game's tables.
     void Analytical();
     void Clear();
 
@@ -33,6 +33,10 @@ public:
     T* Suvex() const {
         return dynamic_cast<T*>(suvex.get());
     }
+
+    // The store of the selected game (DataStroy): Suvex for game 1, Orvi
+    // otherwise.
+    ConfigGame* Selected() const;
 
     // Used by the next Init; empty restores the default store.
     static void SetSuvexFactory(GameFactory factory);

@@ -21,12 +21,13 @@ DataLoading* LoadingData() { return Kelvaro::dataMgr ? Kelvaro::dataMgr->loading
 
 ResourcesLoad* Cache() { return Kelvaro::resourcesMgr ? Kelvaro::resourcesMgr->load.get() : nullptr; }
 
-ConfigGame* OrviConfig() { return Kelvaro::configMgr ? Kelvaro::configMgr->orvi.get() : nullptr; }
+// The selected game's rows.
+ConfigGame* GameConfig() { return Kelvaro::configMgr ? Kelvaro::configMgr->Selected() : nullptr; }
 
 plat::Preferences& Prefs() { return Kelvaro::dataMgr ? Kelvaro::dataMgr->Prefs() : plat::Preferences::Shared(); }
 
 std::optional<ConfigGameVideo> VideoRow(const std::string& name) {
-    ConfigGame* config = OrviConfig();
+    ConfigGame* config = GameConfig();
     return config ? config->GetVideo(name) : std::nullopt;
 }
 
@@ -249,7 +250,7 @@ void LoadingMgr::CheckVideo(const std::string& item, const std::string* url) {
 }
 
 void LoadingMgr::CheckRes(const std::string& item, bool hasRes) {
-    ConfigGame* config = OrviConfig();
+    ConfigGame* config = GameConfig();
     std::optional<ConfigGameStoryRes> row = config ? config->GetStoryRes(item) : std::nullopt;
     if (!row) return;
     if (hasRes && GetVersion(item) >= row->version) return;
@@ -258,7 +259,7 @@ void LoadingMgr::CheckRes(const std::string& item, bool hasRes) {
 }
 
 void LoadingMgr::CheckVideoList() {
-    ConfigGame* config = OrviConfig();
+    ConfigGame* config = GameConfig();
     if (!config) return;
     ResourcesLoad* cache = Cache();
     for (const ConfigGameVideo& row : config->GetAllVideoList()) {
@@ -270,7 +271,7 @@ void LoadingMgr::CheckVideoList() {
 }
 
 void LoadingMgr::CheckResList() {
-    ConfigGame* config = OrviConfig();
+    ConfigGame* config = GameConfig();
     if (!config) return;
     ResourcesLoad* cache = Cache();
     for (const ConfigGameStoryRes& row : config->GetResAllList()) {

@@ -9,7 +9,8 @@
 
 namespace {
 
-ConfigGame* OrviConfig() { return Kelvaro::configMgr ? Kelvaro::configMgr->orvi.get() : nullptr; }
+// The selected game's rows.
+ConfigGame* GameConfig() { return Kelvaro::configMgr ? Kelvaro::configMgr->Selected() : nullptr; }
 
 ResourcesLoad* Cache() { return Kelvaro::resourcesMgr ? Kelvaro::resourcesMgr->load.get() : nullptr; }
 
@@ -39,7 +40,7 @@ void LoadingRes::Sum() {
 bool LoadingRes::IsLoadingRes(const List* videoList, const List* audioList, const List* pictureList) {
     needDownloadResSize = 0;
     resDic.clear();
-    ConfigGame* config = OrviConfig();
+    ConfigGame* config = GameConfig();
     if (videoList) {
         for (const std::string& name : *videoList) {
             std::optional<ConfigGameVideo> row = config ? config->GetVideo(name) : std::nullopt;
@@ -72,7 +73,7 @@ bool LoadingRes::IsLoadingRes(const List* videoList, const List* audioList, cons
 float LoadingRes::GetResidueResSize() {
     needDownloadResSize = 0;
     resDic.clear();
-    if (ConfigGame* config = OrviConfig()) {
+    if (ConfigGame* config = GameConfig()) {
         for (const ConfigGameVideo& row : config->GetAllVideoList())
             if (IsVideoMissing(row.name, row.version) && !resDic.count(row.name)) resDic[row.name] = row.size;
         for (const ConfigGameStoryRes& row : config->GetResAllList())

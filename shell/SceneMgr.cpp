@@ -6,6 +6,7 @@
 #include "platform/template/Template.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "shell/DataMgr.h"
 #include "shell/Kelvaro.h"
 #include "shell/MyVideoPlayer.h"
 #include "shell/ResourcesMgr.h"
@@ -19,6 +20,9 @@ template <class T>
 plat::Ref<T> SceneComponent(plat::Object* obj) {
     return plat::RefOf(obj->GetComponentInChildren<T>());
 }
+
+// The STROY scene of game 1 is the Suvex game's; every other id opens Orvi's.
+bool SelectedIsSuvex() { return Kelvaro::dataMgr && Kelvaro::dataMgr->stroy && Kelvaro::dataMgr->stroy->IsSuvex(); }
 
 void DestroyScene(plat::Object* obj) {
     if (obj) obj->Destroy();
@@ -57,7 +61,7 @@ void SceneMgr::OpenScene(int type, int stroyID) {
             scene = lab->sceneStroyListObj;
             break;
         case SceneDef::STROY:
-            scene = lab->sceneStroyOrviObj;
+            scene = SelectedIsSuvex() ? lab->sceneStroySuvexObj : lab->sceneStroyOrviObj;
             break;
         default:
             return;
@@ -83,11 +87,13 @@ void SceneMgr::OpenScene(int type, int stroyID) {
             stroyList = SceneComponent<SceneBehaviour>(obj);
             if (stroyList) stroyList->OnOpenScene(stroyID);
             break;
-        case SceneDef::STROY:
+        case SceneDef::STROY: {
             // The game root reads the selected game from DataStroy.
-            orvi = SceneComponent<SceneBehaviour>(obj);
-            if (orvi) orvi->OnOpenScene(0);
+            plat::Ref<SceneBehaviour>& root = SelectedIsSuvex() ? suvex : orvi;
+            root = SceneComponent<SceneBehaviour>(obj);
+            if (root) root->OnOpenScene(0);
             break;
+        }
     }
 }
 

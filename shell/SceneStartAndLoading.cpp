@@ -17,6 +17,12 @@
 #include "shell/SoundMgr.h"
 
 SceneStartAndLoading::GameCommands SceneStartAndLoading::orviCommands;
+SceneStartAndLoading::GameCommands SceneStartAndLoading::suvexCommands;
+
+SceneStartAndLoading::GameCommands& SceneStartAndLoading::Commands() {
+    const bool suvexGame = Kelvaro::dataMgr && Kelvaro::dataMgr->stroy && Kelvaro::dataMgr->stroy->IsSuvex();
+    return suvexGame ? suvexCommands : orviCommands;
+}
 
 namespace {
 
@@ -102,12 +108,12 @@ void SceneStartAndLoading::Connect() {
 
 void SceneStartAndLoading::ConnectSuccess() {
     if (Kelvaro::dataMgr) Kelvaro::dataMgr->net->SetIsConnect(true);
-    orviCommands.sessionOpen();
+    Commands().sessionOpen();
 }
 
 void SceneStartAndLoading::SessionOpen() {
     if (!Kelvaro::dataMgr) return;
-    orviCommands.login(Kelvaro::dataMgr->stroy->GetSign());
+    Commands().login(Kelvaro::dataMgr->stroy->GetSign());
 }
 
 void SceneStartAndLoading::LoginComplete() { Show(startBtn, false); }
@@ -150,7 +156,7 @@ void SceneStartAndLoading::LoadingComplete() {
     if (barImg) barImg->SetFillAmount(1);
     barFullFrame_ = plat::FrameLoop::Current().FrameCount();
     if (Kelvaro::configMgr) Kelvaro::configMgr->Analytical();
-    orviCommands.loadingFinish();
+    Commands().loadingFinish();
 }
 
 void SceneStartAndLoading::LoadingFail() {

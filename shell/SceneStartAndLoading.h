@@ -27,6 +27,9 @@ public:
         plat::Slot<> loadingFinish;
     };
     static GameCommands orviCommands;
+    static GameCommands suvexCommands;
+    // Those of the selected game (DataStroy): Suvex for game 1, Orvi otherwise.
+    static GameCommands& Commands();
 
     plat::Ref<SceneStartAndLoadingResources> resources;
     plat::Ref<plat::Image> bgImg;
