@@ -38,7 +38,8 @@ bool SplitHostPort(const std::string& text, std::string* host, int* port) {
 const char* Flags::Usage() {
     return "usage: kelvaro [--headless | --window] [--screen WxH] [--fps N] [--settings FILE]\n"
            "               [--login-server HOST:PORT] [--data-dir DIR] [--packed-dir DIR]\n"
-           "               [--template FILE] [--script FILE] [--max-seconds S] [--seed N]\n";
+           "               [--template FILE] [--script FILE] [--max-seconds S] [--seed N]\n"
+           "               [--game-one-client suvex|orvi]\n";
 }
 
 bool Flags::Parse(const std::vector<std::string>& args, Flags* out, std::string* error) {
@@ -102,6 +103,13 @@ bool Flags::Parse(const std::vector<std::string>& args, Flags* out, std::string*
                 return false;
             }
             f.seed = seed;
+        } else if (a == "--game-one-client") {
+            if (!value(&v)) return false;
+            if (v != "suvex" && v != "orvi") {
+                *error = "--game-one-client: expected suvex or orvi, got \"" + v + "\"";
+                return false;
+            }
+            f.gameOneClient = v;
         } else if (a == "--max-seconds") {
             if (!value(&v)) return false;
             if (!ParseDouble(v, &f.maxSeconds) || f.maxSeconds <= 0) {

@@ -22,7 +22,9 @@ struct Flags {
     double maxSeconds = 0;         // --max-seconds S (0: no limit)
     std::string templateFile;      // --template FILE: show a template (until the shell provides the root)
     std::optional<uint64_t> seed;  // --seed N: the random picks' seed
-    bool help = false;             // --help
+    // --game-one-client suvex|orvi: the client that plays game 1 (overrides the settings)
+    std::optional<std::string> gameOneClient;
+    bool help = false;  // --help
 
     // False with *error set on an unknown flag or a bad value.
     static bool Parse(const std::vector<std::string>& args, Flags* out, std::string* error);

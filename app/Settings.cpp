@@ -33,6 +33,11 @@ bool Settings::Parse(std::string_view json, const std::string& source, std::stri
             int64_t v;
             if (value.get(v) || v < 0 || v > 1000000) return fail("\"clientVersion\" must be a whole number");
             s.clientVersion = static_cast<int>(v);
+        } else if (key == "gameOneClient") {
+            std::string_view text;
+            if (value.get(text) || (text != "suvex" && text != "orvi"))
+                return fail("\"gameOneClient\" must be \"suvex\" or \"orvi\"");
+            s.gameOneClient = std::string(text);
         } else if (key == "channels") {
             simdjson::dom::object channels;
             if (value.get(channels)) return fail("\"channels\" must be an object");
@@ -77,11 +82,13 @@ bool Settings::LoadFile(const std::string& path, std::string* error) {
 
 void Settings::ApplyFlags(const Flags& flags) {
     if (flags.loginServer) SplitHostPort(*flags.loginServer, &loginHost, &loginPort);
+    if (flags.gameOneClient) gameOneClient = *flags.gameOneClient;
 }
 
 std::string Settings::Describe() const {
     std::string out = "login server " + loginHost + ":" + std::to_string(loginPort) + ", package id \"" + packageId +
-                      "\", client version " + std::to_string(clientVersion);
+                      "\", client version " + std::to_string(clientVersion) + ", game 1 in the " + gameOneClient +
+                      " client";
     for (const auto& [name, c] : channels)
         out += ", channel " + name + " (app id \"" + c.appId + "\", secret " + (c.secret.empty() ? "not set" : "set") +
                ")";

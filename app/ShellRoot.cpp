@@ -10,7 +10,6 @@
 #include "login/SDKMgr.h"
 #include "login/SDKSettings.h"
 #include "orvi/core/OrviCore.h"
-#include "suvex/core/SuvexCore.h"
 #include "orvi/ui/OrviUi.h"
 #include "orvi/ui/OrviUiLinks.h"
 #include "platform/core/Object.h"
@@ -19,6 +18,7 @@
 #include "shell/KelvaroRoot.h"
 #include "shell/SceneDef.h"
 #include "shell/SceneMgr.h"
+#include "suvex/core/SuvexCore.h"
 
 namespace kelvaro {
 
@@ -59,6 +59,7 @@ std::unique_ptr<AppRoot> ShellRoot::Create(AppContext& ctx, std::string* error) 
     };
     InstallOrvi(setup);  // after the login makers: it chains onto them
     InstallSuvex(setup);
+    setup.suvexClient = settings.gameOneClient == "suvex";
     // The character page of one character, as the roster opens it.
     ScriptRunner::Calls()["OrviUi.CompanyCharacterInfoOpen"] = [](const std::string& arg, std::string* error) {
         OrviUi* ui = OrviUiLinks::Ui();

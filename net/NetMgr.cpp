@@ -104,7 +104,7 @@ void NetMgr::ConnectStroy() {
                              : plat::AddressFamily::IPv4;
     NetService::hostName = false;
     // The selected game's catalogue reads the game server's replies.
-    callBack.SelectGame(heart.isSuvex && heart.isSuvex());
+    callBack.SelectGame(hooks.isSuvexClient && hooks.isSuvexClient());
     StartFresh();
 }
 

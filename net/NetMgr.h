@@ -32,6 +32,7 @@ public:
         plat::Slot<> openLoginScene;              // SceneMgr.OpenScene(LOGIN, 0)
         std::function<std::string()> getStroyIP;  // DataStroy.GetIP
         std::function<int()> getStroyPort;        // DataStroy.GetPort
+        std::function<bool()> isSuvexClient;      // the Suvex client plays the selected game
     };
 
     NetMgr();

@@ -1,6 +1,5 @@
 #include "shell/ConfigMgr.h"
 
-#include "shell/DataMgr.h"
 #include "shell/Kelvaro.h"
 
 namespace {
@@ -37,10 +36,7 @@ void ConfigMgr::Analytical() {
     if (ConfigGame* game = Selected()) game->Analytical();
 }
 
-ConfigGame* ConfigMgr::Selected() const {
-    const bool suvexGame = Kelvaro::dataMgr && Kelvaro::dataMgr->stroy && Kelvaro::dataMgr->stroy->IsSuvex();
-    return suvexGame ? suvex.get() : orvi.get();
-}
+ConfigGame* ConfigMgr::Selected() const { return Kelvaro::PlaysSuvex() ? suvex.get() : orvi.get(); }
 
 void ConfigMgr::Clear() {
     if (suvex) suvex->Clear();

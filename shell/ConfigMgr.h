@@ -34,8 +34,8 @@ public:
         return dynamic_cast<T*>(suvex.get());
     }
 
-    // The store of the selected game (DataStroy): Suvex for game 1, Orvi
-    // otherwise.
+    // The store of the client that plays the selected game: Suvex's for game
+    // 1 in the Suvex client, Orvi's otherwise.
     ConfigGame* Selected() const;
 
     // Used by the next Init; empty restores the default store.

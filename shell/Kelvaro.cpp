@@ -39,6 +39,9 @@ plat::Ref<KeyboardMgr> Kelvaro::Keyboard;
 plat::Ref<SoundMgr> Kelvaro::sound;
 plat::Ref<SceneMgr> Kelvaro::sceneMgr;
 LanguageMgr* Kelvaro::language = nullptr;
+bool Kelvaro::suvexClient = false;
+
+bool Kelvaro::PlaysSuvex() { return suvexClient && dataMgr && dataMgr->stroy && dataMgr->stroy->IsSuvex(); }
 
 namespace {
 
@@ -59,6 +62,7 @@ Kelvaro::~Kelvaro() = default;
 
 void Kelvaro::Create() {
     plat::Object& root = *object();
+    suvexClient = setup_.suvexClient;
     // 1. The root's object is never destroyed by a scene change: scenes are
     //    built under the canvas root and only they are destroyed.
 
@@ -172,6 +176,7 @@ void Kelvaro::WireNet() {
     hooks.getStroyIP = [] { return dataMgr ? dataMgr->stroy->GetIP() : std::string(); };
     hooks.getStroyPort = [] { return dataMgr ? dataMgr->stroy->GetPort() : 0; };
     netMgr->heart.isSuvex = [] { return dataMgr && dataMgr->stroy->IsSuvex(); };
+    hooks.isSuvexClient = [] { return PlaysSuvex(); };
     // The Suvex heartbeat request (its one field left 0).
     netMgr->heart.heart = [] { CommandBase::SendCmd(GameProtocolClient::CS_SESSION_HB{}); };
 }

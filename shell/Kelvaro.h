@@ -45,6 +45,9 @@ struct KelvaroSetup {
     std::function<void(CommandMgr&)> configureCommands;
     // Sets the reply-handler makers of the games before NetMgr::Init.
     std::function<void(NetMgr&)> configureNet;
+    // Game 1 plays in the Suvex client (its root, reply catalogue and
+    // tables); otherwise the Orvi client plays both games.
+    bool suvexClient = false;
 };
 
 // The root component: creates the interpreter, the utilities, the text
@@ -69,6 +72,10 @@ public:
     static plat::Ref<SoundMgr> sound;
     static plat::Ref<SceneMgr> sceneMgr;
     static LanguageMgr* language;
+    // The root's setup asked for the Suvex client to play game 1.
+    static bool suvexClient;
+    // Game 1 is selected and the Suvex client plays it.
+    static bool PlaysSuvex();
 
     explicit Kelvaro(KelvaroSetup setup = {});
     ~Kelvaro() override;

@@ -6,7 +6,6 @@
 #include "platform/template/Template.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/DataMgr.h"
 #include "shell/Kelvaro.h"
 #include "shell/MyVideoPlayer.h"
 #include "shell/ResourcesMgr.h"
@@ -21,8 +20,9 @@ plat::Ref<T> SceneComponent(plat::Object* obj) {
     return plat::RefOf(obj->GetComponentInChildren<T>());
 }
 
-// The STROY scene of game 1 is the Suvex game's; every other id opens Orvi's.
-bool SelectedIsSuvex() { return Kelvaro::dataMgr && Kelvaro::dataMgr->stroy && Kelvaro::dataMgr->stroy->IsSuvex(); }
+// The STROY scene is the Suvex root's when the Suvex client plays game 1,
+// otherwise the Orvi root's.
+bool SelectedIsSuvex() { return Kelvaro::PlaysSuvex(); }
 
 void DestroyScene(plat::Object* obj) {
     if (obj) obj->Destroy();

@@ -20,8 +20,7 @@ SceneStartAndLoading::GameCommands SceneStartAndLoading::orviCommands;
 SceneStartAndLoading::GameCommands SceneStartAndLoading::suvexCommands;
 
 SceneStartAndLoading::GameCommands& SceneStartAndLoading::Commands() {
-    const bool suvexGame = Kelvaro::dataMgr && Kelvaro::dataMgr->stroy && Kelvaro::dataMgr->stroy->IsSuvex();
-    return suvexGame ? suvexCommands : orviCommands;
+    return Kelvaro::PlaysSuvex() ? suvexCommands : orviCommands;
 }
 
 namespace {

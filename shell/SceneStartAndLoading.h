@@ -28,7 +28,7 @@ public:
     };
     static GameCommands orviCommands;
     static GameCommands suvexCommands;
-    // Those of the selected game (DataStroy): Suvex for game 1, Orvi otherwise.
+    // Those of the client that plays the selected game (Kelvaro::PlaysSuvex).
     static GameCommands& Commands();
 
     plat::Ref<SceneStartAndLoadingResources> resources;

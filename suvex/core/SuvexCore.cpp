@@ -88,6 +88,7 @@ void RegisterSuvexCoreComponents(plat::ComponentRegistry& registry) {
 
 void InstallSuvex(KelvaroSetup& setup) {
     RegisterSuvexCoreComponents(plat::ComponentRegistry::Default());
+    setup.suvexClient = true;
     ConfigMgr::SetSuvexFactory([] { return std::make_unique<ConfigSuvexGame>(); });
     setup.configureCommands = Chain<CommandMgr>(std::move(setup.configureCommands), &ConfigureCommands);
     setup.configureNet = Chain<NetMgr>(std::move(setup.configureNet), &ConfigureNet);

@@ -12,7 +12,8 @@ class ComponentRegistry;
 void RegisterSuvexCoreComponents(plat::ComponentRegistry& registry);
 
 // Plugs the Suvex core into the root before it is created: registers the
-// component kinds with the default registry, installs the Suvex table store,
+// component kinds with the default registry, makes the Suvex client play
+// game 1 (setup.suvexClient), installs the Suvex table store,
 // adds the Suvex command and reply handler makers to the setup (after
 // whatever makers it already has), and points the start scene's requests
 // for game 1 at the Suvex command.

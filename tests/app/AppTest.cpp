@@ -113,12 +113,15 @@ TEST_F(AppFixture, StartErrorsExitTwo) {
         {{"--login-server", "localhost"}, "--login-server: expected HOST:PORT"},
         {{"--login-server", "localhost:0"}, "--login-server: expected HOST:PORT, got \"localhost:0\""},
         {{"--script"}, "--script needs a value"},
+        {{"--game-one-client", "suvx"}, "--game-one-client: expected suvex or orvi, got \"suvx\""},
         {{"--headless", "--window"}, "exclude each other"},
         {{"--headless"}, "nothing to show: give a screen template with --template FILE"},
         {{"--template", Write("bad.json", R"({"root": {"name": "x", "button": {"clickable": true}}})")},
          "template \"bad\", node \"x\": unknown key \"clickable\" in button"},
         {{"--settings", Write("bad.settings", R"({"loginServer": "10.0.0.1"})"), "--template", screen},
          "\"loginServer\" must be \"HOST:PORT\""},
+        {{"--settings", Write("bad2.settings", R"({"gameOneClient": "both"})"), "--template", screen},
+         "\"gameOneClient\" must be \"suvex\" or \"orvi\""},
     };
     for (const Case& c : cases) {
         Outcome r = Kelvaro(c.args);
@@ -177,17 +180,20 @@ TEST(Settings, FileThenFlagsAndSecretsNeverPrinted) {
     Settings s;
     std::string error;
     ASSERT_TRUE(s.Parse(R"({"loginServer": "10.1.2.3:23000", "packageId": "com.example.k", "clientVersion": 104,
+                          "gameOneClient": "orvi",
                           "channels": {"wechat": {"appId": "wx42", "secret": "s3cr3t-value"}}})",
                         "test", &error))
         << error;
     EXPECT_EQ(s.loginHost, "10.1.2.3");
     EXPECT_EQ(s.loginPort, 23000);
     EXPECT_EQ(s.channels["wechat"].secret, "s3cr3t-value");
+    EXPECT_EQ(s.gameOneClient, "orvi");
     Flags f;
-    ASSERT_TRUE(Flags::Parse({"--login-server", "[::1]:22001"}, &f, &error)) << error;
+    ASSERT_TRUE(Flags::Parse({"--login-server", "[::1]:22001", "--game-one-client", "suvex"}, &f, &error)) << error;
     s.ApplyFlags(f);
     EXPECT_EQ(s.loginHost, "::1");
     EXPECT_EQ(s.loginPort, 22001);
+    EXPECT_EQ(s.gameOneClient, "suvex");
     std::string described = s.Describe();
     EXPECT_EQ(described.find("s3cr3t"), std::string::npos) << described;
     EXPECT_NE(described.find("secret set"), std::string::npos) << described;
@@ -197,6 +203,7 @@ TEST(Settings, FileThenFlagsAndSecretsNeverPrinted) {
     EXPECT_NE(defaults.Describe().find("package id \"com.kelvaro.client\""), std::string::npos);
     EXPECT_EQ(defaults.clientVersion, 104);
     EXPECT_EQ(defaults.loginPort, 22000);
+    EXPECT_EQ(defaults.gameOneClient, "suvex");
     EXPECT_FALSE(defaults.Parse(R"({"channels": {"wechat": {"appSecret": "x"}}})", "test", &error));
     EXPECT_NE(error.find("unknown key \"appSecret\""), std::string::npos) << error;
     EXPECT_EQ(error.find("\"x\""), std::string::npos) << error;  // the value is not echoed

@@ -4,6 +4,8 @@
 
 #include "platform/template/Template.h"
 #include "platform/ui/RectTransform.h"
+#include "shell/ConfigMgr.h"
+#include "shell/DataMgr.h"
 #include "shell/SceneStartAndLoading.h"
 #include "tests/shell/ShellTestRoot.h"
 
@@ -149,6 +151,38 @@ TEST(SceneMgrOpen, StroyStartsTheGameRootWhateverTheGameId) {
     shell.scenes().OpenScene(SceneDef::LOGIN, 0);
     EXPECT_FALSE(orvi);
     EXPECT_EQ(TestScene::closes, 0);  // the Orvi root gets no destroy call
+}
+
+// Which client plays the selected game: its STROY root, its tables and its
+// start-scene requests. Game 1 goes to the Suvex client only when the setup
+// asks for it; every other id, and game 1 without it, to the Orvi client.
+TEST(SceneMgrOpen, StroyOpensTheRootOfTheClientThatPlaysTheSelectedGame) {
+    struct Case {
+        bool suvexClient;
+        int game;
+        bool suvex;
+    } cases[] = {{true, 1, true}, {true, 2, false}, {true, 0, false}, {false, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("suvex client " + std::to_string(c.suvexClient) + ", game " + std::to_string(c.game));
+        ShellRoot shell;
+        KelvaroSetup setup;
+        setup.suvexClient = c.suvexClient;
+        ASSERT_TRUE(shell.Create(std::move(setup))) << shell.error();
+        Kelvaro::dataMgr->stroy->SaveStroyID(c.game);
+        TestScene::Reset();
+        shell.lab().sceneStroyOrviObj = TestSceneTemplate("Orvi");
+        shell.lab().sceneStroySuvexObj = TestSceneTemplate("Suvex");
+        shell.scenes().OpenScene(SceneDef::STROY, c.game);
+        EXPECT_EQ(bool(shell.scenes().suvex), c.suvex);
+        EXPECT_EQ(bool(shell.scenes().orvi), !c.suvex);
+        EXPECT_EQ(TestScene::opened, 1);
+        ASSERT_TRUE(shell.scenes().SceneObject());
+        EXPECT_EQ(shell.scenes().SceneObject()->name(), c.suvex ? "Suvex" : "Orvi");
+        EXPECT_EQ(Kelvaro::configMgr->Selected(),
+                  c.suvex ? Kelvaro::configMgr->suvex.get() : Kelvaro::configMgr->orvi.get());
+        EXPECT_EQ(&SceneStartAndLoading::Commands(),
+                  c.suvex ? &SceneStartAndLoading::suvexCommands : &SceneStartAndLoading::orviCommands);
+    }
 }
 
 TEST(SceneMgrOpen, SuvexRootRunsEachFrameAndIsToldBeforeItIsDestroyed) {

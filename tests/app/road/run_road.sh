@@ -5,7 +5,7 @@
 # server, so accounts and downloads carry over), then checks what the runs
 # printed and what the data folder holds. The server is stopped on every exit.
 #
-#   run_road.sh --build DIR [--games 1|2] [--server-flag FLAG]...
+#   run_road.sh --build DIR [--games 1|2] [--server-flag FLAG]... [--client-flag FLAG]...
 #               --run SCRIPT [--run SCRIPT | --run-elsewhere SCRIPT]...
 #               [--expect-output N REGEX]... [--reject-output N REGEX]...
 #               [--count-output N REGEX COUNT]... [--no-data-file NAME]...
@@ -14,6 +14,8 @@
 #               [--expect-frames REGEX]... [--expect-frame-log REGEX]...
 #               [--keep-work DIR] [--fps N]
 #
+# --client-flag passes FLAG to every client run (--game-one-client orvi: the
+# Orvi client plays game 1).
 # --run-elsewhere runs in a data folder of its own, as another machine would.
 # N is the 1-based run; REGEX is grep -E over that run's output. --no-data-file
 # fails if a file matching that name (a find -name pattern) lies anywhere under
@@ -33,6 +35,7 @@ root="$(cd "$(dirname "$0")/../../.." && pwd)"
 build=""
 games=1
 server_flags=()
+client_flags=()
 runs=()
 checks=()
 keep=""
@@ -43,6 +46,7 @@ while [[ $# -gt 0 ]]; do
     --build) build="$2"; shift ;;
     --games) games="$2"; shift ;;
     --server-flag) server_flags+=("$2"); shift ;;
+    --client-flag) client_flags+=("$2"); shift ;;
     --run) runs+=("client:$2"); shift ;;
     --run-elsewhere) runs+=("client-$((${#runs[@]} + 1)):$2"); shift ;;
     --expect-output | --reject-output) checks+=("$1" "$2" "$3"); shift 2 ;;
@@ -127,7 +131,8 @@ for entry in "${runs[@]}"; do
   script="${entry#*:}"
   set +e
   "$build/app/kelvaro" --headless --fps "$fps" --max-seconds 60 --packed-dir "$root/assets" \
-    --data-dir "$data" --login-server "127.0.0.1:$login_port" --script "$script" >"$work/run$n.log" 2>&1
+    --data-dir "$data" --login-server "127.0.0.1:$login_port" --script "$script" ${client_flags[@]+"${client_flags[@]}"} \
+    >"$work/run$n.log" 2>&1
   status=$?
   set -e
   [[ $status == 0 ]] || { echo "road: run $n ($script) exited $status" >&2; exit 1; }

@@ -5,10 +5,11 @@
 # picture (many colours, little black), not a blank window. Skipped (exit 77)
 # without xvfb-run.
 #
-#   window_road.sh BUILD_DIR SCRIPT OUT_DIR [GAMES]
+#   window_road.sh BUILD_DIR SCRIPT OUT_DIR [GAMES [CLIENT_FLAG...]]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../../.." && pwd)"
 build="$1" script="$2" out="$3" games="${4:-1}"
+client_flags=("${@:5}")
 name="$(basename "$script" .script)"
 command -v xvfb-run >/dev/null || { echo "window: no xvfb-run, skipped"; exit 77; }
 work="$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-window-XXXXXX")"
@@ -33,7 +34,7 @@ sed -f "$work/edits.sed" "$script" >"$work/window.script"
 # 240 bytes inside a display library it unloads at exit, whatever it shows.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software xvfb-run -a -s "-screen 0 1280x960x24" \
   "$build/app/kelvaro" --window --packed-dir "$root/assets" --data-dir "$work/client" \
-  --login-server "127.0.0.1:$port" --script "$work/window.script" --screen 1280x720
+  --login-server "127.0.0.1:$port" --script "$work/window.script" --screen 1280x720 ${client_flags[@]+"${client_flags[@]}"}
 python3 - "$out" "$work/window.script" <<'PY'
 import struct, sys, zlib, os
 def pixels(path):

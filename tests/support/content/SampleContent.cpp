@@ -35,6 +35,8 @@ struct Item {
     std::string name;
     int ver = 1;
     int gid = 0;
+    // Listed for on-demand downloads only, in no game's start-up list.
+    bool onDemand = false;
     std::string bytes;
 };
 
@@ -234,8 +236,13 @@ bool Builder::ToJson(element e, const std::string& where, ordered& out) {
 }
 
 bool Builder::Common(object o, const std::string& where, Item& item) {
-    return Name(o, where, item.name) && Int(o, "ver", where, item.ver, 0, 1 << 30) &&
-           Int(o, "gid", where, item.gid, 0, 1 << 30);
+    if (!Name(o, where, item.name) || !Int(o, "ver", where, item.ver, 0, 1 << 30) ||
+        !Int(o, "gid", where, item.gid, 0, 1 << 30))
+        return false;
+    element e;
+    if (o.at_key("onDemand").get(e) == simdjson::SUCCESS && e.get_bool().get(item.onDemand) != simdjson::SUCCESS)
+        return Fail(where + ".onDemand", "expected true or false");
+    return true;
 }
 
 bool Builder::MakeVideo(const std::string& where, const std::vector<std::string>& inputs, Item& item) {
@@ -278,7 +285,8 @@ bool Builder::MakeVideo(const std::string& where, const std::vector<std::string>
 
 bool Builder::Video(element e, const std::string& where) {
     object o;
-    if (!Object(e, where, {"name", "ver", "gid", "seconds", "size", "rate", "look", "colors", "tone"}, o)) return false;
+    if (!Object(e, where, {"name", "ver", "gid", "onDemand", "seconds", "size", "rate", "look", "colors", "tone"}, o))
+        return false;
     Item item;
     item.type = 5;
     if (!Common(o, where, item)) return false;
@@ -325,7 +333,8 @@ bool Builder::Video(element e, const std::string& where) {
 
 bool Builder::Bundle(element e, const std::string& where) {
     object o;
-    if (!Object(e, where, {"name", "ver", "gid", "type", "templates", "sprites", "clips", "stories", "texts"}, o))
+    if (!Object(e, where,
+                {"name", "ver", "gid", "onDemand", "type", "templates", "sprites", "clips", "stories", "texts"}, o))
         return false;
     Item item;
     if (!Common(o, where, item)) return false;
@@ -454,7 +463,7 @@ bool Builder::Bundle(element e, const std::string& where) {
 
 bool Builder::Table(element e, const std::string& where) {
     object o;
-    if (!Object(e, where, {"name", "ver", "gid", "rows"}, o)) return false;
+    if (!Object(e, where, {"name", "ver", "gid", "onDemand", "rows"}, o)) return false;
     Item item;
     item.type = 1;
     if (!Common(o, where, item)) return false;
@@ -526,6 +535,7 @@ bool Builder::Write(const std::string& outDir) {
         if (!plat::Files::WriteAtomic(path, item.bytes)) return Fail(path, "cannot be written");
         nlohmann::json entry = {{"type", item.type}, {"name", item.name}, {"ver", item.ver}};
         if (item.gid) entry["gid"] = item.gid;
+        if (item.onDemand) entry["onDemand"] = true;
         items.push_back(std::move(entry));
         return true;
     };

@@ -17,6 +17,7 @@
 #include "platform/content/ImageDecoder.h"
 #include "platform/io/Files.h"
 #include "platform/template/Template.h"
+#include "suvex/config/ConfigSuvex.h"
 #include "tests/support/app/TempDir.h"
 #include "tests/support/content/SampleContent.h"
 #include "tests/support/server/ContentManifest.h"
@@ -30,6 +31,7 @@ using testbench::ContentManifest;
 
 const std::string kSample = KELVARO_SAMPLE_DIR;
 const std::string kDescription = kSample + "/content.json";
+constexpr int kSuvex = 1;
 constexpr int kOrvi = 2;
 
 std::string ReadFile(const fs::path& path) {
@@ -62,23 +64,26 @@ std::vector<std::string> UnknownKeys(simdjson::dom::array rows, const std::set<s
     return unknown;
 }
 
-// One Orvi table: how many rows the store kept and the keys its row reads.
+// One table of a game's store: how many rows the store kept and the keys its
+// row reads.
+template <class Store>
 struct TableCase {
-    std::function<std::optional<size_t>(const ConfigOrvi&)> kept;
+    std::function<std::optional<size_t>(const Store&)> kept;
     std::set<std::string> keys;
 };
 
-template <class Row>
-TableCase Case(ConfigOrvi::ConfigList<Row> ConfigOrvi::*member) {
-    return {[member](const ConfigOrvi& c) -> std::optional<size_t> {
+template <class Store, class List>
+TableCase<Store> Case(List Store::*member) {
+    using Row = typename decltype(List::Data)::value_type::value_type;
+    return {[member](const Store& c) -> std::optional<size_t> {
                 const auto& data = (c.*member).Data;
                 return data ? std::optional<size_t>(data->size()) : std::nullopt;
             },
             KeysOf<Row>()};
 }
 
-const std::map<std::string, TableCase>& OrviTables() {
-    static const std::map<std::string, TableCase> tables = {
+const std::map<std::string, TableCase<ConfigOrvi>>& OrviTables() {
+    static const std::map<std::string, TableCase<ConfigOrvi>> tables = {
         {"orvi_basic", Case(&ConfigOrvi::basicInfo)},
         {"orvi_tip", Case(&ConfigOrvi::tipInfo)},
         {"orvi_gift", Case(&ConfigOrvi::gift)},
@@ -108,6 +113,19 @@ const std::map<std::string, TableCase>& OrviTables() {
     return tables;
 }
 
+const std::map<std::string, TableCase<ConfigSuvex>>& SuvexTables() {
+    static const std::map<std::string, TableCase<ConfigSuvex>> tables = {
+        {"basicInfo", Case(&ConfigSuvex::basicInfo)},           {"affairInfo", Case(&ConfigSuvex::affairInfo)},
+        {"mainStoryInfo", Case(&ConfigSuvex::mainStory)},       {"itemInfo", Case(&ConfigSuvex::equip)},
+        {"videoInfo", Case(&ConfigSuvex::videoInfo)},           {"signinInfo", Case(&ConfigSuvex::signinInfo)},
+        {"weekTaskInfo", Case(&ConfigSuvex::weekTaskInfo)},     {"shangchengInfo", Case(&ConfigSuvex::shopInfo)},
+        {"storyResInfo", Case(&ConfigSuvex::storyResInfo)},     {"clothesInfo", Case(&ConfigSuvex::wardrobeInfo)},
+        {"guideInfo", Case(&ConfigSuvex::guideInfo)},           {"richangInfo", Case(&ConfigSuvex::dailyInfo)},
+        {"richanglineInfo", Case(&ConfigSuvex::stroyLineInfo)},
+    };
+    return tables;
+}
+
 // Opens the zip with its consistency check and reads every entry to its end,
 // where libzip compares the CRC; the first failure, or "".
 std::string ZipFault(const std::string& path) {
@@ -133,6 +151,22 @@ std::string ZipFault(const std::string& path) {
     }
     zip_discard(za);
     return fault;
+}
+
+// Every table of the store kept every row of its text and reads every key.
+template <class Store>
+void ExpectEveryRowKept(const Store& store, std::map<std::string, std::string>& texts,
+                        const std::map<std::string, TableCase<Store>>& tables) {
+    for (const std::string& table : Store::TableNames()) {
+        SCOPED_TRACE(table);
+        const TableCase<Store>& c = tables.at(table);
+        simdjson::dom::parser parser;
+        simdjson::dom::array rows;
+        ASSERT_EQ(parser.parse(texts[table])["Data"].get(rows), simdjson::SUCCESS);
+        EXPECT_GT(rows.size(), 0u);
+        EXPECT_EQ(c.kept(store), rows.size()) << "rows dropped by the reader";
+        EXPECT_EQ(UnknownKeys(rows, c.keys), std::vector<std::string>{}) << "keys the row does not read";
+    }
 }
 
 // The content built from the description into a temporary folder, the
@@ -181,6 +215,22 @@ protected:
         ASSERT_TRUE(stories) << "no story bundle in the manifest";
         store.LoadStories(Load(*stories).get());
     }
+    // The same for the Suvex store: its tables go to game 1 only.
+    void LoadSuvexStore(ConfigSuvex& store, std::map<std::string, std::string>& texts) const {
+        store.sources.gameID = [] { return kSuvex; };
+        for (const std::string& table : ConfigSuvex::TableNames()) {
+            const ContentItem* item = Listed(table, 1);
+            ASSERT_TRUE(item) << table << " is not in the manifest";
+            EXPECT_EQ(item->gid, kSuvex) << table;
+            plat::BundlePtr bundle = Load(*item);
+            ASSERT_TRUE(bundle && bundle->GetText(table)) << table << ": no text named like the table";
+            texts[table] = *bundle->GetText(table);
+            EXPECT_TRUE(store.LoadTable(table, &texts[table])) << table;
+        }
+        const ContentItem* stories = Listed("storyconfig", 7);
+        ASSERT_TRUE(stories) << "no Suvex story bundle in the manifest";
+        store.LoadStories(Load(*stories).get());
+    }
 
     static inline testsupport::TempDir* dir_ = nullptr;
     static inline bool built_ = false;
@@ -193,16 +243,7 @@ TEST_F(SampleContentTest, EveryOrviTableReadsWithTheClientsReaderAndKeepsEveryRo
     ConfigOrvi store;
     std::map<std::string, std::string> texts;
     ASSERT_NO_FATAL_FAILURE(LoadOrviStore(store, texts));
-    for (const std::string& table : ConfigOrvi::TableNames()) {
-        SCOPED_TRACE(table);
-        const TableCase& c = OrviTables().at(table);
-        simdjson::dom::parser parser;
-        simdjson::dom::array rows;
-        ASSERT_EQ(parser.parse(texts[table])["Data"].get(rows), simdjson::SUCCESS);
-        EXPECT_GT(rows.size(), 0u);
-        EXPECT_EQ(c.kept(store), rows.size()) << "rows dropped by the reader";
-        EXPECT_EQ(UnknownKeys(rows, c.keys), std::vector<std::string>{}) << "keys the row does not read";
-    }
+    ExpectEveryRowKept(store, texts, OrviTables());
     // What the game asks of them at once.
     ASSERT_TRUE(store.GetBase());
     ASSERT_TRUE(store.GetVideo(store.GetBase()->bgvideo)) << "the home screen's fallback video has a row";
@@ -241,6 +282,56 @@ TEST_F(SampleContentTest, EveryVideoAndStoryResourceRowNamesAnItemOfTheSet) {
         }
         EXPECT_GT(row->size, 0.0f);
     }
+}
+
+// The Suvex set: every table whole, the rows the root and the screens look up
+// at once, the three kinds of story (a dialogue with a choice, a phone call
+// and a WeChat chat, each leading to its end), and every video and resource
+// row naming an item of the set.
+TEST_F(SampleContentTest, EverySuvexTableReadsWithTheClientsReaderAndNamesItemsOfTheSet) {
+    ConfigSuvex store;
+    std::map<std::string, std::string> texts;
+    ASSERT_NO_FATAL_FAILURE(LoadSuvexStore(store, texts));
+    ExpectEveryRowKept(store, texts, SuvexTables());
+
+    const ConfigDefSuvex::SuvexBase* base = store.GetBase(kSuvex);
+    ASSERT_TRUE(base);
+    EXPECT_TRUE(store.GetShopItem(base->powerShopID)) << "the stamina goods exist";
+    const ConfigDefSuvex::SuvexShop* gift = store.GetShopItem(base->giftBagShopID);
+    ASSERT_TRUE(gift) << "the home gift bag exists";
+    EXPECT_EQ(gift->type, 4);
+
+    for (const ConfigDefSuvex::SuvexVideo& row : *store.GetVideoAllList()) {
+        SCOPED_TRACE(row.name);
+        const ContentItem* item = Listed(row.name, 5);
+        ASSERT_TRUE(item) << "no such video in the manifest";
+        EXPECT_EQ(row.realsize, plat::Files::Length(PathOf(Out(), *item)));
+    }
+    int stories = 0;
+    for (const ConfigDefSuvex::SuvexStoryRes& row : *store.GetResAllList()) {
+        SCOPED_TRACE(row.name);
+        EXPECT_GT(row.size, 0.0f);
+        if (row.type != 7) {
+            EXPECT_TRUE(Listed(row.name, 2)) << "a resource row without its bundle";
+            continue;
+        }
+        const auto steps = store.GetStroyInfo(row.name);
+        ASSERT_TRUE(steps && !steps->empty()) << "a story row without its story";
+        ++stories;
+        // Every line and answer leads to a line of the story or ends it.
+        std::set<int> ids;
+        for (const auto& step : *steps) ids.insert(step.id);
+        bool ends = false;
+        for (const auto& step : *steps) {
+            ends = ends || step.nextid == -1;
+            if (step.nextid != -1 && step.textselect.empty()) {
+                EXPECT_TRUE(ids.count(step.nextid)) << step.id;
+            }
+            for (const auto& answer : step.textselect) EXPECT_TRUE(ids.count(answer.id)) << step.id;
+        }
+        EXPECT_TRUE(ends);
+    }
+    EXPECT_EQ(stories, 3);
 }
 
 // The plot: every step and choice leads to a step or to the end, every

@@ -12,8 +12,9 @@ struct ManifestItem {
     std::string name;
     int32_t ver = 0;
     int32_t gid = 0;
+    bool onDemand = false;
 };
-PLAT_JSON_RECORD(ManifestItem, type, name, ver, gid)
+PLAT_JSON_RECORD(ManifestItem, type, name, ver, gid, onDemand)
 
 struct ManifestFile {
     int32_t partSize = 0;
@@ -40,7 +41,7 @@ std::optional<ContentManifest> ContentManifest::Load(const std::string& contentD
         for (const ManifestItem& item : *file.resources) {
             if (item.type < 1 || item.type > 7) return fail("unknown type " + std::to_string(item.type));
             if (!plat::Files::IsSafeName(item.name, "manifest entry")) return fail("bad name \"" + item.name + "\"");
-            manifest.resources.push_back(ContentItem{item.type, item.name, item.ver, item.gid});
+            manifest.resources.push_back(ContentItem{item.type, item.name, item.ver, item.gid, item.onDemand});
         }
     }
     return manifest;
@@ -49,7 +50,7 @@ std::optional<ContentManifest> ContentManifest::Load(const std::string& contentD
 std::vector<ContentItem> ContentManifest::ForGame(int gameId) const {
     std::vector<ContentItem> items;
     for (const ContentItem& item : resources)
-        if (item.gid == 0 || item.gid == gameId) items.push_back(item);
+        if (!item.onDemand && (item.gid == 0 || item.gid == gameId)) items.push_back(item);
     return items;
 }
 

@@ -10,12 +10,14 @@ namespace testbench {
 // top of a content folder:
 //   {"partSize": 3, "resources": [{"type": 1, "name": "languageInfo", "ver": 1}, ...]}
 // An entry with "gid" 0 (or none) goes to every game, otherwise only to that
-// game. The files lie where the resource server serves them.
+// game; one with "onDemand" true goes to none (the client fetches it when a
+// screen needs it). The files lie where the resource server serves them.
 struct ContentItem {
     int type = 0;
     std::string name;
     int ver = 0;
     int gid = 0;
+    bool onDemand = false;
 };
 
 class ContentManifest {
@@ -30,7 +32,7 @@ public:
     // entry has an unknown type or a name that is not a plain file name.
     static std::optional<ContentManifest> Load(const std::string& contentDir, std::string* error = nullptr);
 
-    // The entries for a game, in manifest order.
+    // The start-up entries for a game, in manifest order.
     std::vector<ContentItem> ForGame(int gameId) const;
 
     // The item's path on the resource server, without the version query:
