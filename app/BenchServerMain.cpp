@@ -30,6 +30,7 @@ const char* const kUsage =
     "  --fail-resource-once NAME  NAME answers 500 to its first request only\n"
     "  --kill-game-mid-download  the game server dies once the download has begun\n"
     "  --scenario FILE        the game server's answers (docs/bench-scenarios.md)\n"
+    "  --game-scenario FILE   the answers for the sessions of the game FILE's catalogue names (repeatable)\n"
     "  --frame-log FILE       append every frame the game server receives, as JSON lines\n"
     "  --exit-with-parent PID stop when the parent process PID ends\n";
 
@@ -87,6 +88,10 @@ int main(int argc, char** argv) {
             options.killGameMidDownload = true;
         } else if (flag == "--scenario") {
             ok = value(&options.scenarioFile);
+        } else if (flag == "--game-scenario") {
+            std::string file;
+            ok = value(&file);
+            options.gameScenarioFiles.push_back(file);
         } else if (flag == "--frame-log") {
             ok = value(&options.frameLog);
         } else if (flag == "--exit-with-parent") {

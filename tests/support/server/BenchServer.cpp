@@ -36,6 +36,11 @@ bool BenchServer::Start(std::string* error) {
         scenario = std::move(*loaded);
     }
     game_ = std::make_unique<GameServerRole>(signs_, manifest_, std::move(scenario), options_.tcpLimits);
+    for (const std::string& file : options_.gameScenarioFiles) {
+        std::optional<Scenario> loaded = Scenario::Load(file, &why);
+        if (!loaded) return fail(why);
+        game_->AddGameScenario(std::move(*loaded));
+    }
     game_->SetRefuseSigns(options_.refuseSigns);
     if (!game_->log().Open(options_.frameLog, &why)) return fail(why);
     if (!game_->Start(options_.gamePort, &why)) return fail("the game server: " + why);

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/support/server/AccountStore.h"
 #include "tests/support/server/BenchHttpServer.h"
@@ -39,6 +40,9 @@ public:
         // The game role: a scenario file (empty: the session road alone) and
         // the JSON-lines log of every frame it receives (empty: none).
         std::string scenarioFile;
+        // Scenarios of one game each (by their catalogue), used from the
+        // game login of a session of that game on.
+        std::vector<std::string> gameScenarioFiles;
         std::string frameLog;
         FrameServer::Limits tcpLimits;
         BenchHttpServer::Limits httpLimits;

@@ -65,14 +65,14 @@ std::string Hex(const std::vector<uint8_t>& bytes) {
 // One client's game session.
 class GameSession : public FrameSession {
 public:
-    explicit GameSession(GameServerRole& role) : role_(role) {}
+    explicit GameSession(GameServerRole& role) : role_(role), scenario_(&role.scenario_) {}
 
     void OnBadFrame(FrameConnection& c, const std::vector<uint8_t>& bytes) override {
         Log(c, nlohmann::json{{"error", "a frame length under 4 bytes"}, {"bytes", Hex(bytes)}});
     }
 
     void OnFrame(FrameConnection& c, const Frame& frame) override {
-        const Catalogue& catalogue = role_.scenario_.catalogue();
+        const Catalogue& catalogue = scenario_->catalogue();
         const Catalogue::Message* message = catalogue.ByNumber(frame.protocol);
         nlohmann::json line{{"number", frame.protocol}};
         if (message) line["name"] = message->name;
@@ -93,8 +93,8 @@ public:
             return;
         }
         line["fields"] = fields;
-        std::optional<size_t> answer = role_.scenario_.Match(frame.protocol, fields, used_);
-        const Scenario::Answer* a = answer ? &role_.scenario_.answers()[*answer] : nullptr;
+        std::optional<size_t> answer = scenario_->Match(frame.protocol, fields, used_);
+        const Scenario::Answer* a = answer ? &scenario_->answers()[*answer] : nullptr;
         if (a && !a->afterBuiltIn) {
             line["answer"] = "scenario " + std::to_string(*answer);
             Log(c, std::move(line));
@@ -154,7 +154,7 @@ private:
     }
 
     void SendError(FrameConnection& c, int16_t number) {
-        if (role_.scenario_.catalogue().name() == "Suvex") {
+        if (scenario_->catalogue().name() == "Suvex") {
             c.Send(EncodeFrame(SuvexWire::Error{}));
             return;
         }
@@ -169,12 +169,30 @@ private:
             c.Send(EncodeFrame(OrviWire::SessionOpenReply{}));
             return;
         }
-        if (const Catalogue::Message* reply = role_.scenario_.catalogue().ReplyTo(number); reply && reply->hasResult)
+        if (const Catalogue::Message* reply = scenario_->catalogue().ReplyTo(number); reply && reply->hasResult)
             c.Send(reply->failure(GameServerRole::RESULT_UNREADABLE));
         else if (number == OrviWire::Login::PROTOCOL)
-            c.Send(role_.scenario_.catalogue()
+            c.Send(scenario_->catalogue()
                        .ByNumber(OrviWire::LoginReply::PROTOCOL)
                        ->failure(GameServerRole::RESULT_NO_SESSION));
+    }
+
+    template <class W>
+    void AcceptLogin(FrameConnection& c) {
+        c.Send(EncodeFrame(typename W::LoginReply{}));
+        SendResourceList<W>(c);
+        if (auto listSent = role_.OnResourceListSent()) listSent();
+    }
+
+    void SelectScenario() {
+        const char* catalogue = gameId_ == 1 ? "Suvex" : gameId_ == 2 ? "Orvi" : nullptr;
+        if (!catalogue || scenario_->catalogue().name() == catalogue) return;
+        for (const Scenario& s : role_.gameScenarios_)
+            if (s.catalogue().name() == catalogue) {
+                scenario_ = &s;
+                used_.clear();
+                return;
+            }
     }
 
     template <class W>
@@ -232,9 +250,14 @@ private:
                     std::lock_guard lock(role_.mutex_);
                     role_.loggedIn_.insert(c.Id());
                 }
-                c.Send(EncodeFrame(reply));
-                SendResourceList<W>(c);
-                if (auto listSent = role_.OnResourceListSent()) listSent();
+                // From here on the session speaks its game's scenario, when
+                // the server has one for it.
+                SelectScenario();
+                if (scenario_->catalogue().name() == "Suvex") {
+                    AcceptLogin<SuvexWire>(c);
+                } else {
+                    AcceptLogin<OrviWire>(c);
+                }
                 return;
             }
             case W::LoadingFinish::PROTOCOL: {
@@ -280,6 +303,8 @@ private:
     }
 
     GameServerRole& role_;
+    // The default scenario until the login names a game that has its own.
+    const Scenario* scenario_;
     std::vector<int> used_;
     std::string sessionId_;
     bool loggedIn_ = false;

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/support/server/ContentManifest.h"
 #include "tests/support/server/FrameLog.h"
@@ -49,6 +50,11 @@ public:
     FrameLog& log() { return log_; }
     const Scenario& scenario() const { return scenario_; }
 
+    // A scenario for the sessions of one game (by its catalogue: "Suvex" for
+    // game 1, "Orvi" for game 2): a session that logs in with a sign of that
+    // game speaks it from the login on. Before Start.
+    void AddGameScenario(Scenario scenario) { gameScenarios_.push_back(std::move(scenario)); }
+
     // Refuses every sign (the hand-over fails at the game login).
     void SetRefuseSigns(bool refuse) { refuseSigns_ = refuse; }
     // Called (on a server thread) after the last part of a resource list.
@@ -65,6 +71,7 @@ private:
     SignBook& signs_;
     const ContentManifest manifest_;
     const Scenario scenario_;
+    std::vector<Scenario> gameScenarios_;
     FrameLog log_;
     std::unique_ptr<FrameServer> server_;
     std::atomic<bool> refuseSigns_{false};
