@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/Object.h"
 #include "platform/core/Slot.h"
@@ -48,6 +49,21 @@ struct KelvaroSetup {
     // Game 1 plays in the Suvex client (its root, reply catalogue and
     // tables); otherwise the Orvi client plays both games.
     bool suvexClient = false;
+
+    // Adds a maker step after those already set (each game core adds its own).
+    void AddConfigureCommands(void (*step)(CommandMgr&)) {
+        configureCommands = Then(std::move(configureCommands), step);
+    }
+    void AddConfigureNet(void (*step)(NetMgr&)) { configureNet = Then(std::move(configureNet), step); }
+
+private:
+    template <class T>
+    static std::function<void(T&)> Then(std::function<void(T&)> before, void (*step)(T&)) {
+        return [before = std::move(before), step](T& target) {
+            if (before) before(target);
+            step(target);
+        };
+    }
 };
 
 // The root component: creates the interpreter, the utilities, the text

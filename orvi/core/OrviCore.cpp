@@ -22,15 +22,6 @@ namespace {
 
 CommandOrvi* Command() { return Kelvaro::commandMgr ? CommandOrvi::Of(*Kelvaro::commandMgr) : nullptr; }
 
-// Runs the maker set before, then this one.
-template <class T>
-std::function<void(T&)> Chain(std::function<void(T&)> before, void (*then)(T&)) {
-    return [before = std::move(before), then](T& target) {
-        if (before) before(target);
-        then(target);
-    };
-}
-
 void ConfigureCommands(CommandMgr& commands) { CommandOrvi::Install(commands); }
 void ConfigureNet(NetMgr& net) { NetCallbackOrvi::Install(net.callBack); }
 
@@ -58,8 +49,8 @@ void RegisterOrviCoreComponents(plat::ComponentRegistry& registry) {
 void InstallOrvi(KelvaroSetup& setup) {
     RegisterOrviCoreComponents(plat::ComponentRegistry::Default());
     ConfigMgr::SetOrviFactory([] { return std::make_unique<ConfigOrviGame>(); });
-    setup.configureCommands = Chain<CommandMgr>(std::move(setup.configureCommands), &ConfigureCommands);
-    setup.configureNet = Chain<NetMgr>(std::move(setup.configureNet), &ConfigureNet);
+    setup.AddConfigureCommands(&ConfigureCommands);
+    setup.AddConfigureNet(&ConfigureNet);
     SceneStartAndLoading::GameCommands& commands = SceneStartAndLoading::orviCommands;
     commands.sessionOpen = [] {
         if (CommandOrvi* command = Command()) command->SessionOpen();

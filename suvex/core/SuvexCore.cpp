@@ -19,15 +19,6 @@
 
 namespace {
 
-// Runs the maker set before, then this one.
-template <class T>
-std::function<void(T&)> Chain(std::function<void(T&)> before, void (*then)(T&)) {
-    return [before = std::move(before), then](T& target) {
-        if (before) before(target);
-        then(target);
-    };
-}
-
 void ConfigureCommands(CommandMgr& commands) { CommandSuvex::Install(commands); }
 void ConfigureNet(NetMgr& net) { NetCallbackSuvex::Install(net.callBack); }
 
@@ -90,8 +81,8 @@ void InstallSuvex(KelvaroSetup& setup) {
     RegisterSuvexCoreComponents(plat::ComponentRegistry::Default());
     setup.suvexClient = true;
     ConfigMgr::SetSuvexFactory([] { return std::make_unique<ConfigSuvexGame>(); });
-    setup.configureCommands = Chain<CommandMgr>(std::move(setup.configureCommands), &ConfigureCommands);
-    setup.configureNet = Chain<NetMgr>(std::move(setup.configureNet), &ConfigureNet);
+    setup.AddConfigureCommands(&ConfigureCommands);
+    setup.AddConfigureNet(&ConfigureNet);
     SceneStartAndLoading::GameCommands& commands = SceneStartAndLoading::suvexCommands;
     commands.sessionOpen = [] {
         if (CommandSuvex* command = CommandSuvex::Current()) command->SessionOpen();

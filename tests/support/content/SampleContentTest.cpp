@@ -200,10 +200,12 @@ protected:
         EXPECT_TRUE(bundle) << item.name << ": " << error;
         return bundle;
     }
-    // The Orvi store over the built tables and story bundle, Orvi selected.
-    void LoadOrviStore(ConfigOrvi& store, std::map<std::string, std::string>& texts) const {
-        store.sources.gameID = [] { return kOrvi; };
-        for (const std::string& table : ConfigOrvi::TableNames()) {
+    // A game's store over the built tables and story bundle, that game selected.
+    template <class Store>
+    void LoadStore(Store& store, std::map<std::string, std::string>& texts, int game,
+                   const std::string& storyBundle) const {
+        store.sources.gameID = [game] { return game; };
+        for (const std::string& table : Store::TableNames()) {
             const ContentItem* item = Listed(table, 1);
             ASSERT_TRUE(item) << table << " is not in the manifest";
             plat::BundlePtr bundle = Load(*item);
@@ -211,25 +213,20 @@ protected:
             texts[table] = *bundle->GetText(table);
             EXPECT_TRUE(store.LoadTable(table, &texts[table])) << table;
         }
-        const ContentItem* stories = Listed("orvi_storyconfig", 7);
-        ASSERT_TRUE(stories) << "no story bundle in the manifest";
+        const ContentItem* stories = Listed(storyBundle, 7);
+        ASSERT_TRUE(stories) << "no story bundle " << storyBundle << " in the manifest";
         store.LoadStories(Load(*stories).get());
     }
-    // The same for the Suvex store: its tables go to game 1 only.
+    void LoadOrviStore(ConfigOrvi& store, std::map<std::string, std::string>& texts) const {
+        LoadStore(store, texts, kOrvi, "orvi_storyconfig");
+    }
+    // The Suvex tables go to game 1 only.
     void LoadSuvexStore(ConfigSuvex& store, std::map<std::string, std::string>& texts) const {
-        store.sources.gameID = [] { return kSuvex; };
+        LoadStore(store, texts, kSuvex, "storyconfig");
         for (const std::string& table : ConfigSuvex::TableNames()) {
             const ContentItem* item = Listed(table, 1);
-            ASSERT_TRUE(item) << table << " is not in the manifest";
-            EXPECT_EQ(item->gid, kSuvex) << table;
-            plat::BundlePtr bundle = Load(*item);
-            ASSERT_TRUE(bundle && bundle->GetText(table)) << table << ": no text named like the table";
-            texts[table] = *bundle->GetText(table);
-            EXPECT_TRUE(store.LoadTable(table, &texts[table])) << table;
+            EXPECT_TRUE(item && item->gid == kSuvex) << table;
         }
-        const ContentItem* stories = Listed("storyconfig", 7);
-        ASSERT_TRUE(stories) << "no Suvex story bundle in the manifest";
-        store.LoadStories(Load(*stories).get());
     }
 
     static inline testsupport::TempDir* dir_ = nullptr;
