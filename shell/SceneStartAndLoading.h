@@ -25,6 +25,21 @@ public:
         plat::Slot<> sessionOpen;
         plat::Slot<const std::string&> login;
         plat::Slot<> loadingFinish;
+
+        // Sends them through the game's command object of the moment (none:
+        // nothing is sent).
+        template <class Command>
+        void Use(Command* (*current)()) {
+            sessionOpen = [current] {
+                if (Command* command = current()) command->SessionOpen();
+            };
+            login = [current](const std::string& sign) {
+                if (Command* command = current()) command->Login(sign);
+            };
+            loadingFinish = [current] {
+                if (Command* command = current()) command->LoadingFinish();
+            };
+        }
     };
     static GameCommands orviCommands;
     static GameCommands suvexCommands;

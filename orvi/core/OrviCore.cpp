@@ -51,14 +51,5 @@ void InstallOrvi(KelvaroSetup& setup) {
     ConfigMgr::SetOrviFactory([] { return std::make_unique<ConfigOrviGame>(); });
     setup.AddConfigureCommands(&ConfigureCommands);
     setup.AddConfigureNet(&ConfigureNet);
-    SceneStartAndLoading::GameCommands& commands = SceneStartAndLoading::orviCommands;
-    commands.sessionOpen = [] {
-        if (CommandOrvi* command = Command()) command->SessionOpen();
-    };
-    commands.login = [](const std::string& sign) {
-        if (CommandOrvi* command = Command()) command->Login(sign);
-    };
-    commands.loadingFinish = [] {
-        if (CommandOrvi* command = Command()) command->LoadingFinish();
-    };
+    SceneStartAndLoading::orviCommands.Use(&Command);
 }

@@ -83,14 +83,5 @@ void InstallSuvex(KelvaroSetup& setup) {
     ConfigMgr::SetSuvexFactory([] { return std::make_unique<ConfigSuvexGame>(); });
     setup.AddConfigureCommands(&ConfigureCommands);
     setup.AddConfigureNet(&ConfigureNet);
-    SceneStartAndLoading::GameCommands& commands = SceneStartAndLoading::suvexCommands;
-    commands.sessionOpen = [] {
-        if (CommandSuvex* command = CommandSuvex::Current()) command->SessionOpen();
-    };
-    commands.login = [](const std::string& sign) {
-        if (CommandSuvex* command = CommandSuvex::Current()) command->Login(sign);
-    };
-    commands.loadingFinish = [] {
-        if (CommandSuvex* command = CommandSuvex::Current()) command->LoadingFinish();
-    };
+    SceneStartAndLoading::suvexCommands.Use(&CommandSuvex::Current);
 }
