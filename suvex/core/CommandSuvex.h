@@ -12,7 +12,11 @@ class CommandMgr;
 // The Suvex command object (command number 2): one sender per request of the
 // Suvex catalogue and one reply method per reply, found by name. A sender
 // fills its request from its arguments (every other field keeps its
-// default) and writes it on the game connection at once.
+// default) and writes it on the game connection at once. A reply method
+// works only while game 1 is selected and its root is open (the start-up
+// replies look for the start scene instead); a refused reply tells its
+// screen under the same condition and always logs "SC_X : code"; a refusal
+// changes no record.
 class CommandSuvex : public CommandBase {
 public:
     CommandSuvex();
@@ -82,4 +86,66 @@ public:
     void UnLockHyVideo();
     void SaveGuide(int _guideID);
     void PowerReceive();
+
+    // Session, login and start-up replies.
+    void RtSessionOpen(const GameProtocolClient::SC_SESSION_OPEN& message);
+    void RtSessionClose(const GameProtocolClient::SC_SESSION_CLOSE& message);
+    void RtLogin(const GameProtocolClient::SC_Login& message);
+    void RtQuitGame(const GameProtocolClient::SC_LoginOut& message);
+    void RtResource(const GameProtocolClient::SC_GameResource& message);
+    void RtStart(const GameProtocolClient::SC_GameProcess& message);
+    void RtGetMyInfo(const GameProtocolClient::SC_PlayerInfo& message);
+    void RtReStart(const GameProtocolClient::SC_ReStart& message);
+    void RtPaymentDone(const GameProtocolClient::SC_NotifyPaymentDone& message);
+
+    // Schedule, daily routine and story line.
+    void RtGetCalendar(const GameProtocolClient::SC_PlayerScheduleList& message);
+    void RtGetEventList(const GameProtocolClient::SC_PlayerAffairList& message);
+    void RtEventArrange(const GameProtocolClient::SC_PlayerSetSchedule& message);
+    void RtEventCancel(const GameProtocolClient::SC_PlayerScheduleRemove& message);
+    void RtEventRun(const GameProtocolClient::SC_PlayerScheduleProceed& message);
+    void RtEventFinish(const GameProtocolClient::SC_PlayerScheduleFinish& message);
+    void RtNextWeek(const GameProtocolClient::SC_PlayerScheduleNext& message);
+    void RtDailyStroyLineRun(const GameProtocolClient::SC_PlayerProcessScheme& message);
+    void RtDailyFastRun(const GameProtocolClient::SC_PlayerFastProcessScheme& message);
+    void RtUnlockDailyFast(const GameProtocolClient::SC_UnlockPlayerFastScheme& message);
+    void RtDailyStroyLineFinish(const GameProtocolClient::SC_PlayerFinishScheme& message);
+    void RtGetStroyLine(const GameProtocolClient::SC_PlayerMainSchemeList& message);
+    void RtStroyLineAdd(const GameProtocolClient::SC_PlayerSchemeAdd& message);
+
+    // Items, shop, collections and account.
+    void RtGetWeiXinRecordList(const GameProtocolClient::SC_PlayerWechatList& message);
+    void RtAddWeiXinRecord(const GameProtocolClient::SC_PlayerWechatAdd& message);
+    void RtGetPhoneRecordList(const GameProtocolClient::SC_PlayerPhoneList& message);
+    void RtAddPhoneRecord(const GameProtocolClient::SC_PlayerPhoneAdd& message);
+    void RtGetEquipList(const GameProtocolClient::SC_PlayerItemList& message);
+    void RtEquipChange(const GameProtocolClient::SC_PlayerItemChange& message);
+    void RtUseEquip(const GameProtocolClient::SC_PlayerUseItem& message);
+    void RtUseWeiXinEquip(const GameProtocolClient::SC_WXVideoChat& message);
+    void RtGetSignInfo(const GameProtocolClient::SC_PlayerSignInfo& message);
+    void RtSign(const GameProtocolClient::SC_PlayerSign& message);
+    void RtGetMemoryList(const GameProtocolClient::SC_PlayerMemory& message);
+    void RtAddMemory(const GameProtocolClient::SC_AddMemory& message);
+    void RtBuyMomery(const GameProtocolClient::SC_MomoryUnLocked& message);
+    void RtChangeIndexBg(const GameProtocolClient::SC_PlayerChangeSceneId& message);
+    void RtGetMemorandumList(const GameProtocolClient::SC_PlayerWorkPlanList& message);
+    void RtMemorandumGetPrize(const GameProtocolClient::SC_PlayerWorkPlanReward& message);
+    void RtMemorandumUpdate(const GameProtocolClient::SC_PlayerWorkPlanUpdate& message);
+    void RtGetEventDataList(const GameProtocolClient::SC_PlayerEventList& message);
+    void RtGetShopList(const GameProtocolClient::SC_MarketChargeList& message);
+    void RtShopBuy(const GameProtocolClient::SC_MarketItem& message);
+    void GetRtActivityList(const GameProtocolClient::SC_BillActivityList& message);
+    void RtActivityPrize(const GameProtocolClient::SC_BillActivityReward& message);
+    void RtGetLiveInfo(const GameProtocolClient::SC_BillBoard& message);
+    void RtPlayerKey(const GameProtocolClient::SC_PlayerApplyKey& message);
+    void RtLinkPhone(const GameProtocolClient::SC_LinkMobilePhone& message);
+    void RtLinkWeiXin(const GameProtocolClient::SC_LinkWeChat& message);
+    void RtGetWardrobeList(const GameProtocolClient::SC_PlayerClothesList& message);
+    void RtAddWardrobeList(const GameProtocolClient::SC_AddClothes& message);
+    void RtUnlockWardrobe(const GameProtocolClient::SC_UnlockClothes& message);
+    void RtUnLockHyVideo(const GameProtocolClient::SC_PlayerMainVideoUnlocked& message);
+    void RtSaveGuide(const GameProtocolClient::SC_PlayerGuideStep& message);
+    void RtPowerReceive(const GameProtocolClient::SC_PlayerPowerReward& message);
+    // The reply's result is the gift's state, not a success code.
+    void RtPowerReceiveInfo(const GameProtocolClient::SC_PlayerNotifyPowerReward& message);
 };

@@ -40,7 +40,10 @@ void Suvex::Init() {
     data = std::make_unique<SuvexData>();
     data->Init();
     if (resources) resources->Init();
-    if (ui) ui->Init();
+    if (ui) {
+        ui->Init();
+        data->roleCopy->tips = ui->PrizeTips();
+    }
     BgMusic();
     isInitFirst = true;
     initStartTime_ = plat::FrameLoop::Current().Now();

@@ -1,8 +1,79 @@
 #include "suvex/ui/SuvexUi.h"
 
+#include "shell/DataLogin.h"
+#include "shell/DataMgr.h"
+#include "shell/Kelvaro.h"
+#include "suvex/core/CommandSuvex.h"
+
+namespace {
+
+std::string Arg(int value) { return std::to_string(value); }
+std::string Arg(bool value) { return value ? "true" : "false"; }
+std::string Arg(const std::string& value) { return value; }
+
+std::string Arg(const std::vector<GamePexoDLL::ItemInfo>& list) {
+    if (list.empty()) return "-";
+    std::string out;
+    for (const auto& item : list) {
+        if (!out.empty()) out += ',';
+        out += std::to_string(item.itemid) + ':' + std::to_string(item.itemcount);
+    }
+    return out;
+}
+
+// The non-zero values of a reward, "-" for none.
+std::string Arg(const GamePexoDLL::Reward* reward) {
+    std::string out;
+    if (reward)
+        reward->VisitNamedFields([&out](const char* name, const auto& value) {
+            if (value == 0) return;
+            if (!out.empty()) out += ',';
+            out += std::string(name) + ':' + std::to_string(value);
+        });
+    return out.empty() ? "-" : out;
+}
+
+std::string Arg(const SuvexDataCalendarWeek::CalendarEvent& e) {
+    return std::to_string(e.ID) + ':' + std::to_string(e.week) + ':' + std::to_string(e.day) + ':' +
+           std::to_string(e.startTime);
+}
+
+template <class... Args>
+std::string Call(std::string_view name, const Args&... args) {
+    std::string out(name);
+    ((out += ' ', out += Arg(args)), ...);
+    return out;
+}
+
+// Reports a call with its arguments; the text is only built for a watcher.
+template <class... Args>
+void Tell(std::string_view name, const Args&... args) {
+    if (auto& observer = SuvexUi::Observer()) observer(Call(name, args...));
+}
+
+// Reports a screen call that answers, and gives the stand-in answer.
+bool Ask(std::string_view name) {
+    Tell(name);
+    auto& answer = SuvexUi::Answer();
+    return answer && answer(name);
+}
+
+// A question that changes nothing: not reported.
+bool Query(std::string_view name) {
+    auto& answer = SuvexUi::Answer();
+    return answer && answer(name);
+}
+
+}  // namespace
+
 std::function<void(std::string_view)>& SuvexUi::Observer() {
     static std::function<void(std::string_view)> observer;
     return observer;
+}
+
+std::function<bool(std::string_view)>& SuvexUi::Answer() {
+    static std::function<bool(std::string_view)> answer;
+    return answer;
 }
 
 void SuvexUi::Report(std::string_view call) {
@@ -15,8 +86,141 @@ void SuvexUi::Run(float time) { (void)time; }
 
 void SuvexUi::UpdateRoleInfo() { Report("SuvexUi.UpdateRoleInfo"); }
 
-void SuvexUi::GameSetUpdateUi() { Report("SuvexUiGameSet.UpdateUi"); }
-
+// Home.
 void SuvexUi::IndexCheckFirstVideo() { Report("SuvexUiIndex.CheckFirstVideo"); }
+void SuvexUi::IndexChangeBgVideo() { Report("SuvexUiIndex.ChangeBgVideo"); }
+void SuvexUi::IndexGiftBagBuyGiftBagComplete(int id, const std::string& title) {
+    Tell("SuvexUiIndexGiftBag.BuyGiftBagComplete", id, title);
+}
+void SuvexUi::IndexGirlInfoOpenPowerBtnEffect(bool open) { Tell("SuvexUiIndexGirlInfo.OpenPowerBtnEffect", open); }
+void SuvexUi::IndexMenuCheckLoveBtnEffect(bool check) { Tell("SuvexUiIndexMenu.CheckLoveBtnEffect", check); }
+void SuvexUi::LiveCheckData() { Report("SuvexUiLive.CheckData"); }
 
+// Buy-stamina dialogs.
+bool SuvexUi::IndexMyInfoBuyPowerBuyFail() { return Ask("SuvexUiIndexMyInfo.buyPowerTip.BuyFail"); }
+bool SuvexUi::CalendarMyInfoBuyPowerBuyFail() { return Ask("SuvexUiCalendarMyInfo.buyPowerTip.BuyFail"); }
+bool SuvexUi::DailyMyInfoBuyPowerBuyFail() { return Ask("SuvexUiDailyMyInfo.buyPowerTip.BuyFail"); }
+bool SuvexUi::StroyLineMyInfoBuyPowerBuyFail() { return Ask("SuvexUiStroyLineMyInfo.buyPowerTip.BuyFail"); }
+void SuvexUi::IndexMyInfoBuyPowerBuyComplete(int shopID) { Tell("SuvexUiIndexMyInfo.buyPowerTip.BuyComplete", shopID); }
+void SuvexUi::CalendarMyInfoBuyPowerBuyComplete(int shopID) {
+    Tell("SuvexUiCalendarMyInfo.buyPowerTip.BuyComplete", shopID);
+}
+void SuvexUi::DailyMyInfoBuyPowerBuyComplete(int shopID) { Tell("SuvexUiDailyMyInfo.buyPowerTip.BuyComplete", shopID); }
+void SuvexUi::StroyLineMyInfoBuyPowerBuyComplete(int shopID) {
+    Tell("SuvexUiStroyLineMyInfo.buyPowerTip.BuyComplete", shopID);
+}
+void SuvexUi::IndexMyInfoOpenBuyPowerFailTip(int result) { Tell("SuvexUiIndexMyInfo.OpenBuyPowerFailTip", result); }
+void SuvexUi::CalendarMyInfoOpenBuyPowerFailTip(int result) {
+    Tell("SuvexUiCalendarMyInfo.OpenBuyPowerFailTip", result);
+}
+void SuvexUi::DailyMyInfoOpenBuyPowerFailTip(int result) { Tell("SuvexUiDailyMyInfo.OpenBuyPowerFailTip", result); }
+void SuvexUi::StroyLineMyInfoOpenBuyPowerFailTip(int result) {
+    Tell("SuvexUiStroyLineMyInfo.OpenBuyPowerFailTip", result);
+}
+
+// Calendar.
+void SuvexUi::CalendarUpdateCalendarAll() { Report("SuvexUiCalendar.UpdateCalendarAll"); }
+void SuvexUi::CalendarWeekDelAllEvent() { Report("SuvexUiCalendarWeek.DelAllEvent"); }
+void SuvexUi::CalendarWeekCheckState() { Report("SuvexUiCalendarWeek.CheckState"); }
+void SuvexUi::CalendarWeekDelCurrentWeekEvent(int day, int startTime) {
+    Tell("SuvexUiCalendarWeek.DelCurrentWeekEvent", day, startTime);
+}
+void SuvexUi::CalendarWeekAddCurrentWeekEvent(const SuvexDataCalendarWeek::CalendarEvent& event, bool select) {
+    Tell("SuvexUiCalendarWeek.AddCurrentWeekEvent", event, select);
+}
+bool SuvexUi::CalendarSelectWeekIsSelectWeek() { return Query("SuvexUiCalendarSelectWeek.IsSelectWeek"); }
+void SuvexUi::CalendarSelectWeekOpen() { Report("SuvexUiCalendarSelectWeek.Open"); }
+void SuvexUi::CalendarSelectWeekSelectWeekComplete() { Report("SuvexUiCalendarSelectWeek.SelectWeekComplete"); }
+void SuvexUi::CalendarSelectWeekSelectWeekFail() { Report("SuvexUiCalendarSelectWeek.SelectWeekFail"); }
+void SuvexUi::EventPageListUpdateList() { Report("SuvexUiEventPageList.UpdateList"); }
+void SuvexUi::EventPageListUpdateListData() { Report("SuvexUiEventPageList.UpdateListData"); }
+
+// Daily routine and story line.
+bool SuvexUi::DailyIsShow() { return Query("SuvexUiDaily.IsShow"); }
+void SuvexUi::DailyRunFail(int result) { Tell("SuvexUiDaily.RunFail", result); }
+void SuvexUi::DailyRunDailyFastCopmlete(int type, int seconds, int stroyID) {
+    Tell("SuvexUiDaily.RunDailyFastCopmlete", type, seconds, stroyID);
+}
+void SuvexUi::DailyBuyFastComplete() { Report("SuvexUiDaily.BuyFastComplete"); }
+void SuvexUi::DailyBuyFastFail(int result) { Tell("SuvexUiDaily.BuyFastFail", result); }
+void SuvexUi::DailySettlement() { Report("SuvexUiDaily.Settlement"); }
+bool SuvexUi::StroyLineIsShow() { return Query("SuvexUiStroyLine.IsShow"); }
+void SuvexUi::StroyLineLoveRunFail(int result) { Tell("SuvexUiStroyLine.LoveRunFail", result); }
+void SuvexUi::StroyLineUpdateUi() { Report("SuvexUiStroyLine.UpdateUi"); }
+
+// Players.
+void SuvexUi::StroyStartStroy(int stroyID, int commandType) { Tell("SuvexUiStroy.StartStroy", stroyID, commandType); }
+void SuvexUi::PhoneStartChat(int stroyID, int commandType) { Tell("SuvexUiPhone.StartChat", stroyID, commandType); }
+void SuvexUi::WeiXinStartChat(int stroyID, int commandType) { Tell("SuvexUiWeiXin.StartChat", stroyID, commandType); }
+
+// Settlement.
+void SuvexUi::SettlementSetRewardData(const GamePexoDLL::Reward* reward,
+                                      const std::vector<GamePexoDLL::ItemInfo>& items) {
+    Tell("SuvexUiSettlement.SetRewardData", reward, items);
+}
+void SuvexUi::SettlementShow() { Report("SuvexUiSettlement.Show"); }
+
+// Error tips.
+void SuvexUi::ErrorTipEventArrangeFail(int result, int eventID) {
+    Tell("SuvexUiErrorTip.EventArrangeFail", result, eventID);
+}
+void SuvexUi::ErrorTipEventCancelFail(int result) { Tell("SuvexUiErrorTip.EventCancelFail", result); }
+void SuvexUi::ErrorTipEventRunFail(int result) { Tell("SuvexUiErrorTip.EventRunFail", result); }
+void SuvexUi::ErrorTipDailyStroyLineEventFinishFail(int result) {
+    Tell("SuvexUiErrorTip.DailyStroyLineEventFinishFail", result);
+}
+void SuvexUi::ErrorTipPowerReceiveFail(int result) { Tell("SuvexUiErrorTip.PowerReceiveFail", result); }
+
+// Reward tips.
+void SuvexUi::PrizeTipEquip(int id, int count) { Tell("SuvexUiPrizeTip.Equip", id, count); }
+void SuvexUi::PrizeTipUseEquip(int id, int count) { Tell("SuvexUiPrizeTip.UseEquip", id, count); }
+void SuvexUi::PrizeTipReport::Talent(int amount) { Tell("SuvexUiPrizeTip.Talent", amount); }
+void SuvexUi::PrizeTipReport::Money(int amount) { Tell("SuvexUiPrizeTip.Money", amount); }
+void SuvexUi::PrizeTipReport::Power(int amount) { Tell("SuvexUiPrizeTip.Power", amount); }
+void SuvexUi::PrizeTipReport::Health(int amount) { Tell("SuvexUiPrizeTip.Health", amount); }
+void SuvexUi::PrizeTipReport::Heart(int amount) { Tell("SuvexUiPrizeTip.Heart", amount); }
+void SuvexUi::PrizeTipReport::Favor(int amount) { Tell("SuvexUiPrizeTip.Favor", amount); }
+void SuvexUi::PrizeTipReport::GirlHeart(int amount) { Tell("SuvexUiPrizeTip.GirlHeart", amount); }
+void SuvexUi::PrizeTipReport::Charm(int amount) { Tell("SuvexUiPrizeTip.Charm", amount); }
+void SuvexUi::PrizeTipReport::Hot(int amount) { Tell("SuvexUiPrizeTip.Hot", amount); }
+void SuvexUi::PrizeTipReport::Equip(int id, int count) { Tell("SuvexUiPrizeTip.Equip", id, count); }
+
+// Bag, gallery, wardrobe, shop, sign-in, memorandum and activities.
+void SuvexUi::BagUpdateUi() { Report("SuvexUiBag.UpdateUi"); }
+void SuvexUi::GalleryUpdateUi() { Report("SuvexUiGallery.UpdateUi"); }
+void SuvexUi::GalleryBuyMomeryFail(int result) { Tell("SuvexUiGallery.BuyMomeryFail", result); }
+void SuvexUi::GalleryBuyHyComplete() { Report("SuvexUiGallery.BuyHyComplete"); }
+void SuvexUi::GalleryBuyHyFail(int result) { Tell("SuvexUiGallery.BuyHyFail", result); }
+void SuvexUi::GalleryMyInfoUpdateUi() { Report("SuvexUiGalleryMyInfo.UpdateUi"); }
+void SuvexUi::WardrobeUpdateUi() { Report("SuvexUiWardrobe.UpdateUi"); }
+void SuvexUi::WardrobeUnlockWardrobeFail(int result) { Tell("SuvexUiWardrobe.UnlockWardrobeFail", result); }
+void SuvexUi::WardrobeMyInfoUpdateUi() { Report("SuvexUiWardrobeMyInfo.UpdateUi"); }
+bool SuvexUi::ShopIsShow() { return Query("SuvexUiShop.IsShow"); }
+void SuvexUi::ShopUpdateUi() { Report("SuvexUiShop.UpdateUi"); }
+void SuvexUi::ShopBuyFail(int result) { Tell("SuvexUiShop.BuyFail", result); }
+void SuvexUi::SignUpdateUi() { Report("SuvexUiSign.UpdateUi"); }
+void SuvexUi::MemorandumUpdateUi() { Report("SuvexUiMemorandum.UpdateUi"); }
+void SuvexUi::MemorandumGetPrize() { Report("SuvexUiMemorandum.GetPrize"); }
+void SuvexUi::ActivityUpdateUi() { Report("SuvexUiActivity.UpdateUi"); }
+
+// Settings.
+void SuvexUi::GameSetUpdateUi() { Report("SuvexUiGameSet.UpdateUi"); }
+void SuvexUi::GameSetQuitGameComplete() {
+    Report("SuvexUiGameSet.QuitGameComplete");
+    if (Kelvaro::dataMgr) Kelvaro::dataMgr->login->SetIsBackToSceneLogin(true);
+    if (CommandSuvex* command = CommandSuvex::Current()) command->SessionClose();
+}
+void SuvexUi::GameSetQuitGameFail() { Report("SuvexUiGameSet.QuitGameFail"); }
+void SuvexUi::GameSetLinkWeiXinComplete() { Report("SuvexUiGameSet.LinkWeiXinComplete"); }
+void SuvexUi::GameSetLinkWeiXinFail(int result) { Tell("SuvexUiGameSet.LinkWeiXinFail", result); }
+void SuvexUi::GameSetStroyReStartComplete() { Report("SuvexUiGameSetStroy.ReStartComplete"); }
+void SuvexUi::GameSetStroyReStartFail(int result) { Tell("SuvexUiGameSetStroy.ReStartFail", result); }
+void SuvexUi::GameSetExchangeExchangeComplete() { Report("SuvexUiGameSetExchange.ExchangeComplete"); }
+void SuvexUi::GameSetExchangeExchangeFail(int result) { Tell("SuvexUiGameSetExchange.ExchangeFail", result); }
+void SuvexUi::GameSetPhoneRegisterLinkPhoneComplete() { Report("SuvexUiGameSetPhoneRegister.LinkPhoneComplete"); }
+void SuvexUi::GameSetPhoneRegisterLinkPhoneFail(int result) {
+    Tell("SuvexUiGameSetPhoneRegister.LinkPhoneFail", result);
+}
+
+// Tutorial.
 void SuvexUi::GuideEndGuide() { Report("SuvexUiGuide.EndGuide"); }

@@ -1,30 +1,181 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "net/protocol/GamePexoDLL.h"
 #include "platform/core/Object.h"
+#include "suvex/data/SuvexDataCalendarWeek.h"
+#include "suvex/data/SuvexDataRoleCopy.h"
 
 // The root of every Suvex screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
 // operation below goes to its screen once that screen is built; until then
 // the call is only reported to the observer ("SuvexUiIndex.CheckFirstVideo";
-// arguments follow after a space each: "SuvexUiErrorTip.EventRunFail -3").
+// arguments follow after a space each: "SuvexUiErrorTip.EventRunFail -3";
+// item lists as "id:count,...", a reward as its non-zero "name:value,...",
+// "-" when empty). Questions to a screen (is it shown, was a purchase
+// pending) are asked through Answer() and are false without an answer.
+//
+// Screens still to come, and their operations here:
+//   home (SuvexUiIndex): IndexCheckFirstVideo, IndexChangeBgVideo, its stat
+//     bar's buy-stamina dialog IndexMyInfoBuyPower*, IndexMyInfoOpenBuyPowerFailTip,
+//     IndexGirlInfoOpenPowerBtnEffect, IndexGiftBagBuyGiftBagComplete,
+//     IndexMenuCheckLoveBtnEffect, LiveCheckData (its live notice)
+//   calendar (SuvexUiCalendar): Calendar*, CalendarWeek*, CalendarSelectWeek*,
+//     EventPageList*, CalendarMyInfo*
+//   daily routine (SuvexUiDaily): Daily*, DailyMyInfo*
+//   story line (SuvexUiStroyLine): StroyLine*, StroyLineMyInfo*
+//   story and chat players: StroyStartStroy, PhoneStartChat, WeiXinStartChat
+//   settlement popup: Settlement*
+//   error tips (SuvexUiErrorTip): ErrorTip*
+//   reward tips (SuvexUiPrizeTip): PrizeTip*, and PrizeTips() for the role copy
+//   bag, gallery, wardrobe, shop, sign-in, memorandum, activities: Bag*,
+//     Gallery*, GalleryMyInfo*, Wardrobe*, WardrobeMyInfo*, Shop*, Sign*,
+//     Memorandum*, Activity*
+//   settings (SuvexUiGameSet) and its dialogs: GameSet*, GameSetStroy*,
+//     GameSetExchange*, GameSetPhoneRegister*
+//   tutorial (SuvexUiGuide): GuideEndGuide
 class SuvexUi : public plat::Component {
 public:
+    // Command types of the story and chat players.
+    static constexpr int COMMAND_STROY = 1;
+    static constexpr int COMMAND_STROY_LINE = 2;
+
     void Init();
     void Run(float time);
     // Refreshes every stat panel after the player's values changed.
     void UpdateRoleInfo();
 
-    // Screens still to come: every Suvex screen; their calls are reported.
-    void GameSetUpdateUi();
+    // Home.
     void IndexCheckFirstVideo();
+    void IndexChangeBgVideo();
+    void IndexGiftBagBuyGiftBagComplete(int id, const std::string& title);
+    void IndexGirlInfoOpenPowerBtnEffect(bool open);
+    void IndexMenuCheckLoveBtnEffect(bool check);
+    void LiveCheckData();
+
+    // The four stat bars' buy-stamina dialogs and fail tips. BuyFail is true
+    // only when the dialog had a purchase pending.
+    bool IndexMyInfoBuyPowerBuyFail();
+    bool CalendarMyInfoBuyPowerBuyFail();
+    bool DailyMyInfoBuyPowerBuyFail();
+    bool StroyLineMyInfoBuyPowerBuyFail();
+    void IndexMyInfoBuyPowerBuyComplete(int shopID);
+    void CalendarMyInfoBuyPowerBuyComplete(int shopID);
+    void DailyMyInfoBuyPowerBuyComplete(int shopID);
+    void StroyLineMyInfoBuyPowerBuyComplete(int shopID);
+    void IndexMyInfoOpenBuyPowerFailTip(int result);
+    void CalendarMyInfoOpenBuyPowerFailTip(int result);
+    void DailyMyInfoOpenBuyPowerFailTip(int result);
+    void StroyLineMyInfoOpenBuyPowerFailTip(int result);
+
+    // Calendar.
+    void CalendarUpdateCalendarAll();
+    void CalendarWeekDelAllEvent();
+    void CalendarWeekCheckState();
+    void CalendarWeekDelCurrentWeekEvent(int day, int startTime);
+    void CalendarWeekAddCurrentWeekEvent(const SuvexDataCalendarWeek::CalendarEvent& event, bool select);
+    bool CalendarSelectWeekIsSelectWeek();
+    void CalendarSelectWeekOpen();
+    void CalendarSelectWeekSelectWeekComplete();
+    void CalendarSelectWeekSelectWeekFail();
+    void EventPageListUpdateList();
+    void EventPageListUpdateListData();
+
+    // Daily routine and story line.
+    bool DailyIsShow();
+    void DailyRunFail(int result);
+    void DailyRunDailyFastCopmlete(int type, int seconds, int stroyID);
+    void DailyBuyFastComplete();
+    void DailyBuyFastFail(int result);
+    void DailySettlement();
+    bool StroyLineIsShow();
+    void StroyLineLoveRunFail(int result);
+    void StroyLineUpdateUi();
+
+    // Story and chat players; commandType is COMMAND_STROY or COMMAND_STROY_LINE.
+    void StroyStartStroy(int stroyID, int commandType);
+    void PhoneStartChat(int stroyID, int commandType);
+    void WeiXinStartChat(int stroyID, int commandType);
+
+    // Settlement popup.
+    void SettlementSetRewardData(const GamePexoDLL::Reward* reward, const std::vector<GamePexoDLL::ItemInfo>& items);
+    void SettlementShow();
+
+    // Error tips.
+    void ErrorTipEventArrangeFail(int result, int eventID);
+    void ErrorTipEventCancelFail(int result);
+    void ErrorTipEventRunFail(int result);
+    void ErrorTipDailyStroyLineEventFinishFail(int result);
+    void ErrorTipPowerReceiveFail(int result);
+
+    // Reward tips.
+    void PrizeTipEquip(int id, int count);
+    void PrizeTipUseEquip(int id, int count);
+    // Where the role copy sends the tips of what changed.
+    SuvexDataRoleCopy::Tips* PrizeTips() { return &prizeTips_; }
+
+    // Bag, gallery, wardrobe, shop, sign-in, memorandum and activities.
+    void BagUpdateUi();
+    void GalleryUpdateUi();
+    void GalleryBuyMomeryFail(int result);
+    void GalleryBuyHyComplete();
+    void GalleryBuyHyFail(int result);
+    void GalleryMyInfoUpdateUi();
+    void WardrobeUpdateUi();
+    void WardrobeUnlockWardrobeFail(int result);
+    void WardrobeMyInfoUpdateUi();
+    bool ShopIsShow();
+    void ShopUpdateUi();
+    void ShopBuyFail(int result);
+    void SignUpdateUi();
+    void MemorandumUpdateUi();
+    void MemorandumGetPrize();
+    void ActivityUpdateUi();
+
+    // Settings and its dialogs. QuitGameComplete marks the way back to the
+    // login scene and closes the session (no screen part).
+    void GameSetUpdateUi();
+    void GameSetQuitGameComplete();
+    void GameSetQuitGameFail();
+    void GameSetLinkWeiXinComplete();
+    void GameSetLinkWeiXinFail(int result);
+    void GameSetStroyReStartComplete();
+    void GameSetStroyReStartFail(int result);
+    void GameSetExchangeExchangeComplete();
+    void GameSetExchangeExchangeFail(int result);
+    void GameSetPhoneRegisterLinkPhoneComplete();
+    void GameSetPhoneRegisterLinkPhoneFail(int result);
+
+    // Tutorial.
     void GuideEndGuide();
 
     // Tests and automation watch the screen calls here.
     static std::function<void(std::string_view)>& Observer();
+    // Stands in for the screens' answers to the questions above, by name
+    // ("SuvexUiShop.IsShow"); none: every answer is false.
+    static std::function<bool(std::string_view)>& Answer();
 
 protected:
     static void Report(std::string_view call);
+
+private:
+    // Reports each tip as "SuvexUiPrizeTip.Money 5".
+    class PrizeTipReport : public SuvexDataRoleCopy::Tips {
+    public:
+        void Talent(int amount) override;
+        void Money(int amount) override;
+        void Power(int amount) override;
+        void Health(int amount) override;
+        void Heart(int amount) override;
+        void Favor(int amount) override;
+        void GirlHeart(int amount) override;
+        void Charm(int amount) override;
+        void Hot(int amount) override;
+        void Equip(int id, int count) override;
+    };
+    PrizeTipReport prizeTips_;
 };
