@@ -30,7 +30,7 @@ const char* const kUsage =
     "  --fail-resource-once NAME  NAME answers 500 to its first request only\n"
     "  --kill-game-mid-download  the game server dies once the download has begun\n"
     "  --scenario FILE        the game server's answers (docs/bench-scenarios.md)\n"
-    "  --game-scenario FILE   the answers for the sessions of the game FILE's catalogue names (repeatable)\n"
+    "  --game-scenario FILE   a game server of its own for the game of FILE's catalogue (repeatable)\n"
     "  --frame-log FILE       append every frame the game server receives, as JSON lines\n"
     "  --exit-with-parent PID stop when the parent process PID ends\n";
 

@@ -63,6 +63,8 @@ bool BenchServer::Start(std::string* error) {
     LoginServerRole::Config config;
     config.games = LoginServerRole::GameList(options_.games);
     config.gamePort = game_->Port();
+    for (int id : {1, 2})
+        if (game_->PortFor(id) != game_->Port()) config.gamePorts[id] = game_->PortFor(id);
     config.resourcePath = ResourcePath();
     config.downloadPath = ResourcePath();
     config.payPath = pay_->Url();

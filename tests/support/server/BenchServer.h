@@ -40,8 +40,8 @@ public:
         // The game role: a scenario file (empty: the session road alone) and
         // the JSON-lines log of every frame it receives (empty: none).
         std::string scenarioFile;
-        // Scenarios of one game each (by their catalogue), used from the
-        // game login of a session of that game on.
+        // Scenarios of one game each (by their catalogue), each on a game
+        // server port of its own that the game selection hands out.
         std::vector<std::string> gameScenarioFiles;
         std::string frameLog;
         FrameServer::Limits tcpLimits;

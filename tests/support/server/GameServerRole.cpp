@@ -65,7 +65,7 @@ std::string Hex(const std::vector<uint8_t>& bytes) {
 // One client's game session.
 class GameSession : public FrameSession {
 public:
-    explicit GameSession(GameServerRole& role) : role_(role), scenario_(&role.scenario_) {}
+    GameSession(GameServerRole& role, const Scenario& scenario) : role_(role), scenario_(&scenario) {}
 
     void OnBadFrame(FrameConnection& c, const std::vector<uint8_t>& bytes) override {
         Log(c, nlohmann::json{{"error", "a frame length under 4 bytes"}, {"bytes", Hex(bytes)}});
@@ -178,24 +178,6 @@ private:
     }
 
     template <class W>
-    void AcceptLogin(FrameConnection& c) {
-        c.Send(EncodeFrame(typename W::LoginReply{}));
-        SendResourceList<W>(c);
-        if (auto listSent = role_.OnResourceListSent()) listSent();
-    }
-
-    void SelectScenario() {
-        const char* catalogue = gameId_ == 1 ? "Suvex" : gameId_ == 2 ? "Orvi" : nullptr;
-        if (!catalogue || scenario_->catalogue().name() == catalogue) return;
-        for (const Scenario& s : role_.gameScenarios_)
-            if (s.catalogue().name() == catalogue) {
-                scenario_ = &s;
-                used_.clear();
-                return;
-            }
-    }
-
-    template <class W>
     void SendResourceList(FrameConnection& c) {
         const std::vector<ContentItem> items = role_.manifest_.ForGame(gameId_);
         const size_t part = static_cast<size_t>(std::max(role_.manifest_.partSize, 1));
@@ -250,14 +232,9 @@ private:
                     std::lock_guard lock(role_.mutex_);
                     role_.loggedIn_.insert(c.Id());
                 }
-                // From here on the session speaks its game's scenario, when
-                // the server has one for it.
-                SelectScenario();
-                if (scenario_->catalogue().name() == "Suvex") {
-                    AcceptLogin<SuvexWire>(c);
-                } else {
-                    AcceptLogin<OrviWire>(c);
-                }
+                c.Send(EncodeFrame(reply));
+                SendResourceList<W>(c);
+                if (auto listSent = role_.OnResourceListSent()) listSent();
                 return;
             }
             case W::LoadingFinish::PROTOCOL: {
@@ -303,7 +280,7 @@ private:
     }
 
     GameServerRole& role_;
-    // The default scenario until the login names a game that has its own.
+    // The scenario of the port the session came in on.
     const Scenario* scenario_;
     std::vector<int> used_;
     std::string sessionId_;
@@ -313,14 +290,38 @@ private:
 
 GameServerRole::GameServerRole(SignBook& signs, ContentManifest manifest, Scenario scenario, FrameServer::Limits limits)
     : signs_(signs), manifest_(std::move(manifest)), scenario_(std::move(scenario)) {
-    server_ = std::make_unique<FrameServer>([this] { return std::make_unique<GameSession>(*this); }, limits);
+    server_ = std::make_unique<FrameServer>([this] { return std::make_unique<GameSession>(*this, scenario_); }, limits);
+    limits_ = limits;
+}
+
+void GameServerRole::AddGameScenario(Scenario scenario) {
+    GameServer& game = gameServers_.emplace_back();
+    game.scenario = std::make_unique<Scenario>(std::move(scenario));
+    const Scenario* s = game.scenario.get();
+    game.server =
+        std::make_unique<FrameServer>([this, s] { return std::make_unique<GameSession>(*this, *s); }, limits_);
+}
+
+int GameServerRole::PortFor(int gameId) const {
+    const char* catalogue = gameId == 1 ? "Suvex" : gameId == 2 ? "Orvi" : nullptr;
+    for (const GameServer& game : gameServers_)
+        if (catalogue && game.scenario->catalogue().name() == catalogue) return game.server->Port();
+    return Port();
 }
 
 GameServerRole::~GameServerRole() { Stop(); }
 
-bool GameServerRole::Start(int port, std::string* error) { return server_->Start(port, error); }
+bool GameServerRole::Start(int port, std::string* error) {
+    if (!server_->Start(port, error)) return false;
+    for (GameServer& game : gameServers_)
+        if (!game.server->Start(0, error)) return false;
+    return true;
+}
 
-void GameServerRole::Stop() { server_->Stop(); }
+void GameServerRole::Stop() {
+    server_->Stop();
+    for (GameServer& game : gameServers_) game.server->Stop();
+}
 
 void GameServerRole::LoggedOut(uint64_t connection) {
     std::lock_guard lock(mutex_);

@@ -50,10 +50,12 @@ public:
     FrameLog& log() { return log_; }
     const Scenario& scenario() const { return scenario_; }
 
-    // A scenario for the sessions of one game (by its catalogue: "Suvex" for
-    // game 1, "Orvi" for game 2): a session that logs in with a sign of that
-    // game speaks it from the login on. Before Start.
-    void AddGameScenario(Scenario scenario) { gameScenarios_.push_back(std::move(scenario)); }
+    // A game server of its own for one game (by the scenario's catalogue:
+    // "Suvex" for game 1, "Orvi" for game 2), on a free port of its own,
+    // sharing the signs, manifest and frame log. Before Start.
+    void AddGameScenario(Scenario scenario);
+    // The port the game's sessions go to: its own server's, else Port().
+    int PortFor(int gameId) const;
 
     // Refuses every sign (the hand-over fails at the game login).
     void SetRefuseSigns(bool refuse) { refuseSigns_ = refuse; }
@@ -71,9 +73,14 @@ private:
     SignBook& signs_;
     const ContentManifest manifest_;
     const Scenario scenario_;
-    std::vector<Scenario> gameScenarios_;
     FrameLog log_;
     std::unique_ptr<FrameServer> server_;
+    FrameServer::Limits limits_;
+    struct GameServer {
+        std::unique_ptr<Scenario> scenario;
+        std::unique_ptr<FrameServer> server;
+    };
+    std::vector<GameServer> gameServers_;
     std::atomic<bool> refuseSigns_{false};
     std::atomic<uint64_t> sequence_{0};
     std::mutex mutex_;

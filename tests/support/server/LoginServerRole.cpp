@@ -127,7 +127,8 @@ void LoginSession::Handle(const Frame& frame) {
             } else {
                 reply.gameid = request.gameid;
                 reply.host = config_.gameHost;
-                reply.port = config_.gamePort;
+                auto own = config_.gamePorts.find(request.gameid);
+                reply.port = own != config_.gamePorts.end() ? own->second : config_.gamePort;
                 reply.resourcepath = config_.resourcePath;
                 reply.downloadpath = config_.downloadPath;
                 reply.paypath = config_.payPath;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +35,8 @@ public:
         std::vector<LoginPexoDLL::GameInfo> games;
         std::string gameHost = "127.0.0.1";
         int gamePort = 0;
+        // Games whose server listens on a port of its own.
+        std::map<int, int> gamePorts;
         std::string resourcePath;
         std::string downloadPath;
         std::string payPath;
