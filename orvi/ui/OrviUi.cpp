@@ -26,6 +26,7 @@
 #include "orvi/ui/gallery/OrviUiGallery.h"
 #include "orvi/ui/gift/OrviUiGift.h"
 #include "orvi/ui/gift/OrviUiMoonCard.h"
+#include "orvi/ui/guide/OrviUiGuide.h"
 #include "orvi/ui/invitation/OrviUiInvitation.h"
 #include "orvi/ui/mail/OrviUiMail.h"
 #include "orvi/ui/mail/OrviUiMailReadPage.h"
@@ -175,14 +176,25 @@ void OrviUi::IndexBottomMenuUpdateUi() {
         Report("OrviUiIndexBottomMenu.UpdateUi");
 }
 
-void OrviUi::GuideStartGuide() { Report("OrviUiGuide.StartGuide"); }
+void OrviUi::GuideStartGuide() {
+    if (guide)
+        guide->StartGuide();
+    else
+        Report("OrviUiGuide.StartGuide");
+}
 
 bool OrviUi::GuideIsGuideNow() {
+    if (guide) return guide->IsGuideNow();
     Report("OrviUiGuide.IsGuideNow");
     return false;
 }
 
-void OrviUi::GuideCheckGuide() { Report("OrviUiGuide.CheckGuide"); }
+void OrviUi::GuideCheckGuide() {
+    if (guide)
+        guide->CheckGuide();
+    else
+        Report("OrviUiGuide.CheckGuide");
+}
 
 void OrviUi::ActivityOpen() {
     if (index && index->activity)
@@ -885,6 +897,8 @@ void OrviUi::InitScreens() {
     if (!companyCharacterWardrobe)
         if (plat::Object* page = BuildPage(companyCharacterWardrobeObj))
             companyCharacterWardrobe = plat::RefOf(page->GetComponent<OrviUiCompanyCharacterWardrobe>());
+    if (!guide)
+        if (plat::Object* page = BuildPage(guideObj)) guide = plat::RefOf(page->GetComponent<OrviUiGuide>());
     if (index) index->Init();
     if (stroyLine) stroyLine->Init();
     if (stroySettlement) stroySettlement->Init();
@@ -913,6 +927,7 @@ void OrviUi::InitScreens() {
     if (company) company->Init();
     if (companyCharacterInfo) companyCharacterInfo->Init();
     if (companyCharacterWardrobe) companyCharacterWardrobe->Init();
+    if (guide) guide->Init();
     uiPage = UI_PAGE::INDEX;
 }
 
@@ -940,6 +955,7 @@ void OrviUi::RunScreens(float time) {
     if (companyCharacterWardrobe) companyCharacterWardrobe->Run(time);
     if (effect) effect->Run(time);
     if (rename) rename->Run(time);
+    if (guide) guide->Run(time);
 }
 
 void OrviUi::UpdateUi() {
@@ -965,6 +981,7 @@ void OrviUi::UpdateUi() {
     if (company) company->UpdateUi();
     if (companyCharacterInfo) companyCharacterInfo->UpdateUi();
     if (companyCharacterWardrobe) companyCharacterWardrobe->UpdateUi();
+    if (guide) guide->UpdateUi();
 }
 
 void OrviUi::OpenUi(UI_PAGE page) {
@@ -1096,7 +1113,10 @@ void OrviUi::CloseAll() {
     else
         Report("OrviUiEquipNumInfo.Clear");
     EffectClear();
-    Report("OrviUiGuide.Clear");
+    if (guide)
+        guide->Clear();
+    else
+        Report("OrviUiGuide.Clear");
     if (rename)
         rename->Close();
     else
@@ -1135,8 +1155,11 @@ plat::Object* OrviUi::BuildPage(const plat::TemplatePtr& tpl) {
         plat::Log("OrviUi: page " + tpl->name() + " not built: " + error);
         return nullptr;
     }
-    // Pages sit under the download overlay, the prize popup and the tips.
-    if (loadingRes && loadingRes->object()->parent() == object())
+    // Pages sit under the tutorial, the download overlay, the prize popup and
+    // the tips.
+    if (guide && guide->object()->parent() == object())
+        page->SetSiblingIndex(static_cast<size_t>(guide->object()->SiblingIndex()));
+    else if (loadingRes && loadingRes->object()->parent() == object())
         page->SetSiblingIndex(static_cast<size_t>(loadingRes->object()->SiblingIndex()));
     return page;
 }

@@ -21,6 +21,7 @@ class OrviUiCompanyCharacterWardrobe;
 class OrviUiEffect;
 class OrviUiEquipNumInfo;
 class OrviUiGallery;
+class OrviUiGuide;
 class OrviUiEquipUse;
 class OrviUiEquipWeiXinUse;
 class OrviUiShop;
@@ -51,9 +52,6 @@ public:
     void UpdateRoleInfo();
 
     // Pages.
-    // Screen still to come: the guide; its calls below are only reported.
-    // Screens still to come: gallery, bag, daily, wardrobe, mail,
-    // guide and rename; their calls below are only reported.
     enum class UI_PAGE : int32_t {
         NULL_ = 0,
         INDEX = 1,
@@ -128,6 +126,10 @@ public:
     plat::TemplatePtr companyCharacterInfoObj;
     plat::Ref<OrviUiCompanyCharacterWardrobe> companyCharacterWardrobe;
     plat::TemplatePtr companyCharacterWardrobeObj;
+    // The tutorial and its overlay, built by Init from its template when not
+    // set; it lies over the pages, under the download overlay and the tips.
+    plat::Ref<OrviUiGuide> guide;
+    plat::TemplatePtr guideObj;
     UI_PAGE uiPage = UI_PAGE::NULL_;
 
     // The screens' Init in order, then the home page is the current one.

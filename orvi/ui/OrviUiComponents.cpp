@@ -60,6 +60,8 @@
 #include "orvi/ui/gallery/OrviUiGallery.h"
 #include "orvi/ui/gallery/OrviUiGalleryComponents.h"
 #include "orvi/ui/gift/OrviUiGiftComponents.h"
+#include "orvi/ui/guide/OrviUiGuide.h"
+#include "orvi/ui/guide/OrviUiGuideComponents.h"
 #include "orvi/ui/invitation/OrviUiInvitation.h"
 #include "orvi/ui/invitation/OrviUiInvitationComponents.h"
 #include "orvi/ui/player/OrviUiBindInfo.h"
@@ -158,6 +160,7 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
     RegisterOrviUiPlayerComponents(registry);
     RegisterOrviUiCompanyComponents(registry);
     RegisterCompanyCharacterPanels(registry);
+    RegisterOrviUiGuideComponents(registry);
     if (!registry.Find("OrviUiTipPage"))
         registry.Register<OrviUiTipPage>("OrviUiTipPage")
             .Field("okBtn", &OrviUiTipPage::okBtn)
@@ -423,5 +426,7 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("companyCharacterInfo", &OrviUi::companyCharacterInfo)
             .Field("companyCharacterInfoObj", &OrviUi::companyCharacterInfoObj)
             .Field("companyCharacterWardrobe", &OrviUi::companyCharacterWardrobe)
-            .Field("companyCharacterWardrobeObj", &OrviUi::companyCharacterWardrobeObj);
+            .Field("companyCharacterWardrobeObj", &OrviUi::companyCharacterWardrobeObj)
+            .Field("guide", &OrviUi::guide)
+            .Field("guideObj", &OrviUi::guideObj);
 }

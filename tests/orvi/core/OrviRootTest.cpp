@@ -22,7 +22,8 @@ using Calls = std::vector<std::string>;
 
 // The home bottom menu's refresh goes to the scene's real menu.
 // The activity pop-up the end opens is the scene's real one.
-const Calls kEnd = {"OrviUiGuide.StartGuide", "OrviUiGuide.IsGuideNow"};
+// The tutorial is the scene's real one and reports nothing.
+const Calls kEnd = {};
 
 class OrviRoot : public orvitest::OrviRootFixture {};
 
