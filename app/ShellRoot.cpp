@@ -31,6 +31,7 @@ std::unique_ptr<AppRoot> ShellRoot::Create(AppContext& ctx, std::string* error) 
     root->assets_->AddFolder(plat::Files::Join(launcher, "login"));
     root->assets_->AddFolder(plat::Files::Join(launcher, "orvi/ui"));
     root->assets_->AddFolder(plat::Files::Join(launcher, "orvi"));
+    root->assets_->AddFolder(plat::Files::Join(launcher, "suvex/ui"));
     root->assets_->AddFolder(plat::Files::Join(launcher, "suvex"));
     root->assets_->AddFolder(launcher);
     root->gameAssets_ = std::make_unique<GameAssets>(root->assets_.get());

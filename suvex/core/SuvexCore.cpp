@@ -16,6 +16,7 @@
 #include "suvex/core/Suvex.h"
 #include "suvex/core/SuvexResources.h"
 #include "suvex/ui/SuvexUi.h"
+#include "suvex/ui/SuvexUiComponents.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void ConfigureNet(NetMgr& net) { NetCallbackSuvex::Install(net.callBack); }
 }  // namespace
 
 void RegisterSuvexCoreComponents(plat::ComponentRegistry& registry) {
-    if (!registry.Find("SuvexUi")) registry.Register<SuvexUi>("SuvexUi");
+    RegisterSuvexUiComponents(registry);
     if (!registry.Find("SuvexResources"))
         registry.Register<SuvexResources>("SuvexResources")
             .Field("backBtn", &SuvexResources::backBtn)

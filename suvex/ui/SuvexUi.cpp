@@ -1,9 +1,18 @@
 #include "suvex/ui/SuvexUi.h"
 
+#include <cstdint>
+
 #include "shell/DataLogin.h"
 #include "shell/DataMgr.h"
 #include "shell/Kelvaro.h"
+#include "shell/SceneWaitMask.h"
 #include "suvex/core/CommandSuvex.h"
+#include "suvex/ui/SuvexUiBuyPowerTip.h"
+#include "suvex/ui/SuvexUiErrorTip.h"
+#include "suvex/ui/SuvexUiLinks.h"
+#include "suvex/ui/SuvexUiLive.h"
+#include "suvex/ui/SuvexUiLoading.h"
+#include "suvex/ui/SuvexUiPrizeTip.h"
 
 namespace {
 
@@ -64,6 +73,14 @@ bool Query(std::string_view name) {
     return answer && answer(name);
 }
 
+// A component of the root's own object, initialised.
+template <class T>
+plat::Ref<T> Create(plat::Object* obj) {
+    T* made = obj->AddComponent<T>();
+    made->Init();
+    return plat::RefOf(made);
+}
+
 }  // namespace
 
 std::function<void(std::string_view)>& SuvexUi::Observer() {
@@ -80,9 +97,52 @@ void SuvexUi::Report(std::string_view call) {
     if (auto& observer = Observer()) observer(call);
 }
 
-void SuvexUi::Init() { Report("SuvexUi.Init"); }
+void SuvexUi::Init() {
+    Report("SuvexUi.Init");
+    plat::Object* obj = object();
+    if (!obj) return;
+    prizeTip = Create<SuvexUiPrizeTip>(obj);
+    loading = Create<SuvexUiLoading>(obj);
+    live = Create<SuvexUiLive>(obj);
+    errorTip = Create<SuvexUiErrorTip>(obj);
+    // Until the home screen points the reward tips and the wait mask at itself.
+    prizeTip->SetData(obj, 0);
+    if (SceneWaitMask* mask = SuvexUiLinks::WaitMask()) mask->SetData(obj, 0);
+    indexBuyPowerTip = Create<SuvexUiBuyPowerTip>(obj);
+    calendarBuyPowerTip = Create<SuvexUiBuyPowerTip>(obj);
+    dailyBuyPowerTip = Create<SuvexUiBuyPowerTip>(obj);
+    stroyLineBuyPowerTip = Create<SuvexUiBuyPowerTip>(obj);
+}
 
-void SuvexUi::Run(float time) { (void)time; }
+void SuvexUi::Run(float time) {
+    if (prizeTip) prizeTip->Run(time);
+    if (loading) loading->Run(time);
+    if (live) live->Run(time);
+}
+
+// Page protocol.
+void SuvexUi::DisarmIndexEffects() {
+    Report("SuvexUiIndexMenu.CloseLoveBtnEffect");
+    Report("SuvexUiIndexGirlInfo.ClosePowerBtnEffect");
+}
+
+void SuvexUi::RearmIndexEffects() {
+    IndexMenuCheckLoveBtnEffect(true);
+    IndexGirlInfoOpenPowerBtnEffect(true);
+}
+
+void SuvexUi::CheckIndexEffectsAfterDialog() {
+    if (StroyLineIsShow() || CalendarIsShow() || DailyIsShow())
+        IndexMenuCheckLoveBtnEffect(false);
+    else
+        RearmIndexEffects();
+}
+
+void SuvexUi::MovePrizeTip(plat::Object* page, float depth) {
+    if (!prizeTip) return;
+    prizeTip->SetData(page, depth);
+    prizeTip->Clear();
+}
 
 void SuvexUi::UpdateRoleInfo() { Report("SuvexUi.UpdateRoleInfo"); }
 
@@ -94,20 +154,49 @@ void SuvexUi::IndexGiftBagBuyGiftBagComplete(int id, const std::string& title) {
 }
 void SuvexUi::IndexGirlInfoOpenPowerBtnEffect(bool open) { Tell("SuvexUiIndexGirlInfo.OpenPowerBtnEffect", open); }
 void SuvexUi::IndexMenuCheckLoveBtnEffect(bool check) { Tell("SuvexUiIndexMenu.CheckLoveBtnEffect", check); }
-void SuvexUi::LiveCheckData() { Report("SuvexUiLive.CheckData"); }
+void SuvexUi::LiveCheckData() {
+    if (live)
+        live->CheckData();
+    else
+        Report("SuvexUiLive.CheckData");
+}
 
 // Buy-stamina dialogs.
-bool SuvexUi::IndexMyInfoBuyPowerBuyFail() { return Ask("SuvexUiIndexMyInfo.buyPowerTip.BuyFail"); }
-bool SuvexUi::CalendarMyInfoBuyPowerBuyFail() { return Ask("SuvexUiCalendarMyInfo.buyPowerTip.BuyFail"); }
-bool SuvexUi::DailyMyInfoBuyPowerBuyFail() { return Ask("SuvexUiDailyMyInfo.buyPowerTip.BuyFail"); }
-bool SuvexUi::StroyLineMyInfoBuyPowerBuyFail() { return Ask("SuvexUiStroyLineMyInfo.buyPowerTip.BuyFail"); }
-void SuvexUi::IndexMyInfoBuyPowerBuyComplete(int shopID) { Tell("SuvexUiIndexMyInfo.buyPowerTip.BuyComplete", shopID); }
+bool SuvexUi::IndexMyInfoBuyPowerBuyFail() {
+    if (!indexBuyPowerTip) return Ask("SuvexUiIndexMyInfo.buyPowerTip.BuyFail");
+    Report("SuvexUiIndexMyInfo.buyPowerTip.BuyFail");
+    return indexBuyPowerTip->BuyFail();
+}
+bool SuvexUi::CalendarMyInfoBuyPowerBuyFail() {
+    if (!calendarBuyPowerTip) return Ask("SuvexUiCalendarMyInfo.buyPowerTip.BuyFail");
+    Report("SuvexUiCalendarMyInfo.buyPowerTip.BuyFail");
+    return calendarBuyPowerTip->BuyFail();
+}
+bool SuvexUi::DailyMyInfoBuyPowerBuyFail() {
+    if (!dailyBuyPowerTip) return Ask("SuvexUiDailyMyInfo.buyPowerTip.BuyFail");
+    Report("SuvexUiDailyMyInfo.buyPowerTip.BuyFail");
+    return dailyBuyPowerTip->BuyFail();
+}
+bool SuvexUi::StroyLineMyInfoBuyPowerBuyFail() {
+    if (!stroyLineBuyPowerTip) return Ask("SuvexUiStroyLineMyInfo.buyPowerTip.BuyFail");
+    Report("SuvexUiStroyLineMyInfo.buyPowerTip.BuyFail");
+    return stroyLineBuyPowerTip->BuyFail();
+}
+void SuvexUi::IndexMyInfoBuyPowerBuyComplete(int shopID) {
+    Tell("SuvexUiIndexMyInfo.buyPowerTip.BuyComplete", shopID);
+    if (indexBuyPowerTip) indexBuyPowerTip->BuyComplete(shopID);
+}
 void SuvexUi::CalendarMyInfoBuyPowerBuyComplete(int shopID) {
     Tell("SuvexUiCalendarMyInfo.buyPowerTip.BuyComplete", shopID);
+    if (calendarBuyPowerTip) calendarBuyPowerTip->BuyComplete(shopID);
 }
-void SuvexUi::DailyMyInfoBuyPowerBuyComplete(int shopID) { Tell("SuvexUiDailyMyInfo.buyPowerTip.BuyComplete", shopID); }
+void SuvexUi::DailyMyInfoBuyPowerBuyComplete(int shopID) {
+    Tell("SuvexUiDailyMyInfo.buyPowerTip.BuyComplete", shopID);
+    if (dailyBuyPowerTip) dailyBuyPowerTip->BuyComplete(shopID);
+}
 void SuvexUi::StroyLineMyInfoBuyPowerBuyComplete(int shopID) {
     Tell("SuvexUiStroyLineMyInfo.buyPowerTip.BuyComplete", shopID);
+    if (stroyLineBuyPowerTip) stroyLineBuyPowerTip->BuyComplete(shopID);
 }
 void SuvexUi::IndexMyInfoOpenBuyPowerFailTip(int result) { Tell("SuvexUiIndexMyInfo.OpenBuyPowerFailTip", result); }
 void SuvexUi::CalendarMyInfoOpenBuyPowerFailTip(int result) {
@@ -119,6 +208,8 @@ void SuvexUi::StroyLineMyInfoOpenBuyPowerFailTip(int result) {
 }
 
 // Calendar.
+bool SuvexUi::CalendarIsShow() { return Query("SuvexUiCalendar.IsShow"); }
+void SuvexUi::CalendarTipNotEnoughAttribute(int eventID) { Tell("SuvexUiCalendarTip.NotEnoughAttribute", eventID); }
 void SuvexUi::CalendarUpdateCalendarAll() { Report("SuvexUiCalendar.UpdateCalendarAll"); }
 void SuvexUi::CalendarWeekDelAllEvent() { Report("SuvexUiCalendarWeek.DelAllEvent"); }
 void SuvexUi::CalendarWeekCheckState() { Report("SuvexUiCalendarWeek.CheckState"); }
@@ -147,6 +238,7 @@ void SuvexUi::DailySettlement() { Report("SuvexUiDaily.Settlement"); }
 bool SuvexUi::StroyLineIsShow() { return Query("SuvexUiStroyLine.IsShow"); }
 void SuvexUi::StroyLineLoveRunFail(int result) { Tell("SuvexUiStroyLine.LoveRunFail", result); }
 void SuvexUi::StroyLineUpdateUi() { Report("SuvexUiStroyLine.UpdateUi"); }
+void SuvexUi::StroyLineSettlementFinish() { Report("SuvexUiStroyLine.SettlementFinish"); }
 
 // Players.
 void SuvexUi::StroyStartStroy(int stroyID, int commandType) { Tell("SuvexUiStroy.StartStroy", stroyID, commandType); }
@@ -161,29 +253,78 @@ void SuvexUi::SettlementSetRewardData(const GamePexoDLL::Reward* reward,
 void SuvexUi::SettlementShow() { Report("SuvexUiSettlement.Show"); }
 
 // Error tips.
+// The four schedule replies carry an 8-bit result.
 void SuvexUi::ErrorTipEventArrangeFail(int result, int eventID) {
     Tell("SuvexUiErrorTip.EventArrangeFail", result, eventID);
+    if (errorTip) errorTip->EventArrangeFail(static_cast<int8_t>(result), eventID);
 }
-void SuvexUi::ErrorTipEventCancelFail(int result) { Tell("SuvexUiErrorTip.EventCancelFail", result); }
-void SuvexUi::ErrorTipEventRunFail(int result) { Tell("SuvexUiErrorTip.EventRunFail", result); }
+void SuvexUi::ErrorTipEventCancelFail(int result) {
+    Tell("SuvexUiErrorTip.EventCancelFail", result);
+    if (errorTip) errorTip->EventCancelFail(static_cast<int8_t>(result));
+}
+void SuvexUi::ErrorTipEventRunFail(int result) {
+    Tell("SuvexUiErrorTip.EventRunFail", result);
+    if (errorTip) errorTip->EventRunFail(static_cast<int8_t>(result));
+}
 void SuvexUi::ErrorTipDailyStroyLineEventFinishFail(int result) {
     Tell("SuvexUiErrorTip.DailyStroyLineEventFinishFail", result);
+    if (errorTip) errorTip->DailyStroyLineEventFinishFail(result);
 }
-void SuvexUi::ErrorTipPowerReceiveFail(int result) { Tell("SuvexUiErrorTip.PowerReceiveFail", result); }
+void SuvexUi::ErrorTipPowerReceiveFail(int result) {
+    Tell("SuvexUiErrorTip.PowerReceiveFail", result);
+    if (errorTip) errorTip->PowerReceiveFail(result);
+}
 
 // Reward tips.
-void SuvexUi::PrizeTipEquip(int id, int count) { Tell("SuvexUiPrizeTip.Equip", id, count); }
-void SuvexUi::PrizeTipUseEquip(int id, int count) { Tell("SuvexUiPrizeTip.UseEquip", id, count); }
-void SuvexUi::PrizeTipReport::Talent(int amount) { Tell("SuvexUiPrizeTip.Talent", amount); }
-void SuvexUi::PrizeTipReport::Money(int amount) { Tell("SuvexUiPrizeTip.Money", amount); }
-void SuvexUi::PrizeTipReport::Power(int amount) { Tell("SuvexUiPrizeTip.Power", amount); }
-void SuvexUi::PrizeTipReport::Health(int amount) { Tell("SuvexUiPrizeTip.Health", amount); }
-void SuvexUi::PrizeTipReport::Heart(int amount) { Tell("SuvexUiPrizeTip.Heart", amount); }
-void SuvexUi::PrizeTipReport::Favor(int amount) { Tell("SuvexUiPrizeTip.Favor", amount); }
-void SuvexUi::PrizeTipReport::GirlHeart(int amount) { Tell("SuvexUiPrizeTip.GirlHeart", amount); }
-void SuvexUi::PrizeTipReport::Charm(int amount) { Tell("SuvexUiPrizeTip.Charm", amount); }
-void SuvexUi::PrizeTipReport::Hot(int amount) { Tell("SuvexUiPrizeTip.Hot", amount); }
-void SuvexUi::PrizeTipReport::Equip(int id, int count) { Tell("SuvexUiPrizeTip.Equip", id, count); }
+void SuvexUi::PrizeTipEquip(int id, int count) {
+    Tell("SuvexUiPrizeTip.Equip", id, count);
+    if (prizeTip) prizeTip->Equip(id, count);
+}
+void SuvexUi::PrizeTipUseEquip(int id, int count) {
+    Tell("SuvexUiPrizeTip.UseEquip", id, count);
+    if (prizeTip) prizeTip->UseEquip(id, count);
+}
+SuvexUiPrizeTip* SuvexUi::PrizeTipReport::Tip() const { return owner_->prizeTip.get(); }
+void SuvexUi::PrizeTipReport::Talent(int amount) {
+    Tell("SuvexUiPrizeTip.Talent", amount);
+    if (SuvexUiPrizeTip* tip = Tip()) tip->Talent(amount);
+}
+void SuvexUi::PrizeTipReport::Money(int amount) {
+    Tell("SuvexUiPrizeTip.Money", amount);
+    if (SuvexUiPrizeTip* tip = Tip()) tip->Money(amount);
+}
+void SuvexUi::PrizeTipReport::Power(int amount) {
+    Tell("SuvexUiPrizeTip.Power", amount);
+    if (SuvexUiPrizeTip* tip = Tip()) tip->Power(amount);
+}
+void SuvexUi::PrizeTipReport::Health(int amount) {
+    Tell("SuvexUiPrizeTip.Health", amount);
+    if (SuvexUiPrizeTip* tip = Tip()) tip->Health(amount);
+}
+void SuvexUi::PrizeTipReport::Heart(int amount) {
+    Tell("SuvexUiPrizeTip.Heart", amount);
+    if (SuvexUiPrizeTip* tip = Tip()) tip->Heart(amount);
+}
+void SuvexUi::PrizeTipReport::Favor(int amount) {
+    Tell("SuvexUiPrizeTip.Favor", amount);
+    if (SuvexUiPrizeTip* tip = Tip()) tip->Favor(amount);
+}
+void SuvexUi::PrizeTipReport::GirlHeart(int amount) {
+    Tell("SuvexUiPrizeTip.GirlHeart", amount);
+    if (SuvexUiPrizeTip* tip = Tip()) tip->GirlHeart(amount);
+}
+void SuvexUi::PrizeTipReport::Charm(int amount) {
+    Tell("SuvexUiPrizeTip.Charm", amount);
+    if (SuvexUiPrizeTip* tip = Tip()) tip->Charm(amount);
+}
+void SuvexUi::PrizeTipReport::Hot(int amount) {
+    Tell("SuvexUiPrizeTip.Hot", amount);
+    if (SuvexUiPrizeTip* tip = Tip()) tip->Hot(amount);
+}
+void SuvexUi::PrizeTipReport::Equip(int id, int count) {
+    Tell("SuvexUiPrizeTip.Equip", id, count);
+    if (SuvexUiPrizeTip* tip = Tip()) tip->Equip(id, count);
+}
 
 // Bag, gallery, wardrobe, shop, sign-in, memorandum and activities.
 void SuvexUi::BagUpdateUi() { Report("SuvexUiBag.UpdateUi"); }

@@ -10,6 +10,12 @@
 #include "suvex/data/SuvexDataCalendarWeek.h"
 #include "suvex/data/SuvexDataRoleCopy.h"
 
+class SuvexUiBuyPowerTip;
+class SuvexUiErrorTip;
+class SuvexUiLive;
+class SuvexUiLoading;
+class SuvexUiPrizeTip;
+
 // The root of every Suvex screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
 // operation below goes to its screen once that screen is built; until then
@@ -19,9 +25,14 @@
 // "-" when empty). Questions to a screen (is it shown, was a purchase
 // pending) are asked through Answer() and are false without an answer.
 //
+// Built: the error tips (ErrorTip*), the reward tips (PrizeTip*, and
+// PrizeTips() for the role copy) and the stat bars' buy-stamina dialogs
+// (*MyInfoBuyPower*); their operations report and then go to them once Init
+// has made them (a dialog then answers BuyFail itself).
+//
 // Screens still to come, and their operations here:
 //   home (SuvexUiIndex): IndexCheckFirstVideo, IndexChangeBgVideo, its stat
-//     bar's buy-stamina dialog IndexMyInfoBuyPower*, IndexMyInfoOpenBuyPowerFailTip,
+//     bar's fail tip IndexMyInfoOpenBuyPowerFailTip,
 //     IndexGirlInfoOpenPowerBtnEffect, IndexGiftBagBuyGiftBagComplete,
 //     IndexMenuCheckLoveBtnEffect, LiveCheckData (its live notice)
 //   calendar (SuvexUiCalendar): Calendar*, CalendarWeek*, CalendarSelectWeek*,
@@ -30,8 +41,6 @@
 //   story line (SuvexUiStroyLine): StroyLine*, StroyLineMyInfo*
 //   story and chat players: StroyStartStroy, PhoneStartChat, WeiXinStartChat
 //   settlement popup: Settlement*
-//   error tips (SuvexUiErrorTip): ErrorTip*
-//   reward tips (SuvexUiPrizeTip): PrizeTip*, and PrizeTips() for the role copy
 //   bag, gallery, wardrobe, shop, sign-in, memorandum, activities: Bag*,
 //     Gallery*, GalleryMyInfo*, Wardrobe*, WardrobeMyInfo*, Shop*, Sign*,
 //     Memorandum*, Activity*
@@ -44,10 +53,35 @@ public:
     static constexpr int COMMAND_STROY = 1;
     static constexpr int COMMAND_STROY_LINE = 2;
 
+    // Created by Init on the root's object.
+    plat::Ref<SuvexUiPrizeTip> prizeTip;
+    plat::Ref<SuvexUiLoading> loading;
+    plat::Ref<SuvexUiLive> live;
+    plat::Ref<SuvexUiErrorTip> errorTip;
+    // The buy-stamina dialogs of the home, calendar, daily and story-line
+    // stat bars, held here until the bars are built; created by Init.
+    plat::Ref<SuvexUiBuyPowerTip> indexBuyPowerTip;
+    plat::Ref<SuvexUiBuyPowerTip> calendarBuyPowerTip;
+    plat::Ref<SuvexUiBuyPowerTip> dailyBuyPowerTip;
+    plat::Ref<SuvexUiBuyPowerTip> stroyLineBuyPowerTip;
+
+    // Builds the overlays; the reward tips start on the root until the home
+    // screen takes them.
     void Init();
     void Run(float time);
     // Refreshes every stat panel after the player's values changed.
     void UpdateRoleInfo();
+
+    // Page protocol. Disarm hides the home's love and power-gift effects;
+    // re-arm lets them show again when their conditions hold. A dialog that
+    // can lie over the calendar, the story line or the daily screen re-arms
+    // only when none of them is shown.
+    void DisarmIndexEffects();
+    void RearmIndexEffects();
+    void CheckIndexEffectsAfterDialog();
+    // Moves the reward tips onto a page (depth 0, or -2 on the story
+    // player), dropping what was queued or shown.
+    void MovePrizeTip(plat::Object* page, float depth);
 
     // Home.
     void IndexCheckFirstVideo();
@@ -73,6 +107,8 @@ public:
     void StroyLineMyInfoOpenBuyPowerFailTip(int result);
 
     // Calendar.
+    bool CalendarIsShow();
+    void CalendarTipNotEnoughAttribute(int eventID);
     void CalendarUpdateCalendarAll();
     void CalendarWeekDelAllEvent();
     void CalendarWeekCheckState();
@@ -95,6 +131,7 @@ public:
     bool StroyLineIsShow();
     void StroyLineLoveRunFail(int result);
     void StroyLineUpdateUi();
+    void StroyLineSettlementFinish();
 
     // Story and chat players; commandType is COMMAND_STROY or COMMAND_STROY_LINE.
     void StroyStartStroy(int stroyID, int commandType);
@@ -163,9 +200,10 @@ protected:
     static void Report(std::string_view call);
 
 private:
-    // Reports each tip as "SuvexUiPrizeTip.Money 5".
+    // Reports each tip as "SuvexUiPrizeTip.Money 5" and queues it.
     class PrizeTipReport : public SuvexDataRoleCopy::Tips {
     public:
+        explicit PrizeTipReport(SuvexUi* owner) : owner_(owner) {}
         void Talent(int amount) override;
         void Money(int amount) override;
         void Power(int amount) override;
@@ -176,6 +214,10 @@ private:
         void Charm(int amount) override;
         void Hot(int amount) override;
         void Equip(int id, int count) override;
+
+    private:
+        SuvexUiPrizeTip* Tip() const;
+        SuvexUi* owner_;
     };
-    PrizeTipReport prizeTips_;
+    PrizeTipReport prizeTips_{this};
 };

@@ -44,6 +44,7 @@ protected:
         RegisterLoginComponents(plat::ComponentRegistry::Default());
         shell.assets().AddFolderFirst(shelltest::LauncherAssetsDir() + "/login");
         shell.assets().AddFolderFirst(shelltest::LauncherAssetsDir() + "/suvex");
+        shell.assets().AddFolderFirst(shelltest::LauncherAssetsDir() + "/suvex/ui");
         KelvaroSetup setup;
         setup.loginIP = "127.0.0.1";
         setup.loginPort = loginServer.Port();

@@ -1,0 +1,13 @@
+#include "suvex/ui/SuvexUiComponents.h"
+
+#include "platform/template/ComponentRegistry.h"
+#include "suvex/ui/SuvexUi.h"
+#include "suvex/ui/SuvexUiPrizeTipItem.h"
+
+void RegisterSuvexUiComponents(plat::ComponentRegistry& registry) {
+    if (!registry.Find("SuvexUi")) registry.Register<SuvexUi>("SuvexUi");
+    if (!registry.Find("SuvexUiPrizeTipItem"))
+        registry.Register<SuvexUiPrizeTipItem>("SuvexUiPrizeTipItem")
+            .Field("img", &SuvexUiPrizeTipItem::img)
+            .Field("equipItem", &SuvexUiPrizeTipItem::equipItem);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+class CommandSuvex;
+class ConfigSuvex;
+class SceneTip;
+class SceneWaitMask;
+class SuvexData;
+class SuvexResources;
+class SuvexUi;
+
+namespace plat {
+class AssetResolver;
+}
+
+// What the Suvex widgets reach of the running game: the screen root, the
+// player data, the tables, the resources, the command object, the shell's
+// tip and wait mask, the button sound and the assets; each is null (or does
+// nothing) when that part is not there.
+class SuvexUiLinks {
+public:
+    static SuvexUi* Ui();
+    static SuvexData* Data();
+    static const ConfigSuvex* Config();
+    static SuvexResources* Resources();
+    static CommandSuvex* Command();
+    static SceneTip* Tip();
+    static SceneWaitMask* WaitMask();
+    static const plat::AssetResolver* Assets();
+    static void PlayBtnSound();
+    // The launcher's general text of that index ("" without a row).
+    static std::string General(int index);
+    // The id of the selected game.
+    static int StroyID();
+};

@@ -1,0 +1,84 @@
+#include "suvex/ui/SuvexUiPrizeTipItem.h"
+
+#include <string>
+
+#include "platform/template/Template.h"
+#include "platform/ui/RectTransform.h"
+#include "suvex/core/SuvexResources.h"
+#include "suvex/ui/SuvexUiLinks.h"
+
+void SuvexUiPrizeTipItem::Init(float z) {
+    if (equipItem) equipItem->SetActive(false);
+    isDel = false;
+    moveWidth = 0;
+    tipZ = z;
+    targetY = plat::RectTransform::Of(object())->localPosition().y + DISTANCE;
+}
+
+void SuvexUiPrizeTipItem::Run(float time) {
+    (void)time;
+    plat::RectTransform* rect = plat::RectTransform::Of(object());
+    const float y = rect->localPosition().y;
+    if (y < targetY)
+        rect->SetLocalY(y + SPEED);
+    else
+        isDel = true;
+}
+
+void SuvexUiPrizeTipItem::InitImg(const std::string& iconName, int number) {
+    if (!img) return;
+    SuvexResources* resources = SuvexUiLinks::Resources();
+    img->SetSprite(resources ? resources->GetEventDescIconSprite(iconName) : nullptr);
+    img->SetNativeSize();
+    plat::RectTransform* rect = plat::RectTransform::Of(img->object());
+    const float width = rect->width();
+    moveWidth += width + START_OFFSET;
+    const float startOffset = rect->localPosition().x + START_OFFSET;
+    CheckNumber(number, startOffset + width / 2, startOffset);
+    MoveX();
+}
+
+void SuvexUiPrizeTipItem::CheckNumber(int number, float startX, float startOffset) {
+    (void)startOffset;
+    SuvexResources* resources = SuvexUiLinks::Resources();
+    if (number == 0 || !resources || !resources->imgObj) return;
+    std::string text = std::to_string(number);
+    if (number > 0) text.insert(text.begin(), '+');
+    for (char c : text) {
+        plat::Object* obj = resources->imgObj->Instantiate(object(), {0, 0, 0}, SuvexUiLinks::Assets());
+        if (!obj) return;
+        plat::Image* digit = obj->GetComponent<plat::Image>();
+        if (!digit) digit = obj->AddComponent<plat::Image>();
+        digit->SetSprite(resources->GetPrizeNumberSprite(std::string(1, c)));
+        digit->SetNativeSize();
+        numberList.push_back(plat::RefOf(digit));
+        plat::RectTransform* rect = plat::RectTransform::Of(obj);
+        const float width = rect->width();
+        moveWidth += width;
+        rect->SetLocalPosition(startX + width / 2, 0, tipZ);
+        startX += width;
+    }
+}
+
+void SuvexUiPrizeTipItem::MoveX() {
+    const float shift = moveWidth / 2;
+    auto move = [shift](plat::Object* obj) {
+        plat::RectTransform* rect = plat::RectTransform::Of(obj);
+        plat::Vec3 p = rect->localPosition();
+        rect->SetLocalPosition(p.x - shift, p.y, p.z);
+    };
+    if (img) move(img->object());
+    for (const auto& digit : numberList)
+        if (digit) move(digit->object());
+}
+
+void SuvexUiPrizeTipItem::Equip(int itemId, int count) {
+    (void)itemId;
+    if (img) img->object()->SetActive(false);
+    if (!equipItem) return;
+    equipItem->SetActive(true);
+    plat::RectTransform* rect = plat::RectTransform::Of(equipItem.get());
+    const float startOffset = rect->localPosition().x + START_OFFSET;
+    CheckNumber(count, startOffset + rect->width() / 2, startOffset);
+    MoveX();
+}

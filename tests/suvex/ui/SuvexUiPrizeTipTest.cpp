@@ -1,0 +1,155 @@
+// The reward tips over the open Suvex scene: the queue on the frame clock,
+// the icon and digit row, item tips, item use, the role copy's tips and
+// moving the tips to another page.
+#include <string>
+#include <vector>
+
+#include "platform/ui/RectTransform.h"
+#include "suvex/data/SuvexDataRoleCopy.h"
+#include "suvex/ui/SuvexUiPrizeTip.h"
+#include "tests/suvex/ui/SuvexUiWorld.h"
+
+namespace {
+
+using suvexui::SuvexUiWorld;
+
+class SuvexUiPrizeTipTest : public SuvexUiWorld {
+protected:
+    SuvexUiPrizeTip& Tips() { return *ui->prizeTip; }
+    SuvexUiPrizeTipItem& At(size_t i) { return *Tips().tipItemList.at(i); }
+    static float X(plat::Object* obj) { return plat::RectTransform::Of(obj)->localPosition().x; }
+    static float Y(plat::Object* obj) { return plat::RectTransform::Of(obj)->localPosition().y; }
+    // "+2:40 5:60" for the digits' picture names and x positions.
+    static std::string Row(SuvexUiPrizeTipItem& tip) {
+        std::string out;
+        for (const auto& digit : tip.numberList) {
+            if (!out.empty()) out += ' ';
+            out += digit->sprite()->name + ':' + std::to_string(static_cast<int>(X(digit->object())));
+        }
+        return out;
+    }
+    // Frames of the screen root, as the game root runs them.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) ui->Run(static_cast<float>(++frame_) / 60);
+    }
+    int frame_ = 0;
+};
+
+TEST_F(SuvexUiPrizeTipTest, TipsRiseOneAtATimeForThirtyFiveFramesInQueueOrder) {
+    ui->PrizeTips()->Money(5);
+    ui->PrizeTips()->Power(-3);
+    ASSERT_EQ(Tips().tipItemList.size(), 2u);
+    plat::Object* first = At(0).object();
+    plat::Object* second = At(1).object();
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_FALSE(second->activeSelf());
+    EXPECT_EQ(first->parent(), ui->object());
+
+    Frames(1);
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_FLOAT_EQ(Y(first), 3);
+    Frames(33);
+    EXPECT_FLOAT_EQ(Y(first), 102);
+    EXPECT_EQ(Tips().tipItemList.size(), 2u);
+    EXPECT_FALSE(second->activeSelf());
+    EXPECT_FLOAT_EQ(Y(second), 0);
+
+    Frames(1);  // the 35th frame at the head removes it
+    ASSERT_EQ(Tips().tipItemList.size(), 1u);
+    EXPECT_EQ(Tips().tipItemList[0]->object(), second);
+    EXPECT_FALSE(second->activeSelf());
+    Frames(1);
+    EXPECT_TRUE(second->activeSelf());
+    Frames(34);
+    EXPECT_TRUE(Tips().tipItemList.empty());
+}
+
+TEST_F(SuvexUiPrizeTipTest, RowIsIconThenSignedDigitsCentredOnTheTip) {
+    struct Case {
+        int amount;
+        float iconX;
+        std::string digits;
+    };
+    // Icon 40 wide at 0, then 10 units, then 20-wide digits; the row shifts
+    // left by half of icon + gap + digits.
+    const Case cases[] = {
+        {25, -55, "+:-15 2:5 5:25"},
+        {-5, -45, "-:-5 5:15"},
+        {0, -25, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        Tips().Clear();
+        Tips().Money(c.amount);
+        SuvexUiPrizeTipItem& tip = At(0);
+        EXPECT_EQ(tip.img->sprite()->name, "金币");
+        EXPECT_FLOAT_EQ(X(tip.img->object()), c.iconX);
+        EXPECT_EQ(Row(tip), c.digits);
+    }
+}
+
+TEST_F(SuvexUiPrizeTipTest, ItemTipShowsThePictureAndShiftsOnlyTheDigits) {
+    ui->PrizeTipEquip(603001, 12);
+    SuvexUiPrizeTipItem& tip = At(0);
+    EXPECT_FALSE(tip.img->object()->activeSelf());
+    ASSERT_TRUE(tip.equipItem);
+    EXPECT_TRUE(tip.equipItem->activeSelf());
+    // Widget 48 wide at -40: digits from -40 + 10 + 24 = -6, shifted by 30.
+    EXPECT_FLOAT_EQ(X(tip.equipItem.get()), -40);
+    EXPECT_EQ(Row(tip), "+:-26 1:-6 2:14");
+    EXPECT_EQ(Count("SuvexUiPrizeTip.Equip 603001 12"), 1);
+}
+
+TEST_F(SuvexUiPrizeTipTest, UsingAnItemQueuesTheTipOfItsEffect) {
+    PutTable("itemInfo", nlohmann::json::array({{{"id", 1}, {"effect", 9}, {"value", 20}},
+                                                {{"id", 2}, {"effect", 10}, {"value", 3}},
+                                                {{"id", 3}, {"effect", 8}, {"value", 5}},
+                                                {{"id", 4}, {"effect", 11}, {"value", 5}}}));
+    ui->PrizeTipUseEquip(1, 2);
+    ui->PrizeTipUseEquip(2, 1);
+    ui->PrizeTipUseEquip(3, 1);  // no tip for these effects
+    ui->PrizeTipUseEquip(4, 1);
+    ui->PrizeTipUseEquip(99, 1);  // no such item
+    ASSERT_EQ(Tips().tipItemList.size(), 2u);
+    EXPECT_EQ(At(0).img->sprite()->name, "体力");
+    EXPECT_EQ(Row(At(0)), "+:-15 4:5 0:25");
+    EXPECT_EQ(At(1).img->sprite()->name, "水晶");
+    EXPECT_EQ(At(1).numberList.size(), 2u);
+}
+
+TEST_F(SuvexUiPrizeTipTest, RoleCopyChangesBecomeTipsInItsOrder) {
+    SuvexDataRoleCopy& copy = *root->data->roleCopy;
+    ASSERT_EQ(copy.tips, ui->PrizeTips());
+    copy.CopyData();
+    copy.StartData();
+    copy.myPower -= 5;
+    copy.myMoney += 20;
+    copy.girlFavor += 1;
+    copy.EndData();
+    std::vector<std::string> icons;
+    for (const auto& tip : Tips().tipItemList) icons.push_back(tip->img->sprite()->name);
+    EXPECT_EQ(icons, (std::vector<std::string>{"金币", "体力", "好感度"}));
+}
+
+TEST_F(SuvexUiPrizeTipTest, MovingTheTipsToAPageDropsTheQueueAndBuildsThereAtItsDepth) {
+    Tips().Money(1);
+    Tips().Money(2);
+    Frames(3);
+    plat::Object* page = ui->object()->children().front().get();
+    ui->MovePrizeTip(page, -2);
+    Frames(1);
+    EXPECT_TRUE(Tips().tipItemList.empty());
+    Tips().Talent(7);
+    ASSERT_EQ(Tips().tipItemList.size(), 1u);
+    EXPECT_EQ(At(0).object()->parent(), page);
+    EXPECT_FLOAT_EQ(plat::RectTransform::Of(At(0).numberList.at(0)->object())->localPosition().z, -2);
+}
+
+TEST_F(SuvexUiPrizeTipTest, NoTipWithoutAPageOrTemplate) {
+    root->resources->prizeTipItem = nullptr;
+    Tips().Money(5);
+    EXPECT_TRUE(Tips().tipItemList.empty());
+    Frames(2);
+}
+
+}  // namespace
