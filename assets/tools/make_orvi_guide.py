@@ -7,52 +7,12 @@ Run from anywhere: python3 assets/tools/make_orvi_guide.py
 import json
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_orvi_index import cover, mix, over, round_rect, write_png  # noqa: E402
 
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "launcher", "orvi", "ui")
-
-
-def write_png(path, w, h, pixel):
-    """pixel(x, y) -> (r, g, b, a) in 0..255; y grows downwards."""
-    rows = bytearray()
-    for y in range(h):
-        rows.append(0)
-        for x in range(w):
-            rows.extend(max(0, min(255, int(c))) for c in pixel(x + 0.5, y + 0.5))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
-
-
-def mix(a, b, t):
-    t = max(0.0, min(1.0, t))
-    return tuple(a[i] + (b[i] - a[i]) * t for i in range(len(a)))
-
-
-def cover(d, soft=1.0):
-    return max(0.0, min(1.0, 0.5 - d / soft))
-
-
-def over(top, bottom):
-    ta = top[3] / 255.0
-    ba = bottom[3] / 255.0
-    a = ta + ba * (1 - ta)
-    if a <= 0:
-        return (0, 0, 0, 0)
-    rgb = [(top[i] * ta + bottom[i] * ba * (1 - ta)) / a for i in range(3)]
-    return (*rgb, a * 255)
-
-
-def round_rect(x, y, x0, y0, x1, y1, r):
-    cx = min(max(x, x0 + r), x1 - r)
-    cy = min(max(y, y0 + r), y1 - r)
-    return math.hypot(x - cx, y - cy) - r
 
 
 def art():

@@ -5,32 +5,16 @@ and item frame) in the warm pastel palette of the Suvex start clip.
 Run from anywhere: python3 assets/tools/make_suvex_ui.py
 """
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_orvi_index import write_png  # noqa: E402
 
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "launcher", "suvex", "ui")
 
 PEACH = (0xFF, 0xE5, 0xB4)
 ROSE = (0xF7, 0xA8, 0xB8)
 PLUM = (0x7D, 0x5B, 0xA6)
-
-
-def write_png(path, w, h, pixel):
-    """pixel(x, y) -> (r, g, b, a) in 0..255; y grows downwards."""
-    rows = bytearray()
-    for y in range(h):
-        rows.append(0)
-        for x in range(w):
-            rows.extend(max(0, min(255, int(round(c)))) for c in pixel(x + 0.5, y + 0.5))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
 
 
 def rounded(w, h, r, fill, border, width):

@@ -19,6 +19,7 @@
 #include "net/protocol/QuonGameProtocolClient.h"
 #include "orvi/core/CommandOrvi.h"
 #include "orvi/core/NetCallbackOrvi.h"
+#include "tests/support/tcp/RequestText.h"
 #include "tests/support/tcp/TcpTestServer.h"
 #include "tests/support/tcp/WireWriter.h"
 
@@ -27,52 +28,10 @@ namespace {
 using testsupport::ReceivedFrame;
 using testsupport::WireWriter;
 
-template <class T>
-void Show(std::ostream& out, const T& v) {
-    if constexpr (std::is_same_v<T, bool>) {
-        out << (v ? "true" : "false");
-    } else if constexpr (std::is_integral_v<T>) {
-        out << static_cast<int64_t>(v);
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        out << '"' << v << '"';
-    } else {
-        static_assert(netform::IsVector<T>::value, "no request field of this type");
-        out << '[';
-        for (size_t i = 0; i < v.size(); ++i) {
-            if (i) out << ',';
-            Show(out, v[i]);
-        }
-        out << ']';
-    }
-}
-
-// "CS_Name field=value ..." for a request frame read with its class; the
-// read must end on the frame's last byte.
-template <class Request>
-std::string Describe(const char* name, const std::vector<uint8_t>& frame) {
-    DedudPexoDLL::OutStream s(frame);
-    s.ReadShort();
-    s.ReadShort();
-    Request request;
-    std::ostringstream out;
-    out << name;
-    try {
-        netform::ReadFields(s, request);
-    } catch (const std::exception& e) {
-        return out.str() + " unreadable: " + e.what();
-    }
-    request.VisitNamedFields([&](const char* field, const auto& value) {
-        out << ' ' << field << '=';
-        Show(out, value);
-    });
-    if (s.getRemain() != 0) out << " +" << s.getRemain() << " bytes";
-    return out.str();
-}
-
 std::string Decode(const ReceivedFrame& frame) {
 #define ORVI_SEND_DECODE(Request)                                    \
     if (frame.protocol == QuonGameProtocolClient::Request::PROTOCOL) \
-        return Describe<QuonGameProtocolClient::Request>(#Request, frame.bytes);
+        return testsupport::DescribeRequest<QuonGameProtocolClient::Request>(#Request, frame.bytes);
     QUON_GAME_REQUESTS(ORVI_SEND_DECODE)
 #undef ORVI_SEND_DECODE
     return "no request " + std::to_string(frame.protocol);

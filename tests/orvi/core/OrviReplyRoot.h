@@ -18,39 +18,13 @@
 #include "shell/Kelvaro.h"
 #include "shell/SceneMgr.h"
 
+#include "tests/support/tcp/ReplyCase.h"
+
 namespace orvireply {
 
-// A reply message kept in a table of cases: each use hands the reply
-// method a copy of its own, as the queue hands on a parsed one.
-class Arg {
-public:
-    template <class R>
-    explicit Arg(std::shared_ptr<const R> message)
-        : make_([message] { return ReplyArgs(DedudPexoDLL::MakeReply<R>(*message)); }) {}
-    operator ReplyArgs() const { return make_(); }
-
-private:
-    std::function<ReplyArgs()> make_;
-};
-
-// A reply message of type R with the fields fill sets.
-template <class R, class Fill>
-Arg Make(Fill fill) {
-    auto message = std::make_shared<R>();
-    fill(*message);
-    return Arg(std::shared_ptr<const R>(std::move(message)));
-}
-
-template <class R>
-Arg Make() {
-    return Arg(std::make_shared<const R>());
-}
-
-// A refusal of type R with that code.
-template <class R>
-Arg Refusal(int code) {
-    return Make<R>([code](R& m) { m.result = static_cast<decltype(m.result)>(code); });
-}
+using Arg = testsupport::ReplyArg;
+using testsupport::Make;
+using testsupport::Refusal;
 
 // The parts of the data model the replies write, as one comparable text.
 inline std::string Fingerprint(OrviData& d) {

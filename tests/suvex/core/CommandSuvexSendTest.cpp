@@ -24,6 +24,7 @@
 #include "suvex/core/NetCallbackSuvex.h"
 #include "suvex/core/Suvex.h"
 #include "suvex/data/SuvexData.h"
+#include "tests/support/tcp/RequestText.h"
 #include "tests/support/tcp/TcpTestServer.h"
 #include "tests/support/tcp/WireWriter.h"
 
@@ -31,52 +32,11 @@ namespace {
 
 using testsupport::ReceivedFrame;
 
-template <class T>
-void Show(std::ostream& out, const T& v) {
-    if constexpr (std::is_same_v<T, bool>) {
-        out << (v ? "true" : "false");
-    } else if constexpr (std::is_integral_v<T>) {
-        out << static_cast<int64_t>(v);
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        out << '"' << v << '"';
-    } else {
-        static_assert(netform::IsVector<T>::value, "no request field of this type");
-        out << '[';
-        for (size_t i = 0; i < v.size(); ++i) {
-            if (i) out << ',';
-            Show(out, v[i]);
-        }
-        out << ']';
-    }
-}
-
-// "CS_Name(number) field=value ..." for a request frame read with its
-// class; the read must end on the frame's last byte.
-template <class Request>
-std::string Describe(const char* name, const ReceivedFrame& frame) {
-    DedudPexoDLL::OutStream s(frame.bytes);
-    s.ReadShort();
-    s.ReadShort();
-    Request request;
-    std::ostringstream out;
-    out << name << '(' << frame.protocol << ')';
-    try {
-        netform::ReadFields(s, request);
-    } catch (const std::exception& e) {
-        return out.str() + " unreadable: " + e.what();
-    }
-    request.VisitNamedFields([&](const char* field, const auto& value) {
-        out << ' ' << field << '=';
-        Show(out, value);
-    });
-    if (s.getRemain() != 0) out << " +" << s.getRemain() << " bytes";
-    return out.str();
-}
-
 std::string Decode(const ReceivedFrame& frame) {
-#define SUVEX_SEND_DECODE(Request)                               \
-    if (frame.protocol == GameProtocolClient::Request::PROTOCOL) \
-        return Describe<GameProtocolClient::Request>(#Request, frame);
+#define SUVEX_SEND_DECODE(Request)                                        \
+    if (frame.protocol == GameProtocolClient::Request::PROTOCOL)          \
+        return testsupport::DescribeRequest<GameProtocolClient::Request>( \
+            std::string(#Request) + '(' + std::to_string(frame.protocol) + ')', frame.bytes);
     SUVEX_GAME_REQUESTS(SUVEX_SEND_DECODE)
 #undef SUVEX_SEND_DECODE
     return "no request " + std::to_string(frame.protocol);
