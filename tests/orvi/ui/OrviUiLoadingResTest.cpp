@@ -213,6 +213,8 @@ TEST_F(OrviUiLoadingResTest, OnWifiTheProgressCountsAThirdPerFileTo100) {
     EXPECT_TRUE(Shown());
     EXPECT_TRUE(overlay->normal->IsOpen());
     EXPECT_FLOAT_EQ(overlay->loadingCount, 3);
+    // The text it opens with; the worker may be past it by the first frame.
+    shown.push_back(overlay->normal->progressText->text());
     ASSERT_TRUE(RunUntil([&] { return complete + fail > 0; }));
     EXPECT_EQ(complete, 1);
     EXPECT_EQ(fail, 0);
