@@ -93,6 +93,18 @@ protected:
 
     // Sends a heartbeat as a marker and gives what arrived before it from
     // `from` on: everything the client sent in between has arrived then.
+    // The frame count once everything sent so far has arrived (a heartbeat
+    // marks the end; it is not counted among the requests after it).
+    size_t Settled() {
+        const size_t before = loginServer.Frames().size();
+        CommandSuvex::Current()->Heart();
+        for (size_t n = before + 1;; ++n) {
+            if (!loginServer.WaitForFrames(n)) return loginServer.Frames().size();
+            const auto frames = loginServer.Frames();
+            if (frames.back().protocol == GameProtocolClient::CS_SESSION_HB::PROTOCOL) return frames.size();
+        }
+    }
+
     std::vector<int> SentUntilMarker(size_t from) {
         CommandSuvex::Current()->Heart();
         for (;;) {

@@ -46,7 +46,7 @@ protected:
 
 TEST_F(SuvexRoot, TheTemplateBuildsTheGameAndAsksForThePlayer) {
     Kelvaro::dataMgr->login->SetIsBackToSceneLogin(true);
-    const size_t before = loginServer.Frames().size();
+    const size_t before = Settled();
     Suvex& root = Open();
     ASSERT_TRUE(root.ui && root.resources && root.data && root.code && root.timeController && root.recharge);
     EXPECT_TRUE(root.isInitFirst);

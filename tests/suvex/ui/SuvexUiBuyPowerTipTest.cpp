@@ -102,7 +102,7 @@ TEST_F(SuvexUiBuyPowerTipTest, OkBuysTheRowAndSuccessUsesThePowerItem) {
     EXPECT_EQ(calls, (std::vector<std::string>{"SuvexUiIndexMenu.CloseLoveBtnEffect",
                                                "SuvexUiIndexGirlInfo.ClosePowerBtnEffect"}));
 
-    const size_t from = loginServer.Frames().size();
+    const size_t from = Settled();
     Tip().OkBtnClick();
     EXPECT_FALSE(Tip().tipPage1);
     EXPECT_TRUE(MaskShown());
@@ -129,7 +129,7 @@ TEST_F(SuvexUiBuyPowerTipTest, TheShopAndUseRepliesReachTheDialogAndTheRewardTip
     EXPECT_EQ(Count("SuvexUiShop.BuyFail -3"), 0);
 
     // Success: the power item is used, and its use reply queues the tip.
-    const size_t from = loginServer.Frames().size();
+    const size_t from = Settled();
     Dialog().Open();
     Tip().OkBtnClick();
     Reply(CommandDef::SUVEX_SHOP_BUY, suvexreply::Make<P::SC_MarketItem>([](auto& m) { m.id = 77; }));
@@ -154,7 +154,7 @@ TEST_F(SuvexUiBuyPowerTipTest, PriceFollowsEarlierPurchasesAndTheCurrency) {
 }
 
 TEST_F(SuvexUiBuyPowerTipTest, SuccessForAnotherRowForgetsThePurchaseWithoutUsingAnything) {
-    const size_t from = loginServer.Frames().size();
+    const size_t from = Settled();
     Dialog().Open();
     Tip().OkBtnClick();
     ui->IndexMyInfoBuyPowerBuyComplete(40);
