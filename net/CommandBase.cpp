@@ -7,6 +7,14 @@
 #include "net/NetService.h"
 #include "net/StreamException.h"
 
+void CommandBase::LogFailure(std::string_view reply, int32_t result) {
+    plat::Log(std::string(reply) + " : " + std::to_string(result));
+}
+
+void CommandBase::LogOdd(std::string_view reply, const std::string& what) {
+    plat::Log(std::string(reply) + " : " + what);
+}
+
 void CommandBase::SendCmd(const DedudPexoDLL::IWriteMessage& message) {
     std::vector<uint8_t> bytes;
     try {

@@ -44,6 +44,18 @@ public:
     // and not sent; with no connection it is dropped.
     static void SendCmd(const DedudPexoDLL::IWriteMessage& message);
 
+    // The log line of a refused reply: "SC_X : code".
+    static void LogFailure(std::string_view reply, int32_t result);
+    // Data a reply method cannot take as sent: "SC_X : what".
+    static void LogOdd(std::string_view reply, const std::string& what);
+    // True when an item of the list has a count below 0.
+    template <class List>
+    static bool HasNegativeCount(const List& list) {
+        for (const auto& entry : list)
+            if (entry.itemcount < 0) return true;
+        return false;
+    }
+
 protected:
     // Registers a reply method taking one reply of type Reply.
     template <class Reply, class Self>

@@ -20,10 +20,6 @@ plat::Ref<T> SceneComponent(plat::Object* obj) {
     return plat::RefOf(obj->GetComponentInChildren<T>());
 }
 
-// The STROY scene is the Suvex root's when the Suvex client plays game 1,
-// otherwise the Orvi root's.
-bool SelectedIsSuvex() { return Kelvaro::PlaysSuvex(); }
-
 void DestroyScene(plat::Object* obj) {
     if (obj) obj->Destroy();
 }
@@ -61,7 +57,7 @@ void SceneMgr::OpenScene(int type, int stroyID) {
             scene = lab->sceneStroyListObj;
             break;
         case SceneDef::STROY:
-            scene = SelectedIsSuvex() ? lab->sceneStroySuvexObj : lab->sceneStroyOrviObj;
+            scene = Kelvaro::PlaysSuvex() ? lab->sceneStroySuvexObj : lab->sceneStroyOrviObj;
             break;
         default:
             return;
@@ -88,8 +84,9 @@ void SceneMgr::OpenScene(int type, int stroyID) {
             if (stroyList) stroyList->OnOpenScene(stroyID);
             break;
         case SceneDef::STROY: {
-            // The game root reads the selected game from DataStroy.
-            plat::Ref<SceneBehaviour>& root = SelectedIsSuvex() ? suvex : orvi;
+            // The Suvex root when the Suvex client plays game 1, else the
+            // Orvi root; the root reads the selected game from DataStroy.
+            plat::Ref<SceneBehaviour>& root = Kelvaro::PlaysSuvex() ? suvex : orvi;
             root = SceneComponent<SceneBehaviour>(obj);
             if (root) root->OnOpenScene(0);
             break;

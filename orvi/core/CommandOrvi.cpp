@@ -23,13 +23,6 @@ namespace {
 
 SceneStartAndLoading* StartScene() { return Kelvaro::sceneMgr ? Kelvaro::sceneMgr->startAndLoading.get() : nullptr; }
 
-void LogFailure(std::string_view reply, int32_t result) {
-    plat::Log(std::string(reply) + " : " + std::to_string(result));
-}
-
-// Data the client cannot take as sent: "SC_X : what".
-void LogOdd(std::string_view reply, const std::string& what) { plat::Log(std::string(reply) + " : " + what); }
-
 // The open game root with its data model, or null.
 Orvi* Game() {
     Orvi* orvi = Orvi::Current();
@@ -55,7 +48,7 @@ template <class Reply, class Receiver>
 bool Refused(const Reply& message, Receiver receiver) {
     if (message.result == 0) return false;
     if (OrviUi* ui = Screens()) receiver(*ui);
-    LogFailure(message.ClassName(), message.result);
+    CommandBase::LogFailure(message.ClassName(), message.result);
     return true;
 }
 
@@ -83,13 +76,6 @@ Orvi* AcceptedStartUp(const Reply& message) {
     return Accepted(message);
 }
 
-template <class List>
-bool HasNegativeCount(const List& list) {
-    for (const auto& entry : list)
-        if (entry.itemcount < 0) return true;
-    return false;
-}
-
 // The bag page, the gallery's currency bar and every role display.
 void RefreshBag(OrviUi* ui) {
     if (!ui) return;
@@ -107,7 +93,7 @@ bool HoldsMail(OrviDataMail& mail, int id) {
 // Logs every listed mail id the box does not hold.
 void LogMailsNotHeld(std::string_view reply, OrviDataMail& mail, const std::vector<int32_t>& ids) {
     for (int32_t id : ids)
-        if (!HoldsMail(mail, id)) LogOdd(reply, "no mail " + std::to_string(id));
+        if (!HoldsMail(mail, id)) CommandBase::LogOdd(reply, "no mail " + std::to_string(id));
 }
 
 constexpr int SHOP_TYPE_GIFT = 4;
@@ -501,7 +487,7 @@ void CommandOrvi::RtSessionOpen(const SC_SESSION_OPEN& message) {
 void CommandOrvi::RtLogin(const SC_Login& message) {
     if (message.result != 0) {
         RefuseRoad(LOGIN_FAIL_TEXT, message.result);
-        LogFailure("SC_Login", message.result);
+        CommandBase::LogFailure("SC_Login", message.result);
         return;
     }
     if (SceneStartAndLoading* scene = StartScene()) scene->LoginComplete();
@@ -517,7 +503,7 @@ void CommandOrvi::RtResource(const SC_GameResource& message) {
 void CommandOrvi::RtStart(const SC_GameProcess& message) {
     if (message.result != 0) {
         RefuseRoad(START_FAIL_TEXT, message.result);
-        LogFailure("SC_GameProcess", message.result);
+        CommandBase::LogFailure("SC_GameProcess", message.result);
         return;
     }
     if (SceneStartAndLoading* scene = StartScene()) scene->StartStroy();
@@ -525,7 +511,7 @@ void CommandOrvi::RtStart(const SC_GameProcess& message) {
 
 void CommandOrvi::RtGetMyInfo(const SC_PlayerInfo& message) {
     if (message.result != 0) {
-        LogFailure("SC_PlayerInfo", message.result);
+        CommandBase::LogFailure("SC_PlayerInfo", message.result);
         return;
     }
     Orvi* orvi = Orvi::Current();
@@ -546,7 +532,7 @@ void CommandOrvi::RtGetMyInfo(const SC_PlayerInfo& message) {
 
 void CommandOrvi::RtQuitGame(const SC_LoginOut& message) {
     if (message.result != 0) {
-        LogFailure("SC_LoginOut", message.result);
+        CommandBase::LogFailure("SC_LoginOut", message.result);
         return;
     }
     if (!Orvi::Current()) return;
@@ -566,7 +552,7 @@ void CommandOrvi::RtGetEquipList(const SC_PlayerItemList& message) {
     Orvi* orvi = AcceptedStartUp(message);
     if (!orvi) return;
     if (!orvi->data->bag->SaveEquipList(&message.itemList)) {
-        LogOdd(message.ClassName(), "negative item count, list refused");
+        CommandBase::LogOdd(message.ClassName(), "negative item count, list refused");
         return;
     }
     RefreshBag(orvi->ui.get());
@@ -580,7 +566,7 @@ void CommandOrvi::RtEquipChange(const SC_PlayerItemChange& message) {
         taken = orvi->data->bag->DelEquip(&message.itemList);
     else if (message.type == 0)
         taken = orvi->data->bag->AddEquip(&message.itemList);
-    if (!taken) LogOdd(message.ClassName(), "negative item count, change refused");
+    if (!taken) CommandBase::LogOdd(message.ClassName(), "negative item count, change refused");
     RefreshBag(orvi->ui.get());
 }
 
@@ -598,8 +584,8 @@ void CommandOrvi::RtGetShopList(const SC_MarketChargeList& message) {
     Orvi* orvi = AcceptedStartUp(message);
     if (!orvi) return;
     // The three lists are one history: all of it or none.
-    if (HasNegativeCount(message.buyitemList) || HasNegativeCount(message.buylimiitemList)) {
-        LogOdd(message.ClassName(), "negative buy count, lists refused");
+    if (CommandBase::HasNegativeCount(message.buyitemList) || CommandBase::HasNegativeCount(message.buylimiitemList)) {
+        CommandBase::LogOdd(message.ClassName(), "negative buy count, lists refused");
         return;
     }
     OrviDataShop& shop = *orvi->data->shop;
@@ -841,7 +827,7 @@ void CommandOrvi::RtNewMail(const SC_NewMailNotify& message) {
     Orvi* orvi = Game();
     if (!orvi) return;
     if (!message.mailHead) {
-        LogOdd(message.ClassName(), "no mail head");
+        CommandBase::LogOdd(message.ClassName(), "no mail head");
         return;
     }
     orvi->data->mail->AddMail(&*message.mailHead);
@@ -898,7 +884,7 @@ void CommandOrvi::RtAddCharacter(const SC_PlayerCharacterAdd& message) {
     OrviDataCharacter& characters = *orvi->data->character;
     for (const auto& info : message.characterInfolist)
         if (!characters.GetCharacter(info.persionid))
-            LogOdd(message.ClassName(), "no character " + std::to_string(info.persionid));
+            CommandBase::LogOdd(message.ClassName(), "no character " + std::to_string(info.persionid));
     characters.AddCharacter(&message.characterInfolist);
     if (OrviUi* ui = orvi->ui.get()) {
         ui->CompanyIndexUpdateUi();
@@ -912,7 +898,7 @@ void CommandOrvi::RtcharacterLevelUp(const SC_PlayerCharacterLevelUp& message) {
     if (!orvi) return;
     OrviDataCharacter& characters = *orvi->data->character;
     if (!characters.GetCharacter(message.persionid))
-        LogOdd(message.ClassName(), "no character " + std::to_string(message.persionid));
+        CommandBase::LogOdd(message.ClassName(), "no character " + std::to_string(message.persionid));
     characters.LevelUpCharacter(message.persionid, message.exp, message.level);
     if (OrviUi* ui = orvi->ui.get()) {
         ui->CompanyIndexUpdateUi();
@@ -929,7 +915,7 @@ void CommandOrvi::RtChangeCharacterSkin(const SC_PlayerChangeSkin& message) {
     if (!orvi) return;
     OrviDataCharacter& characters = *orvi->data->character;
     if (!characters.GetCharacter(message.persionid))
-        LogOdd(message.ClassName(), "no character " + std::to_string(message.persionid));
+        CommandBase::LogOdd(message.ClassName(), "no character " + std::to_string(message.persionid));
     characters.ChangeSkin(message.persionid, message.skin, message.idle);
     if (OrviUi* ui = orvi->ui.get()) {
         ui->CompanyCharacterUpdateUi();
@@ -971,13 +957,13 @@ void CommandOrvi::RtChapterFinish(const SC_PlayerFinishInstance& message) {
     OrviUi* ui = orvi->ui.get();
     if (!message.playerInstanceResult) {
         // Nothing to show: the cast selection stays open for another try.
-        LogOdd(message.ClassName(), "no result");
+        CommandBase::LogOdd(message.ClassName(), "no result");
         if (ui) ui->ChapterUpdateUi();
         return;
     }
     const QuonGamePexoDLL::PlayerInstanceResult& result = *message.playerInstanceResult;
     if (!orvi->data->chapter->GetChapterItem(result.id))
-        LogOdd(message.ClassName(), "no node " + std::to_string(result.id));
+        CommandBase::LogOdd(message.ClassName(), "no node " + std::to_string(result.id));
     orvi->data->chapter->FinishChapter(&result);
     if (!ui) return;
     ui->ChapterUpdateUi();
@@ -1059,12 +1045,14 @@ void CommandOrvi::RtRankListFavor(const SC_CharacterFavor& message) {
     if (!orvi) return;
     const auto& line = message.characterFavorList;
     if (!line) {
-        LogOdd(message.ClassName(), "no ranking line");
+        CommandBase::LogOdd(message.ClassName(), "no ranking line");
     } else {
         bool held = false;
         for (const OrviDataRankItem& item : orvi->data->rank->GetCurrentList())
             if (item.characterID == line->characterid) held = true;
-        if (!held) LogOdd(message.ClassName(), "no ranking line of character " + std::to_string(line->characterid));
+        if (!held)
+            CommandBase::LogOdd(message.ClassName(),
+                                "no ranking line of character " + std::to_string(line->characterid));
         orvi->data->rank->SaveRankFavor(&*line);
     }
     OrviUi* ui = orvi->ui.get();
@@ -1072,8 +1060,8 @@ void CommandOrvi::RtRankListFavor(const SC_CharacterFavor& message) {
     ui->RankUpdateUi();
     if (line) ui->RankUpdateCurrentItem(line->characterid);
     if (message.rewarditems.empty()) return;
-    if (HasNegativeCount(message.rewarditems)) {
-        LogOdd(message.ClassName(), "negative reward count, not shown");
+    if (CommandBase::HasNegativeCount(message.rewarditems)) {
+        CommandBase::LogOdd(message.ClassName(), "negative reward count, not shown");
         return;
     }
     std::vector<OrviDataBagItem> gained;

@@ -33,11 +33,6 @@ namespace {
 
 SceneStartAndLoading* StartScene() { return Kelvaro::sceneMgr ? Kelvaro::sceneMgr->startAndLoading.get() : nullptr; }
 
-void LogFailure(std::string_view reply, int result) { plat::Log(std::string(reply) + " : " + std::to_string(result)); }
-
-// Data the client cannot take as sent: "SC_X : what".
-void LogOdd(std::string_view reply, const std::string& what) { plat::Log(std::string(reply) + " : " + what); }
-
 // The open Suvex root with its model while game 1 is selected, or null.
 Suvex* Game() {
     if (!Kelvaro::dataMgr || !Kelvaro::dataMgr->stroy || !Kelvaro::dataMgr->stroy->IsSuvex()) return nullptr;
@@ -57,7 +52,7 @@ template <class Receiver>
 bool RefusedAs(std::string_view label, int result, Receiver receiver) {
     if (result == 0) return false;
     if (SuvexUi* ui = Screens()) receiver(*ui);
-    LogFailure(label, result);
+    CommandBase::LogFailure(label, result);
     return true;
 }
 
@@ -89,10 +84,6 @@ void ShowTip(const std::string& text) {
     SceneTip& tip = *Kelvaro::sceneMgr->tip;
     tip.okBtnClickFun = nullptr;
     tip.OpenTip(text, true);
-}
-
-bool HasNegativeCount(const std::vector<GamePexoDLL::ItemInfo>& list) {
-    return std::any_of(list.begin(), list.end(), [](const auto& item) { return item.itemcount < 0; });
 }
 
 // The bag page and the two currency bars that show item counts.
@@ -480,7 +471,7 @@ void CommandSuvex::RtSessionClose(const SC_SESSION_CLOSE& message) {
 
 void CommandSuvex::RtLogin(const SC_Login& message) {
     if (message.result != 0) {
-        LogFailure(message.ClassName(), message.result);
+        CommandBase::LogFailure(message.ClassName(), message.result);
         return;
     }
     if (SceneStartAndLoading* scene = StartScene()) scene->LoginComplete();
@@ -500,7 +491,7 @@ void CommandSuvex::RtResource(const SC_GameResource& message) {
 
 void CommandSuvex::RtStart(const SC_GameProcess& message) {
     if (message.result != 0) {
-        LogFailure(message.ClassName(), message.result);
+        CommandBase::LogFailure(message.ClassName(), message.result);
         return;
     }
     if (SceneStartAndLoading* scene = StartScene()) scene->StartStroy();
@@ -511,7 +502,7 @@ void CommandSuvex::RtGetMyInfo(const SC_PlayerInfo& message) {
     if (!suvex) return;
     // Without the record there is nothing to take; the role stays as it is.
     if (!message.playerinfo) {
-        LogOdd(message.ClassName(), "no playerinfo");
+        CommandBase::LogOdd(message.ClassName(), "no playerinfo");
         return;
     }
     suvex->data->role->SaveRoleInfo(*message.playerinfo);
@@ -681,8 +672,8 @@ void CommandSuvex::RtGetEquipList(const SC_PlayerItemList& message) {
     Suvex* suvex = Accepted(message);
     if (!suvex) return;
     // A negative count would stand in the bag as owned; the list is not taken.
-    if (HasNegativeCount(message.itemList)) {
-        LogOdd(message.ClassName(), "negative item count, list refused");
+    if (CommandBase::HasNegativeCount(message.itemList)) {
+        CommandBase::LogOdd(message.ClassName(), "negative item count, list refused");
         return;
     }
     suvex->data->equip->SaveEquipList(&message.itemList);
@@ -694,8 +685,8 @@ void CommandSuvex::RtEquipChange(const SC_PlayerItemChange& message) {
     if (!suvex) return;
     // A negative count would turn a removal into an addition and the other
     // way round; the whole change is refused before any item moves.
-    if ((message.type == 0 || message.type == 1) && HasNegativeCount(message.itemList)) {
-        LogOdd(message.ClassName(), "negative item count, change refused");
+    if ((message.type == 0 || message.type == 1) && CommandBase::HasNegativeCount(message.itemList)) {
+        CommandBase::LogOdd(message.ClassName(), "negative item count, change refused");
         return;
     }
     if (message.type == 1)
@@ -713,7 +704,7 @@ void CommandSuvex::RtUseEquip(const SC_PlayerUseItem& message) {
 void CommandSuvex::RtUseWeiXinEquip(const SC_WXVideoChat& message) {
     if (message.result != 0) {
         ShowTip(WEIXIN_EQUIP_FAIL_TEXT);
-        LogFailure(message.ClassName(), message.result);
+        CommandBase::LogFailure(message.ClassName(), message.result);
         return;
     }
     SuvexUi* ui = Screens();
