@@ -13,6 +13,19 @@
 #include "suvex/ui/SuvexUiLive.h"
 #include "suvex/ui/SuvexUiLoading.h"
 #include "suvex/ui/SuvexUiPrizeTip.h"
+#include "suvex/ui/info/SuvexUiCalendarGirlInfo.h"
+#include "suvex/ui/info/SuvexUiCalendarMyInfo.h"
+#include "suvex/ui/info/SuvexUiDailyGirlInfo.h"
+#include "suvex/ui/info/SuvexUiDailyMyInfo.h"
+#include "suvex/ui/info/SuvexUiGalleryMyInfo.h"
+#include "suvex/ui/info/SuvexUiIndexGirlInfo.h"
+#include "suvex/ui/info/SuvexUiIndexLive.h"
+#include "suvex/ui/info/SuvexUiIndexMyInfo.h"
+#include "suvex/ui/info/SuvexUiRoleInfo.h"
+#include "suvex/ui/info/SuvexUiShopMyInfo.h"
+#include "suvex/ui/info/SuvexUiStroyLineGirlInfo.h"
+#include "suvex/ui/info/SuvexUiStroyLineMyInfo.h"
+#include "suvex/ui/info/SuvexUiWardrobeMyInfo.h"
 
 namespace {
 
@@ -112,9 +125,12 @@ void SuvexUi::Init() {
     calendarBuyPowerTip = Create<SuvexUiBuyPowerTip>(obj);
     dailyBuyPowerTip = Create<SuvexUiBuyPowerTip>(obj);
     stroyLineBuyPowerTip = Create<SuvexUiBuyPowerTip>(obj);
+    if (roleInfo) roleInfo->Init();
 }
 
 void SuvexUi::Run(float time) {
+    // Until the home screen runs its live notice.
+    if (indexLive) indexLive->Run(time);
     if (prizeTip) prizeTip->Run(time);
     if (loading) loading->Run(time);
     if (live) live->Run(time);
@@ -124,6 +140,7 @@ void SuvexUi::Run(float time) {
 void SuvexUi::DisarmIndexEffects() {
     Report("SuvexUiIndexMenu.CloseLoveBtnEffect");
     Report("SuvexUiIndexGirlInfo.ClosePowerBtnEffect");
+    if (indexGirlInfo) indexGirlInfo->ClosePowerBtnEffect();
 }
 
 void SuvexUi::RearmIndexEffects() {
@@ -144,7 +161,21 @@ void SuvexUi::MovePrizeTip(plat::Object* page, float depth) {
     prizeTip->Clear();
 }
 
-void SuvexUi::UpdateRoleInfo() { Report("SuvexUi.UpdateRoleInfo"); }
+void SuvexUi::UpdateRoleInfo() {
+    Report("SuvexUi.UpdateRoleInfo");
+    if (indexGirlInfo) indexGirlInfo->UpdateUi();
+    if (indexMyInfo) indexMyInfo->UpdateUi();
+    if (calendarGirlInfo) calendarGirlInfo->UpdateUi();
+    if (calendarMyInfo) calendarMyInfo->UpdateUi();
+    if (roleInfo) roleInfo->UpdateUi();
+    if (stroyLineMyInfo) stroyLineMyInfo->UpdateUi();
+    if (stroyLineGirlInfo) stroyLineGirlInfo->UpdateUi();
+    if (dailyMyInfo) dailyMyInfo->UpdateUi();
+    if (dailyGirlInfo) dailyGirlInfo->UpdateUi();
+    if (galleryMyInfo) galleryMyInfo->UpdateUi();
+    if (wardrobeMyInfo) wardrobeMyInfo->UpdateUi();
+    if (shopMyInfo) shopMyInfo->UpdateUi();
+}
 
 // Home.
 void SuvexUi::IndexCheckFirstVideo() { Report("SuvexUiIndex.CheckFirstVideo"); }
@@ -152,7 +183,10 @@ void SuvexUi::IndexChangeBgVideo() { Report("SuvexUiIndex.ChangeBgVideo"); }
 void SuvexUi::IndexGiftBagBuyGiftBagComplete(int id, const std::string& title) {
     Tell("SuvexUiIndexGiftBag.BuyGiftBagComplete", id, title);
 }
-void SuvexUi::IndexGirlInfoOpenPowerBtnEffect(bool open) { Tell("SuvexUiIndexGirlInfo.OpenPowerBtnEffect", open); }
+void SuvexUi::IndexGirlInfoOpenPowerBtnEffect(bool open) {
+    Tell("SuvexUiIndexGirlInfo.OpenPowerBtnEffect", open);
+    if (indexGirlInfo) indexGirlInfo->OpenPowerBtnEffect(open);
+}
 void SuvexUi::IndexMenuCheckLoveBtnEffect(bool check) { Tell("SuvexUiIndexMenu.CheckLoveBtnEffect", check); }
 void SuvexUi::LiveCheckData() {
     if (live)
@@ -163,49 +197,72 @@ void SuvexUi::LiveCheckData() {
 
 // Buy-stamina dialogs.
 bool SuvexUi::IndexMyInfoBuyPowerBuyFail() {
-    if (!indexBuyPowerTip) return Ask("SuvexUiIndexMyInfo.buyPowerTip.BuyFail");
+    SuvexUiBuyPowerTip* tip = IndexBuyPowerTip();
+    if (!tip) return Ask("SuvexUiIndexMyInfo.buyPowerTip.BuyFail");
     Report("SuvexUiIndexMyInfo.buyPowerTip.BuyFail");
-    return indexBuyPowerTip->BuyFail();
+    return tip->BuyFail();
 }
 bool SuvexUi::CalendarMyInfoBuyPowerBuyFail() {
-    if (!calendarBuyPowerTip) return Ask("SuvexUiCalendarMyInfo.buyPowerTip.BuyFail");
+    SuvexUiBuyPowerTip* tip = CalendarBuyPowerTip();
+    if (!tip) return Ask("SuvexUiCalendarMyInfo.buyPowerTip.BuyFail");
     Report("SuvexUiCalendarMyInfo.buyPowerTip.BuyFail");
-    return calendarBuyPowerTip->BuyFail();
+    return tip->BuyFail();
 }
 bool SuvexUi::DailyMyInfoBuyPowerBuyFail() {
-    if (!dailyBuyPowerTip) return Ask("SuvexUiDailyMyInfo.buyPowerTip.BuyFail");
+    SuvexUiBuyPowerTip* tip = DailyBuyPowerTip();
+    if (!tip) return Ask("SuvexUiDailyMyInfo.buyPowerTip.BuyFail");
     Report("SuvexUiDailyMyInfo.buyPowerTip.BuyFail");
-    return dailyBuyPowerTip->BuyFail();
+    return tip->BuyFail();
 }
 bool SuvexUi::StroyLineMyInfoBuyPowerBuyFail() {
-    if (!stroyLineBuyPowerTip) return Ask("SuvexUiStroyLineMyInfo.buyPowerTip.BuyFail");
+    SuvexUiBuyPowerTip* tip = StroyLineBuyPowerTip();
+    if (!tip) return Ask("SuvexUiStroyLineMyInfo.buyPowerTip.BuyFail");
     Report("SuvexUiStroyLineMyInfo.buyPowerTip.BuyFail");
-    return stroyLineBuyPowerTip->BuyFail();
+    return tip->BuyFail();
 }
 void SuvexUi::IndexMyInfoBuyPowerBuyComplete(int shopID) {
     Tell("SuvexUiIndexMyInfo.buyPowerTip.BuyComplete", shopID);
-    if (indexBuyPowerTip) indexBuyPowerTip->BuyComplete(shopID);
+    if (SuvexUiBuyPowerTip* tip = IndexBuyPowerTip()) tip->BuyComplete(shopID);
 }
 void SuvexUi::CalendarMyInfoBuyPowerBuyComplete(int shopID) {
     Tell("SuvexUiCalendarMyInfo.buyPowerTip.BuyComplete", shopID);
-    if (calendarBuyPowerTip) calendarBuyPowerTip->BuyComplete(shopID);
+    if (SuvexUiBuyPowerTip* tip = CalendarBuyPowerTip()) tip->BuyComplete(shopID);
 }
 void SuvexUi::DailyMyInfoBuyPowerBuyComplete(int shopID) {
     Tell("SuvexUiDailyMyInfo.buyPowerTip.BuyComplete", shopID);
-    if (dailyBuyPowerTip) dailyBuyPowerTip->BuyComplete(shopID);
+    if (SuvexUiBuyPowerTip* tip = DailyBuyPowerTip()) tip->BuyComplete(shopID);
 }
 void SuvexUi::StroyLineMyInfoBuyPowerBuyComplete(int shopID) {
     Tell("SuvexUiStroyLineMyInfo.buyPowerTip.BuyComplete", shopID);
-    if (stroyLineBuyPowerTip) stroyLineBuyPowerTip->BuyComplete(shopID);
+    if (SuvexUiBuyPowerTip* tip = StroyLineBuyPowerTip()) tip->BuyComplete(shopID);
 }
-void SuvexUi::IndexMyInfoOpenBuyPowerFailTip(int result) { Tell("SuvexUiIndexMyInfo.OpenBuyPowerFailTip", result); }
+void SuvexUi::IndexMyInfoOpenBuyPowerFailTip(int result) {
+    Tell("SuvexUiIndexMyInfo.OpenBuyPowerFailTip", result);
+    if (indexMyInfo) indexMyInfo->OpenBuyPowerFailTip(result);
+}
 void SuvexUi::CalendarMyInfoOpenBuyPowerFailTip(int result) {
     Tell("SuvexUiCalendarMyInfo.OpenBuyPowerFailTip", result);
+    if (calendarMyInfo) calendarMyInfo->OpenBuyPowerFailTip(result);
 }
-void SuvexUi::DailyMyInfoOpenBuyPowerFailTip(int result) { Tell("SuvexUiDailyMyInfo.OpenBuyPowerFailTip", result); }
+void SuvexUi::DailyMyInfoOpenBuyPowerFailTip(int result) {
+    Tell("SuvexUiDailyMyInfo.OpenBuyPowerFailTip", result);
+    if (dailyMyInfo) dailyMyInfo->OpenBuyPowerFailTip(result);
+}
 void SuvexUi::StroyLineMyInfoOpenBuyPowerFailTip(int result) {
     Tell("SuvexUiStroyLineMyInfo.OpenBuyPowerFailTip", result);
+    if (stroyLineMyInfo) stroyLineMyInfo->OpenBuyPowerFailTip(result);
 }
+
+// A bar's own dialog, else the root's.
+template <class Bar>
+static SuvexUiBuyPowerTip* DialogOf(const plat::Ref<Bar>& bar, const plat::Ref<SuvexUiBuyPowerTip>& held) {
+    if (bar && bar->buyPowerTip) return bar->buyPowerTip.get();
+    return held.get();
+}
+SuvexUiBuyPowerTip* SuvexUi::IndexBuyPowerTip() const { return DialogOf(indexMyInfo, indexBuyPowerTip); }
+SuvexUiBuyPowerTip* SuvexUi::CalendarBuyPowerTip() const { return DialogOf(calendarMyInfo, calendarBuyPowerTip); }
+SuvexUiBuyPowerTip* SuvexUi::DailyBuyPowerTip() const { return DialogOf(dailyMyInfo, dailyBuyPowerTip); }
+SuvexUiBuyPowerTip* SuvexUi::StroyLineBuyPowerTip() const { return DialogOf(stroyLineMyInfo, stroyLineBuyPowerTip); }
 
 // Calendar.
 bool SuvexUi::CalendarIsShow() { return Query("SuvexUiCalendar.IsShow"); }
@@ -332,10 +389,16 @@ void SuvexUi::GalleryUpdateUi() { Report("SuvexUiGallery.UpdateUi"); }
 void SuvexUi::GalleryBuyMomeryFail(int result) { Tell("SuvexUiGallery.BuyMomeryFail", result); }
 void SuvexUi::GalleryBuyHyComplete() { Report("SuvexUiGallery.BuyHyComplete"); }
 void SuvexUi::GalleryBuyHyFail(int result) { Tell("SuvexUiGallery.BuyHyFail", result); }
-void SuvexUi::GalleryMyInfoUpdateUi() { Report("SuvexUiGalleryMyInfo.UpdateUi"); }
+void SuvexUi::GalleryMyInfoUpdateUi() {
+    Report("SuvexUiGalleryMyInfo.UpdateUi");
+    if (galleryMyInfo) galleryMyInfo->UpdateUi();
+}
 void SuvexUi::WardrobeUpdateUi() { Report("SuvexUiWardrobe.UpdateUi"); }
 void SuvexUi::WardrobeUnlockWardrobeFail(int result) { Tell("SuvexUiWardrobe.UnlockWardrobeFail", result); }
-void SuvexUi::WardrobeMyInfoUpdateUi() { Report("SuvexUiWardrobeMyInfo.UpdateUi"); }
+void SuvexUi::WardrobeMyInfoUpdateUi() {
+    Report("SuvexUiWardrobeMyInfo.UpdateUi");
+    if (wardrobeMyInfo) wardrobeMyInfo->UpdateUi();
+}
 bool SuvexUi::ShopIsShow() { return Query("SuvexUiShop.IsShow"); }
 void SuvexUi::ShopUpdateUi() { Report("SuvexUiShop.UpdateUi"); }
 void SuvexUi::ShopBuyFail(int result) { Tell("SuvexUiShop.BuyFail", result); }
@@ -365,3 +428,22 @@ void SuvexUi::GameSetPhoneRegisterLinkPhoneFail(int result) {
 
 // Tutorial.
 void SuvexUi::GuideEndGuide() { Report("SuvexUiGuide.EndGuide"); }
+
+// What the stat bars, badges, attribute page and live notice open.
+void SuvexUi::ShopShow(int rmb, int diamond, int equip) { Tell("SuvexUiShop.Show", rmb, diamond, equip); }
+void SuvexUi::GameSetShow() { Report("SuvexUiGameSet.Show"); }
+void SuvexUi::ActivityShow() { Report("SuvexUiActivity.Show"); }
+void SuvexUi::SignShow() { Report("SuvexUiSign.Show"); }
+void SuvexUi::MemorandumShow() { Report("SuvexUiMemorandum.Show"); }
+void SuvexUi::RoleInfoShow() {
+    Report("SuvexUiRoleInfo.Show");
+    if (roleInfo) roleInfo->Show();
+}
+void SuvexUi::CalendarClose() { Report("SuvexUiCalendar.Close"); }
+void SuvexUi::GuideCheckGuide() { Report("SuvexUiGuide.CheckGuide"); }
+void SuvexUi::IndexPlayBgVideo() { Report("SuvexUiIndex.videoBg.Play"); }
+bool SuvexUi::IndexIsPlayFirstVideo() { return Query("SuvexUiIndex.IsPlayFirstVideo"); }
+void SuvexUi::IndexLiveHideTip(bool atOnce) {
+    Tell("SuvexUiIndexLive.HideTip", atOnce);
+    if (indexLive) indexLive->HideTip(atOnce);
+}

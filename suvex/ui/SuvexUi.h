@@ -15,6 +15,19 @@ class SuvexUiErrorTip;
 class SuvexUiLive;
 class SuvexUiLoading;
 class SuvexUiPrizeTip;
+class SuvexUiCalendarGirlInfo;
+class SuvexUiCalendarMyInfo;
+class SuvexUiDailyGirlInfo;
+class SuvexUiDailyMyInfo;
+class SuvexUiGalleryMyInfo;
+class SuvexUiIndexGirlInfo;
+class SuvexUiIndexLive;
+class SuvexUiIndexMyInfo;
+class SuvexUiRoleInfo;
+class SuvexUiShopMyInfo;
+class SuvexUiStroyLineGirlInfo;
+class SuvexUiStroyLineMyInfo;
+class SuvexUiWardrobeMyInfo;
 
 // The root of every Suvex screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
@@ -28,7 +41,10 @@ class SuvexUiPrizeTip;
 // Built: the error tips (ErrorTip*), the reward tips (PrizeTip*, and
 // PrizeTips() for the role copy) and the stat bars' buy-stamina dialogs
 // (*MyInfoBuyPower*); their operations report and then go to them once Init
-// has made them (a dialog then answers BuyFail itself).
+// has made them (a dialog then answers BuyFail itself). The stat bars
+// (*MyInfo*), the heroine badges (IndexGirlInfo*), the attribute page and the
+// live notice (LiveCheckData) report and then go to their widgets when the
+// screens have set them.
 //
 // Screens still to come, and their operations here:
 //   home (SuvexUiIndex): IndexCheckFirstVideo, IndexChangeBgVideo, its stat
@@ -64,6 +80,25 @@ public:
     plat::Ref<SuvexUiBuyPowerTip> calendarBuyPowerTip;
     plat::Ref<SuvexUiBuyPowerTip> dailyBuyPowerTip;
     plat::Ref<SuvexUiBuyPowerTip> stroyLineBuyPowerTip;
+
+    // The attribute page, set in the screen template; Init initialises it.
+    plat::Ref<SuvexUiRoleInfo> roleInfo;
+    // The stat bars, heroine badges and the home's live notice, set by the
+    // screens that carry them (home, calendar, daily routine, story line,
+    // shop, gallery, wardrobe) once they have initialised them. A bar with
+    // a buy-stamina dialog takes the place of the one held above.
+    plat::Ref<SuvexUiIndexMyInfo> indexMyInfo;
+    plat::Ref<SuvexUiCalendarMyInfo> calendarMyInfo;
+    plat::Ref<SuvexUiDailyMyInfo> dailyMyInfo;
+    plat::Ref<SuvexUiStroyLineMyInfo> stroyLineMyInfo;
+    plat::Ref<SuvexUiShopMyInfo> shopMyInfo;
+    plat::Ref<SuvexUiGalleryMyInfo> galleryMyInfo;
+    plat::Ref<SuvexUiWardrobeMyInfo> wardrobeMyInfo;
+    plat::Ref<SuvexUiIndexGirlInfo> indexGirlInfo;
+    plat::Ref<SuvexUiCalendarGirlInfo> calendarGirlInfo;
+    plat::Ref<SuvexUiDailyGirlInfo> dailyGirlInfo;
+    plat::Ref<SuvexUiStroyLineGirlInfo> stroyLineGirlInfo;
+    plat::Ref<SuvexUiIndexLive> indexLive;
 
     // Builds the overlays; the reward tips start on the root until the home
     // screen takes them.
@@ -190,6 +225,22 @@ public:
     // Tutorial.
     void GuideEndGuide();
 
+    // What the stat bars, badges, attribute page and live notice open.
+    // Shop tabs: rmb (real money), diamond, equip (items), one flag each.
+    void ShopShow(int rmb, int diamond, int equip);
+    void GameSetShow();
+    void ActivityShow();
+    void SignShow();
+    void MemorandumShow();
+    void RoleInfoShow();
+    void CalendarClose();
+    void GuideCheckGuide();
+    // Resumes the home's background video.
+    void IndexPlayBgVideo();
+    bool IndexIsPlayFirstVideo();
+    // Puts the home's live tip away (at once, or sliding).
+    void IndexLiveHideTip(bool atOnce);
+
     // Tests and automation watch the screen calls here.
     static std::function<void(std::string_view)>& Observer();
     // Stands in for the screens' answers to the questions above, by name
@@ -200,6 +251,12 @@ protected:
     static void Report(std::string_view call);
 
 private:
+    // A stat bar's own dialog once the bar is there, else the one held here.
+    SuvexUiBuyPowerTip* IndexBuyPowerTip() const;
+    SuvexUiBuyPowerTip* CalendarBuyPowerTip() const;
+    SuvexUiBuyPowerTip* DailyBuyPowerTip() const;
+    SuvexUiBuyPowerTip* StroyLineBuyPowerTip() const;
+
     // Reports each tip as "SuvexUiPrizeTip.Money 5" and queues it.
     class PrizeTipReport : public SuvexDataRoleCopy::Tips {
     public:
