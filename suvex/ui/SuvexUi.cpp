@@ -13,6 +13,9 @@
 #include "suvex/ui/SuvexUiLive.h"
 #include "suvex/ui/SuvexUiLoading.h"
 #include "suvex/ui/SuvexUiPrizeTip.h"
+#include "suvex/ui/index/SuvexUiIndex.h"
+#include "suvex/ui/index/SuvexUiIndexGiftBag.h"
+#include "suvex/ui/index/SuvexUiIndexMenu.h"
 
 namespace {
 
@@ -112,9 +115,11 @@ void SuvexUi::Init() {
     calendarBuyPowerTip = Create<SuvexUiBuyPowerTip>(obj);
     dailyBuyPowerTip = Create<SuvexUiBuyPowerTip>(obj);
     stroyLineBuyPowerTip = Create<SuvexUiBuyPowerTip>(obj);
+    if (index) index->Init();
 }
 
 void SuvexUi::Run(float time) {
+    if (index) index->Run(time);
     if (prizeTip) prizeTip->Run(time);
     if (loading) loading->Run(time);
     if (live) live->Run(time);
@@ -123,7 +128,9 @@ void SuvexUi::Run(float time) {
 // Page protocol.
 void SuvexUi::DisarmIndexEffects() {
     Report("SuvexUiIndexMenu.CloseLoveBtnEffect");
+    if (index && index->menu) index->menu->CloseLoveBtnEffect();
     Report("SuvexUiIndexGirlInfo.ClosePowerBtnEffect");
+    if (index) index->GirlInfoClosePowerBtnEffect();
 }
 
 void SuvexUi::RearmIndexEffects() {
@@ -144,22 +151,50 @@ void SuvexUi::MovePrizeTip(plat::Object* page, float depth) {
     prizeTip->Clear();
 }
 
-void SuvexUi::UpdateRoleInfo() { Report("SuvexUi.UpdateRoleInfo"); }
+void SuvexUi::UpdateRoleInfo() {
+    Report("SuvexUi.UpdateRoleInfo");
+    // The home's panels: heroine badge, stat bar, day counter, gift bag.
+    if (index) index->UpdateUi();
+}
 
 // Home.
-void SuvexUi::IndexCheckFirstVideo() { Report("SuvexUiIndex.CheckFirstVideo"); }
-void SuvexUi::IndexChangeBgVideo() { Report("SuvexUiIndex.ChangeBgVideo"); }
+void SuvexUi::IndexCheckFirstVideo() {
+    Report("SuvexUiIndex.CheckFirstVideo");
+    if (index) index->CheckFirstVideo();
+}
+void SuvexUi::IndexChangeBgVideo() {
+    Report("SuvexUiIndex.ChangeBgVideo");
+    if (index) index->ChangeBgVideo();
+}
 void SuvexUi::IndexGiftBagBuyGiftBagComplete(int id, const std::string& title) {
     Tell("SuvexUiIndexGiftBag.BuyGiftBagComplete", id, title);
+    if (index && index->giftBag) index->giftBag->BuyGiftBagComplete(id, title);
 }
-void SuvexUi::IndexGirlInfoOpenPowerBtnEffect(bool open) { Tell("SuvexUiIndexGirlInfo.OpenPowerBtnEffect", open); }
-void SuvexUi::IndexMenuCheckLoveBtnEffect(bool check) { Tell("SuvexUiIndexMenu.CheckLoveBtnEffect", check); }
+void SuvexUi::IndexGirlInfoOpenPowerBtnEffect(bool open) {
+    Tell("SuvexUiIndexGirlInfo.OpenPowerBtnEffect", open);
+    if (index) index->GirlInfoOpenPowerBtnEffect(open);
+}
+void SuvexUi::IndexMenuCheckLoveBtnEffect(bool check) {
+    Tell("SuvexUiIndexMenu.CheckLoveBtnEffect", check);
+    if (index && index->menu) index->menu->CheckLoveBtnEffect(check);
+}
 void SuvexUi::LiveCheckData() {
     if (live)
         live->CheckData();
     else
         Report("SuvexUiLive.CheckData");
 }
+
+// Pages of the home menu.
+void SuvexUi::PhoneRecordShow() { Report("SuvexUiPhoneRecord.Show"); }
+void SuvexUi::WeiXinRecordShow() { Report("SuvexUiWeiXinRecord.Show"); }
+void SuvexUi::GalleryShow() { Report("SuvexUiGallery.Show"); }
+void SuvexUi::ShopShow(int rmb, int diamond, int equip) { Tell("SuvexUiShop.Show", rmb, diamond, equip); }
+void SuvexUi::BagShow() { Report("SuvexUiBag.Show"); }
+void SuvexUi::WardrobeShow() { Report("SuvexUiWardrobe.Show"); }
+void SuvexUi::DailyShow() { Report("SuvexUiDaily.Show"); }
+void SuvexUi::CalendarOpen() { Report("SuvexUiCalendar.Open"); }
+void SuvexUi::StroyLineShow() { Report("SuvexUiStroyLine.Show"); }
 
 // Buy-stamina dialogs.
 bool SuvexUi::IndexMyInfoBuyPowerBuyFail() {
@@ -364,4 +399,5 @@ void SuvexUi::GameSetPhoneRegisterLinkPhoneFail(int result) {
 }
 
 // Tutorial.
+void SuvexUi::GuideStartGuide() { Report("SuvexUiGuide.StartGuide"); }
 void SuvexUi::GuideEndGuide() { Report("SuvexUiGuide.EndGuide"); }
