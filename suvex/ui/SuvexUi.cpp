@@ -5,6 +5,7 @@
 #include "shell/DataLogin.h"
 #include "shell/DataMgr.h"
 #include "shell/Kelvaro.h"
+#include "shell/MyRawImgVideoPlayer.h"
 #include "shell/SceneWaitMask.h"
 #include "suvex/core/CommandSuvex.h"
 #include "suvex/ui/SuvexUiBuyPowerTip.h"
@@ -13,6 +14,10 @@
 #include "suvex/ui/SuvexUiLive.h"
 #include "suvex/ui/SuvexUiLoading.h"
 #include "suvex/ui/SuvexUiPrizeTip.h"
+#include "suvex/ui/index/SuvexUiIndex.h"
+#include "suvex/ui/index/SuvexUiIndexGiftBag.h"
+#include "suvex/ui/index/SuvexUiIndexMenu.h"
+#include "suvex/ui/index/SuvexUiIndexWeek.h"
 #include "suvex/ui/info/SuvexUiCalendarGirlInfo.h"
 #include "suvex/ui/info/SuvexUiCalendarMyInfo.h"
 #include "suvex/ui/info/SuvexUiDailyGirlInfo.h"
@@ -125,12 +130,18 @@ void SuvexUi::Init() {
     calendarBuyPowerTip = Create<SuvexUiBuyPowerTip>(obj);
     dailyBuyPowerTip = Create<SuvexUiBuyPowerTip>(obj);
     stroyLineBuyPowerTip = Create<SuvexUiBuyPowerTip>(obj);
+    if (index) {
+        index->Init();
+        // The home's own widgets, unless a caller set others.
+        if (!indexGirlInfo) indexGirlInfo = index->girlInfo;
+        if (!indexMyInfo) indexMyInfo = index->myInfo;
+        if (!indexLive) indexLive = index->live;
+    }
     if (roleInfo) roleInfo->Init();
 }
 
 void SuvexUi::Run(float time) {
-    // Until the home screen runs its live notice.
-    if (indexLive) indexLive->Run(time);
+    if (index) index->Run(time);
     if (prizeTip) prizeTip->Run(time);
     if (loading) loading->Run(time);
     if (live) live->Run(time);
@@ -139,6 +150,7 @@ void SuvexUi::Run(float time) {
 // Page protocol.
 void SuvexUi::DisarmIndexEffects() {
     Report("SuvexUiIndexMenu.CloseLoveBtnEffect");
+    if (index && index->menu) index->menu->CloseLoveBtnEffect();
     Report("SuvexUiIndexGirlInfo.ClosePowerBtnEffect");
     if (indexGirlInfo) indexGirlInfo->ClosePowerBtnEffect();
 }
@@ -165,6 +177,8 @@ void SuvexUi::UpdateRoleInfo() {
     Report("SuvexUi.UpdateRoleInfo");
     if (indexGirlInfo) indexGirlInfo->UpdateUi();
     if (indexMyInfo) indexMyInfo->UpdateUi();
+    if (index && index->week) index->week->UpdateUi();
+    if (index && index->giftBag) index->giftBag->UpdateUi();
     if (calendarGirlInfo) calendarGirlInfo->UpdateUi();
     if (calendarMyInfo) calendarMyInfo->UpdateUi();
     if (roleInfo) roleInfo->UpdateUi();
@@ -178,22 +192,43 @@ void SuvexUi::UpdateRoleInfo() {
 }
 
 // Home.
-void SuvexUi::IndexCheckFirstVideo() { Report("SuvexUiIndex.CheckFirstVideo"); }
-void SuvexUi::IndexChangeBgVideo() { Report("SuvexUiIndex.ChangeBgVideo"); }
+void SuvexUi::IndexCheckFirstVideo() {
+    Report("SuvexUiIndex.CheckFirstVideo");
+    if (index) index->CheckFirstVideo();
+}
+void SuvexUi::IndexChangeBgVideo() {
+    Report("SuvexUiIndex.ChangeBgVideo");
+    if (index) index->ChangeBgVideo();
+}
 void SuvexUi::IndexGiftBagBuyGiftBagComplete(int id, const std::string& title) {
     Tell("SuvexUiIndexGiftBag.BuyGiftBagComplete", id, title);
+    if (index && index->giftBag) index->giftBag->BuyGiftBagComplete(id, title);
 }
 void SuvexUi::IndexGirlInfoOpenPowerBtnEffect(bool open) {
     Tell("SuvexUiIndexGirlInfo.OpenPowerBtnEffect", open);
     if (indexGirlInfo) indexGirlInfo->OpenPowerBtnEffect(open);
 }
-void SuvexUi::IndexMenuCheckLoveBtnEffect(bool check) { Tell("SuvexUiIndexMenu.CheckLoveBtnEffect", check); }
+void SuvexUi::IndexMenuCheckLoveBtnEffect(bool check) {
+    Tell("SuvexUiIndexMenu.CheckLoveBtnEffect", check);
+    if (index && index->menu) index->menu->CheckLoveBtnEffect(check);
+}
 void SuvexUi::LiveCheckData() {
     if (live)
         live->CheckData();
     else
         Report("SuvexUiLive.CheckData");
 }
+
+// Pages of the home menu.
+void SuvexUi::PhoneRecordShow() { Report("SuvexUiPhoneRecord.Show"); }
+void SuvexUi::WeiXinRecordShow() { Report("SuvexUiWeiXinRecord.Show"); }
+void SuvexUi::GalleryShow() { Report("SuvexUiGallery.Show"); }
+void SuvexUi::ShopShow(int rmb, int diamond, int equip) { Tell("SuvexUiShop.Show", rmb, diamond, equip); }
+void SuvexUi::BagShow() { Report("SuvexUiBag.Show"); }
+void SuvexUi::WardrobeShow() { Report("SuvexUiWardrobe.Show"); }
+void SuvexUi::DailyShow() { Report("SuvexUiDaily.Show"); }
+void SuvexUi::CalendarOpen() { Report("SuvexUiCalendar.Open"); }
+void SuvexUi::StroyLineShow() { Report("SuvexUiStroyLine.Show"); }
 
 // Buy-stamina dialogs.
 bool SuvexUi::IndexMyInfoBuyPowerBuyFail() {
@@ -427,10 +462,10 @@ void SuvexUi::GameSetPhoneRegisterLinkPhoneFail(int result) {
 }
 
 // Tutorial.
+void SuvexUi::GuideStartGuide() { Report("SuvexUiGuide.StartGuide"); }
 void SuvexUi::GuideEndGuide() { Report("SuvexUiGuide.EndGuide"); }
 
 // What the stat bars, badges, attribute page and live notice open.
-void SuvexUi::ShopShow(int rmb, int diamond, int equip) { Tell("SuvexUiShop.Show", rmb, diamond, equip); }
 void SuvexUi::GameSetShow() { Report("SuvexUiGameSet.Show"); }
 void SuvexUi::ActivityShow() { Report("SuvexUiActivity.Show"); }
 void SuvexUi::SignShow() { Report("SuvexUiSign.Show"); }
@@ -441,8 +476,14 @@ void SuvexUi::RoleInfoShow() {
 }
 void SuvexUi::CalendarClose() { Report("SuvexUiCalendar.Close"); }
 void SuvexUi::GuideCheckGuide() { Report("SuvexUiGuide.CheckGuide"); }
-void SuvexUi::IndexPlayBgVideo() { Report("SuvexUiIndex.videoBg.Play"); }
-bool SuvexUi::IndexIsPlayFirstVideo() { return Query("SuvexUiIndex.IsPlayFirstVideo"); }
+void SuvexUi::IndexPlayBgVideo() {
+    Report("SuvexUiIndex.videoBg.Play");
+    if (index && index->videoBg) index->videoBg->Play();
+}
+bool SuvexUi::IndexIsPlayFirstVideo() {
+    if (index) return index->IsPlayFirstVideo();
+    return Query("SuvexUiIndex.IsPlayFirstVideo");
+}
 void SuvexUi::IndexLiveHideTip(bool atOnce) {
     Tell("SuvexUiIndexLive.HideTip", atOnce);
     if (indexLive) indexLive->HideTip(atOnce);

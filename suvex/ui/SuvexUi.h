@@ -12,6 +12,7 @@
 
 class SuvexUiBuyPowerTip;
 class SuvexUiErrorTip;
+class SuvexUiIndex;
 class SuvexUiLive;
 class SuvexUiLoading;
 class SuvexUiPrizeTip;
@@ -46,11 +47,15 @@ class SuvexUiWardrobeMyInfo;
 // live notice (LiveCheckData) report and then go to their widgets when the
 // screens have set them.
 //
+// The home screen (index, set in the template) with its menu, day counter,
+// gift bag, stat bar, heroine badge and live notice: the Index* operations
+// and the page protocol's effects report and then go to it; Init points the
+// index* widget references at the home's own.
+//
 // Screens still to come, and their operations here:
-//   home (SuvexUiIndex): IndexCheckFirstVideo, IndexChangeBgVideo, its stat
-//     bar's fail tip IndexMyInfoOpenBuyPowerFailTip,
-//     IndexGirlInfoOpenPowerBtnEffect, IndexGiftBagBuyGiftBagComplete,
-//     IndexMenuCheckLoveBtnEffect, LiveCheckData (its live notice)
+//   the pages the home menu opens: PhoneRecordShow, WeiXinRecordShow,
+//     GalleryShow, ShopShow, BagShow, WardrobeShow, DailyShow, CalendarOpen,
+//     StroyLineShow
 //   calendar (SuvexUiCalendar): Calendar*, CalendarWeek*, CalendarSelectWeek*,
 //     EventPageList*, CalendarMyInfo*
 //   daily routine (SuvexUiDaily): Daily*, DailyMyInfo*
@@ -62,13 +67,15 @@ class SuvexUiWardrobeMyInfo;
 //     Memorandum*, Activity*
 //   settings (SuvexUiGameSet) and its dialogs: GameSet*, GameSetStroy*,
 //     GameSetExchange*, GameSetPhoneRegister*
-//   tutorial (SuvexUiGuide): GuideEndGuide
+//   tutorial (SuvexUiGuide): GuideStartGuide, GuideEndGuide
 class SuvexUi : public plat::Component {
 public:
     // Command types of the story and chat players.
     static constexpr int COMMAND_STROY = 1;
     static constexpr int COMMAND_STROY_LINE = 2;
 
+    // The home screen, set in the template.
+    plat::Ref<SuvexUiIndex> index;
     // Created by Init on the root's object.
     plat::Ref<SuvexUiPrizeTip> prizeTip;
     plat::Ref<SuvexUiLoading> loading;
@@ -125,6 +132,18 @@ public:
     void IndexGirlInfoOpenPowerBtnEffect(bool open);
     void IndexMenuCheckLoveBtnEffect(bool check);
     void LiveCheckData();
+
+    // The pages of the home menu; the shop's flags pick its tab (none: the
+    // real-money tab).
+    void PhoneRecordShow();
+    void WeiXinRecordShow();
+    void GalleryShow();
+    void ShopShow(int rmb, int diamond, int equip);
+    void BagShow();
+    void WardrobeShow();
+    void DailyShow();
+    void CalendarOpen();
+    void StroyLineShow();
 
     // The four stat bars' buy-stamina dialogs and fail tips. BuyFail is true
     // only when the dialog had a purchase pending.
@@ -223,11 +242,10 @@ public:
     void GameSetPhoneRegisterLinkPhoneFail(int result);
 
     // Tutorial.
+    void GuideStartGuide();
     void GuideEndGuide();
 
     // What the stat bars, badges, attribute page and live notice open.
-    // Shop tabs: rmb (real money), diamond, equip (items), one flag each.
-    void ShopShow(int rmb, int diamond, int equip);
     void GameSetShow();
     void ActivityShow();
     void SignShow();

@@ -135,13 +135,16 @@ TEST_F(SuvexSession, PaymentNoticesByRowType) {
     EXPECT_EQ(TipText(), LanguageSuvex().Shop(1));
     shell.scenes().tip->Clear();
 
-    // A gift bag goes to the home screen while the game is open.
+    // A gift bag goes to the home screen while the game is open; the home's
+    // gift bag names it in the tip.
     Open();
     calls.clear();
     Reply("RtPaymentDone", Make<SC_NotifyPaymentDone>([](auto& m) { m.buyId = 40; }));
     Reply("RtPaymentDone", Make<SC_NotifyPaymentDone>([](auto& m) { m.buyId = 77; }));
     EXPECT_EQ(calls, Calls{"SuvexUiIndexGiftBag.BuyGiftBagComplete 40 礼包"});
-    EXPECT_FALSE(TipShown());
+    const LanguageSuvex::List names{"礼包"};
+    EXPECT_TRUE(TipShown());
+    EXPECT_EQ(TipText(), LanguageSuvex().Shop(2, &names));
 }
 
 TEST_F(SuvexSession, WeiXinItemTips) {

@@ -27,6 +27,24 @@ using suvexreply::Make;
 using Calls = std::vector<std::string>;
 
 constexpr int CS_PLAYER_INFO = 283;
+// What the home screen does when it starts, and when it shows after the
+// first player info (no first-run video).
+const Calls HOME_INIT = {"SuvexUiIndexMenu.CheckLoveBtnEffect true", "SuvexUiIndexGirlInfo.OpenPowerBtnEffect true",
+                         "SuvexUiLive.CheckData", "SuvexUiIndexMenu.CheckLoveBtnEffect true",
+                         "SuvexUiIndexGirlInfo.OpenPowerBtnEffect true"};
+const Calls HOME_START = {"SuvexUiIndex.CheckFirstVideo",
+                          "SuvexUiIndexMenu.CheckLoveBtnEffect true",
+                          "SuvexUiIndexGirlInfo.OpenPowerBtnEffect true",
+                          "SuvexUiLive.CheckData",
+                          "SuvexUiIndexMenu.CheckLoveBtnEffect true",
+                          "SuvexUiIndexGirlInfo.OpenPowerBtnEffect true",
+                          "SuvexUiGuide.StartGuide"};
+
+Calls Join(Calls a, const Calls& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // The fourteen list requests of the first player info, in order.
 const std::vector<int> LIST_REQUESTS = {347, 274, 276, 293, 296, 305, 299, 290, 285, 319, 316, 326, 323, 340};
 
@@ -56,7 +74,7 @@ TEST_F(SuvexRoot, TheTemplateBuildsTheGameAndAsksForThePlayer) {
     EXPECT_TRUE(root.data->equip->equipList.empty() && root.data->calendar->weekList.empty() &&
                 root.data->eventList->eventList.empty() && root.data->viedo->videoList.empty());
     EXPECT_EQ(root.data->roleCopy->tips, root.ui->PrizeTips());
-    EXPECT_EQ(calls, Calls{"SuvexUi.Init"});
+    EXPECT_EQ(calls, Join({"SuvexUi.Init"}, HOME_INIT));
     EXPECT_EQ(SentUntilMarker(before), std::vector<int>{CS_PLAYER_INFO});
 }
 
@@ -69,8 +87,8 @@ TEST_F(SuvexRoot, TwoPlayerInfoAnswersSendTheListRequestsOnceInOrder) {
     EXPECT_EQ(SentUntilMarker(before), LIST_REQUESTS);
     EXPECT_FALSE(root.isInitFirst);
     EXPECT_EQ(root.data->role->week, 7);
-    EXPECT_EQ(calls, (Calls{"SuvexUi.UpdateRoleInfo", "SuvexUiGameSet.UpdateUi", "SuvexUiIndex.CheckFirstVideo",
-                            "SuvexUi.UpdateRoleInfo"}));
+    EXPECT_EQ(calls, Join(Join({"SuvexUi.UpdateRoleInfo", "SuvexUiGameSet.UpdateUi"}, HOME_START),
+                          {"SuvexUi.UpdateRoleInfo"}));
     // The calendar request carries the week of the first answer.
     const auto frames = loginServer.Frames();
     const auto& calendar = frames[before + 1];
@@ -84,7 +102,7 @@ TEST_F(SuvexRoot, AStaminaGiftBeforeThePlayerInfoRunsTheFirstTimeSteps) {
     calls.clear();
     Reply("RtPowerReceive", Make<SC_PlayerPowerReward>([](auto& m) { m.power = 20; }));
     EXPECT_EQ(root.data->role->myPower, 20);
-    EXPECT_EQ(calls, (Calls{"SuvexUi.UpdateRoleInfo", "SuvexUiGameSet.UpdateUi", "SuvexUiIndex.CheckFirstVideo"}));
+    EXPECT_EQ(calls, Join({"SuvexUi.UpdateRoleInfo", "SuvexUiGameSet.UpdateUi"}, HOME_START));
     EXPECT_EQ(SentUntilMarker(before), LIST_REQUESTS);
     EXPECT_TRUE(TipShown());
     EXPECT_EQ(TipText(), LanguageSuvex().Index(14));

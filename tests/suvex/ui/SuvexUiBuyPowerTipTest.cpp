@@ -12,6 +12,7 @@
 #include "shell/SceneWaitMask.h"
 #include "suvex/ui/SuvexUiBuyPowerTip.h"
 #include "suvex/ui/SuvexUiPrizeTip.h"
+#include "suvex/ui/info/SuvexUiIndexMyInfo.h"
 #include "tests/suvex/core/SuvexReplyRoot.h"
 #include "tests/suvex/ui/SuvexUiWorld.h"
 
@@ -59,7 +60,11 @@ protected:
                                      {"addprice", 5},
                                      {"addmaxnum", 3}}});
     }
-    SuvexUiBuyPowerTip& Dialog() { return *ui->indexBuyPowerTip; }
+    // The home stat bar's own dialog, where the root sends the home's replies.
+    SuvexUiBuyPowerTip& Dialog() {
+        if (ui->indexMyInfo && ui->indexMyInfo->buyPowerTip) return *ui->indexMyInfo->buyPowerTip;
+        return *ui->indexBuyPowerTip;
+    }
     void Reply(const char* method, const ReplyArgs& args) {
         Kelvaro::commandMgr->Analytical(CommandDef::SUVEX, method, args);
     }

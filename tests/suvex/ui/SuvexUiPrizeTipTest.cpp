@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "suvex/data/SuvexDataRoleCopy.h"
 #include "suvex/ui/SuvexUiPrizeTip.h"
+#include "suvex/ui/index/SuvexUiIndex.h"
 #include "tests/suvex/ui/SuvexUiWorld.h"
 
 namespace {
@@ -43,7 +44,8 @@ TEST_F(SuvexUiPrizeTipTest, TipsRiseOneAtATimeForThirtyFiveFramesInQueueOrder) {
     plat::Object* second = At(1).object();
     EXPECT_FALSE(first->activeSelf());
     EXPECT_FALSE(second->activeSelf());
-    EXPECT_EQ(first->parent(), ui->object());
+    // The home screen takes the tips when it starts.
+    EXPECT_EQ(first->parent(), ui->index->object());
 
     Frames(1);
     EXPECT_TRUE(first->activeSelf());

@@ -7,6 +7,7 @@
 #include "platform/device/UrlOpener.h"
 #include "shell/ResourcesLab.h"
 #include "suvex/ui/SuvexUiLive.h"
+#include "suvex/ui/index/SuvexUiIndex.h"
 #include "suvex/ui/info/SuvexUiIndexLive.h"
 #include "suvex/ui/info/SuvexUiLiveTip.h"
 #include "tests/suvex/ui/info/SuvexUiInfoWorld.h"
@@ -25,6 +26,8 @@ protected:
         root->resources->liveTip = SuvexUiLinks::Assets()->FindTemplate("suvex_ui_live_tip");
         widget = &Make<SuvexUiIndexLive>("suvex_ui_live");
         ui->indexLive = plat::RefOf(widget);
+        // The home runs and hides its live notice.
+        if (ui->index) ui->index->live = plat::RefOf(widget);
         UrlOpener::ClearOpened();
     }
     void TearDown() override {
@@ -88,10 +91,10 @@ TEST_F(SuvexUiLiveTest, PreviewShowsThePanelWithTheTipInAndOtherTypesHideIt) {
 }
 
 TEST_F(SuvexUiLiveTest, HiddenWhileTheFirstRunVideoPlays) {
-    SuvexUi::Answer() = [](std::string_view q) { return q == "SuvexUiIndex.IsPlayFirstVideo"; };
+    ui->index->isPlayFirstVideo = true;
     Live(2);
     EXPECT_FALSE(widget->object()->activeSelf());
-    SuvexUi::Answer() = nullptr;
+    ui->index->isPlayFirstVideo = false;
     ui->LiveCheckData();  // the video ended
     EXPECT_TRUE(widget->object()->activeSelf());
 }

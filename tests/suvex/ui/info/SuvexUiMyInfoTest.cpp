@@ -8,6 +8,7 @@
 #include "suvex/ui/SuvexUiBuyPowerTip.h"
 #include "suvex/ui/SuvexUiErrorTip.h"
 #include "suvex/ui/SuvexUiPrizeTip.h"
+#include "suvex/ui/index/SuvexUiIndex.h"
 #include "suvex/ui/info/SuvexUiCalendarMyInfo.h"
 #include "suvex/ui/info/SuvexUiGalleryMyInfo.h"
 #include "suvex/ui/info/SuvexUiIndexMyInfo.h"
@@ -32,8 +33,10 @@ protected:
         PutTable("basicInfo", {{{"storyID", 1}, {"powerShopID", 77}, {"refreshPower", 330}}});
         PutTable("itemInfo", {{{"id", 5001}, {"effect", 9}, {"value", 60}}});
         PutTable("shangchengInfo", {{{"id", 77}, {"type", 3}, {"items", "5001"}, {"subtype", 2}, {"price", 10}}});
-        bar = &Make<SuvexUiIndexMyInfo>("suvex_ui_my_info");
-        ui->indexMyInfo = plat::RefOf(bar);
+        // The home's own bar, made from its template with the scene.
+        ASSERT_TRUE(ui->index && ui->index->myInfo);
+        bar = ui->index->myInfo.get();
+        ASSERT_EQ(ui->indexMyInfo.get(), bar);
     }
     SuvexUiIndexMyInfo* bar = nullptr;
 };
