@@ -120,22 +120,11 @@ def art():
 
 
 def music():
-    """A soft three-second pad that loops without a click: whole cycles of
-    each note over the loop, so the end meets the start."""
-    rate, seconds = 16000, 3
-    n = rate * seconds
-    # A major seventh chord; each frequency a whole number of cycles per loop.
-    notes = [(220.0, 0.30), (277.0 + 1 / 3, 0.22), (329.0 + 2 / 3, 0.20), (415.0 + 1 / 3, 0.12)]
-    frames = bytearray()
-    for i in range(n):
-        t = i / rate
-        swell = 0.75 + 0.25 * math.sin(2 * math.pi * t / seconds)
-        v = sum(a * math.sin(2 * math.pi * f * t) for f, a in notes) * swell * 0.6
-        frames += struct.pack("<h", int(max(-1, min(1, v)) * 32767))
-    with open(os.path.join(HERE, "orvi_index_music.wav"), "wb") as f:
-        f.write(b"RIFF" + struct.pack("<I", 36 + len(frames)) + b"WAVE")
-        f.write(b"fmt " + struct.pack("<IHHIIHH", 16, 1, 1, rate, rate * 2, 2, 16))
-        f.write(b"data" + struct.pack("<I", len(frames)) + frames)
+    """The home screen's music: the four-chord loop of make_orvi_music.py."""
+    import make_orvi_music
+
+    make_orvi_music.write_wav(os.path.join(HERE, "orvi_index_music.wav"), 16000,
+                              make_orvi_music.render(make_orvi_music.HOME, 16000))
 
 
 def rect(pos=(0, 0), size=(100, 100), **kw):

@@ -7,12 +7,18 @@
 // The manual time is the road a player who clicks at once would wait for:
 // process start to LOGIN, the register click to START_AND_LOADING, the start
 // click to STROY. Counters split it up; "download_share" is the part spent
-// between the first and the last content item.
+// between the first and the last content item. The same road on the default
+// Orvi scenario goes on to the home screen (the start-up mask gone).
+//
+// The whole Orvi session (tests/app/road/orvi_session.script) is measured
+// for the client's peak resident memory, against a client that quits on
+// LOGIN (the anchor) in the same run.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,6 +42,7 @@ namespace fs = std::filesystem;
 constexpr int kLoginPolls = 100;   // 1 s of dumps before the register click
 constexpr int kSignInPolls = 300;  // 3 s before the start click
 constexpr int kStartPolls = 300;   // 3 s for the download and STROY
+constexpr int kHomePolls = 600;    // 6 s for the download, STROY and the start-up replies
 
 struct Line {
     double at;  // seconds since the client was spawned
@@ -91,13 +99,15 @@ std::vector<Line> ReadLines(int fd, Clock::time_point start, const char* until =
     return lines;
 }
 
-int Wait(pid_t pid) {
+int Wait(pid_t pid, long* peakKiB = nullptr) {
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (peakKiB) *peakKiB = usage.ru_maxrss;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string WriteScript(const fs::path& dir, int account) {
+std::string WriteScript(const fs::path& dir, int account, int startPolls) {
     std::string polls;
     auto poll = [&](int count) {
         for (int i = 0; i < count; ++i) polls += "wait 0.01\ndump\n";
@@ -108,7 +118,7 @@ std::string WriteScript(const fs::path& dir, int account) {
              name + "-pass-1\nclick passwordReg/regBtn\n";
     poll(kSignInPolls);
     polls += "click startBtn\n";
-    poll(kStartPolls);
+    poll(startPolls);
     polls += "expect-scene STROY\nquit\n";
     fs::path path = dir / "road.script";
     std::ofstream(path) << polls;
@@ -121,40 +131,76 @@ struct Road {
     double startToStroy = 0;
     double download = 0;     // first content folder line to the last item kept
     double wallToStroy = 0;  // process start to STROY, the script's waits included
+    double stroyToHome = 0;  // STROY to the first dump with home shown and no wait mask
 };
 
-Road Measure(int account) {
+// What one client run against a fresh bench server printed, and its peak
+// resident memory.
+struct ClientRun {
+    std::vector<Line> lines;
+    long peakKiB = 0;
+};
+
+// Runs the client on `script` (written into the work folder by `write`)
+// against a fresh bench server with `serverFlags`.
+template <typename Write>
+ClientRun RunClient(const std::vector<std::string>& serverFlags, Write write, int maxSeconds = 60) {
     fs::path work = fs::temp_directory_path() / ("kelvaro-road-bench-" + std::to_string(getpid()));
     fs::remove_all(work);
     fs::create_directories(work / "server");
-    std::string script = WriteScript(work, account);
+    const std::string script = write(work);
 
-    Child server = Spawn({KELVARO_BENCH_SERVER, "--content", KELVARO_ASSETS "/sample", "--data-dir",
-                          (work / "server").string(), "--print-ports", "--exit-with-parent", std::to_string(getpid())},
-                         false);
+    std::vector<std::string> serverArgs = {
+        KELVARO_BENCH_SERVER,       "--content",     KELVARO_ASSETS "/sample", "--data-dir",
+        (work / "server").string(), "--print-ports", "--exit-with-parent",     std::to_string(getpid())};
+    serverArgs.insert(serverArgs.end(), serverFlags.begin(), serverFlags.end());
+    Child server = Spawn(serverArgs, false);
     std::string loginPort;
     for (const Line& line : ReadLines(server.out, Clock::now(), "ready"))
         if (line.text.rfind("login_port=", 0) == 0) loginPort = line.text.substr(11);
     if (loginPort.empty()) throw std::runtime_error("the bench server reported no port");
 
     Clock::time_point start = Clock::now();
-    Child client = Spawn(
-        {KELVARO_CLIENT, "--headless", "--fps", "120", "--max-seconds", "60", "--packed-dir", KELVARO_ASSETS,
-         "--data-dir", (work / "client").string(), "--login-server", "127.0.0.1:" + loginPort, "--script", script},
-        true);
-    std::vector<Line> lines = ReadLines(client.out, start);
-    int status = Wait(client.pid);
+    Child client = Spawn({KELVARO_CLIENT, "--headless", "--fps", "120", "--max-seconds", std::to_string(maxSeconds),
+                          "--packed-dir", KELVARO_ASSETS, "--data-dir", (work / "client").string(), "--login-server",
+                          "127.0.0.1:" + loginPort, "--script", script},
+                         true);
+    ClientRun run;
+    run.lines = ReadLines(client.out, start);
+    int status = Wait(client.pid, &run.peakKiB);
     close(client.out);
     kill(server.pid, SIGTERM);
     Wait(server.pid);
     close(server.out);
     fs::remove_all(work);
-    if (status != 0) throw std::runtime_error("the client exited " + std::to_string(status));
+    if (status != 0) {
+        std::string tail;
+        for (size_t i = run.lines.size() > 5 ? run.lines.size() - 5 : 0; i < run.lines.size(); ++i)
+            tail += "\n" + run.lines[i].text;
+        throw std::runtime_error("the client exited " + std::to_string(status) + tail);
+    }
+    return run;
+}
+
+// The first name on a dump line: "  name ..." at some depth.
+std::string NodeName(const std::string& text) {
+    std::istringstream in(text);
+    std::string name;
+    in >> name;
+    return name;
+}
+
+Road Measure(int account, bool toHome) {
+    const int startPolls = toHome ? kHomePolls : kStartPolls;
+    std::vector<std::string> flags;
+    if (toHome) flags = {"--scenario", KELVARO_ASSETS "/sample/scenarios/orvi.json"};
+    std::vector<Line> lines =
+        RunClient(flags, [&](const fs::path& work) { return WriteScript(work, account, startPolls); }).lines;
 
     // Dump k (1-based) is the k-th "Canvas" line; the clicks follow dumps
     // kLoginPolls and kLoginPolls + kSignInPolls.
     int dumps = 0;
-    std::optional<double> login, regClick, startScene, startClick, stroy, firstItem, lastItem;
+    std::optional<double> login, regClick, startScene, startClick, stroy, home, firstItem, lastItem;
     std::string scene;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& text = lines[i].text;
@@ -162,6 +208,15 @@ Road Measure(int account) {
         if (text == "Canvas") {
             ++dumps;
             if (i + 2 < lines.size()) scene = lines[i + 2].text;
+            if (stroy && !home) {
+                bool menu = false, mask = false;
+                for (size_t j = i + 1; j < lines.size() && lines[j].text != "Canvas"; ++j) {
+                    const std::string name = NodeName(lines[j].text);
+                    menu = menu || name == "bottomMenu";
+                    mask = mask || name == "WaitMask";
+                }
+                if (menu && !mask) home = at;
+            }
             if (!login && scene.rfind("  SceneLogin", 0) == 0) login = at;
             if (regClick && !startScene && scene.rfind("  SceneStartAndLoading", 0) == 0) startScene = at;
             if (startClick && !stroy && scene == "  Orvi") stroy = at;
@@ -173,7 +228,7 @@ Road Measure(int account) {
             lastItem = at;
         }
     }
-    if (!login || !startScene || !stroy || !firstItem || !lastItem)
+    if (!login || !startScene || !stroy || !firstItem || !lastItem || (toHome && !home))
         throw std::runtime_error("a scene or the download is missing from the client's output");
     Road road;
     road.toLogin = *login;
@@ -181,26 +236,28 @@ Road Measure(int account) {
     road.startToStroy = *stroy - *startClick;
     road.download = *lastItem - *firstItem;
     road.wallToStroy = *stroy;
+    if (home) road.stroyToHome = *home - *stroy;
     return road;
 }
 
-void BM_ProcessStartToStroy(benchmark::State& state) {
+void RunRoad(benchmark::State& state, bool toHome) {
     static int account = 0;
     Road sum;
     for (auto _ : state) {
         Road road;
         try {
-            road = Measure(++account);
+            road = Measure(++account, toHome);
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
             return;
         }
-        state.SetIterationTime(road.toLogin + road.signIn + road.startToStroy);
+        state.SetIterationTime(road.toLogin + road.signIn + road.startToStroy + road.stroyToHome);
         sum.toLogin += road.toLogin;
         sum.signIn += road.signIn;
         sum.startToStroy += road.startToStroy;
         sum.download += road.download;
         sum.wallToStroy += road.wallToStroy;
+        sum.stroyToHome += road.stroyToHome;
     }
     auto average = [&](double total) { return benchmark::Counter(total * 1e3 / double(state.iterations())); };
     state.counters["to_login_ms"] = average(sum.toLogin);
@@ -208,10 +265,50 @@ void BM_ProcessStartToStroy(benchmark::State& state) {
     state.counters["start_to_stroy_ms"] = average(sum.startToStroy);
     state.counters["download_ms"] = average(sum.download);
     state.counters["wall_to_stroy_ms"] = average(sum.wallToStroy);
-    double path = sum.toLogin + sum.signIn + sum.startToStroy;
+    if (toHome) state.counters["stroy_to_home_ms"] = average(sum.stroyToHome);
+    double path = sum.toLogin + sum.signIn + sum.startToStroy + sum.stroyToHome;
     state.counters["download_share"] = benchmark::Counter(path > 0 ? sum.download / path : 0);
 }
+
+void BM_ProcessStartToStroy(benchmark::State& state) { RunRoad(state, false); }
 BENCHMARK(BM_ProcessStartToStroy)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The default Orvi scenario: its start-up replies, then the home screen.
+void BM_ProcessStartToHome(benchmark::State& state) { RunRoad(state, true); }
+BENCHMARK(BM_ProcessStartToHome)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Peak resident memory of the client: the whole session, and a client that
+// quits on LOGIN (the anchor), each in a fresh data folder.
+long PeakKiB(bool session) {
+    const std::vector<std::string> flags = {"--scenario", KELVARO_ASSETS "/sample/scenarios/orvi.json"};
+    return RunClient(
+               flags,
+               [&](const fs::path& work) {
+                   if (session) return std::string(KELVARO_SESSION_SCRIPT);
+                   fs::path path = work / "login.script";
+                   std::ofstream(path) << "wait 1\nexpect-scene LOGIN\nquit\n";
+                   return path.string();
+               },
+               120)
+        .peakKiB;
+}
+
+void BM_SessionPeakRss(benchmark::State& state) {
+    long login = 0, session = 0;
+    for (auto _ : state) {
+        try {
+            login = PeakKiB(false);
+            session = PeakKiB(true);
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
+    }
+    state.counters["login_peak_MiB"] = static_cast<double>(login) / 1024;
+    state.counters["session_peak_MiB"] = static_cast<double>(session) / 1024;
+    state.counters["session_over_login"] = login > 0 ? static_cast<double>(session) / static_cast<double>(login) : 0;
+}
+BENCHMARK(BM_SessionPeakRss)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,7 +11,7 @@ if [[ $status != 0 ]]; then
   echo "check_demo: scripts/demo $* exited $status" >&2
   exit 1
 fi
-if ! grep -Eq '^demo: .+ reached the game scene: succeeded$' <<<"$last"; then
+if ! grep -Eq '^demo: .+( reached the game scene: succeeded| — ok)$' <<<"$last"; then
   echo "check_demo: the last line does not report success: $last" >&2
   exit 1
 fi

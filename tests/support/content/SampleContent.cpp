@@ -50,7 +50,7 @@ std::string Hex(const Rgba& c) {
 // first error with its place.
 class Builder {
 public:
-    explicit Builder(const SampleContentOptions& options) : options_(options) {}
+    Builder(const SampleContentOptions& options, std::string base) : options_(options), base_(std::move(base)) {}
 
     bool Read(element root);
     bool Write(const std::string& outDir);
@@ -81,6 +81,7 @@ private:
     bool MakeVideo(const std::string& where, const std::vector<std::string>& inputs, Item& item);
 
     const SampleContentOptions& options_;
+    std::string base_;  // the description's folder: clip files are read from it
     std::string error_;
     int partSize_ = 3;
     std::vector<Item> tables_, bundles_, videos_;
@@ -408,8 +409,18 @@ bool Builder::Bundle(element e, const std::string& where) {
                  bool voice = false;
                  array toneList;
                  std::vector<double> tones;
-                 if (!Object(entry, at, {"name", "seconds", "rate", "tones", "voice"}, c) || !assetName(c, at, name) ||
-                     !Number(c, "seconds", at, seconds, 0.01, 10) || !Int(c, "rate", at, rate, 8000, 48000) ||
+                 std::string file;
+                 if (!Object(entry, at, {"name", "seconds", "rate", "tones", "voice", "file"}, c) ||
+                     !assetName(c, at, name) || !String(c, "file", at, file, false))
+                     return false;
+                 // A committed clip (music made by assets/tools), taken as it is.
+                 if (!file.empty()) {
+                     auto bytes = plat::Files::Read(plat::Files::Join(base_, file));
+                     if (!bytes || bytes->empty()) return Fail(at + ".file", "cannot read " + file);
+                     builder.Audio(name, std::move(*bytes));
+                     return true;
+                 }
+                 if (!Number(c, "seconds", at, seconds, 0.01, 10) || !Int(c, "rate", at, rate, 8000, 48000) ||
                      !Array(c, "tones", at, toneList))
                      return false;
                  for (element t : toneList) {
@@ -565,7 +576,7 @@ bool BuildSampleContent(const std::string& descriptionPath, const std::string& o
         if (error) *error = descriptionPath + ": " + simdjson::error_message(code);
         return false;
     }
-    Builder builder(options);
+    Builder builder(options, std::filesystem::path(descriptionPath).parent_path().string());
     if (!builder.Read(root) || !builder.Write(outDir)) {
         if (error) *error = descriptionPath + ": " + builder.error();
         return false;
