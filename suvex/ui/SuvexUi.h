@@ -15,6 +15,8 @@ class SuvexUiErrorTip;
 class SuvexUiLive;
 class SuvexUiLoading;
 class SuvexUiPrizeTip;
+class SuvexUiSettlement;
+class SuvexUiStroyLine;
 
 // The root of every Suvex screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
@@ -28,7 +30,9 @@ class SuvexUiPrizeTip;
 // Built: the error tips (ErrorTip*), the reward tips (PrizeTip*, and
 // PrizeTips() for the role copy) and the stat bars' buy-stamina dialogs
 // (*MyInfoBuyPower*); their operations report and then go to them once Init
-// has made them (a dialog then answers BuyFail itself).
+// has made them (a dialog then answers BuyFail itself). The story-line map
+// (StroyLine*) and the settlement popup (Settlement*) are made on demand:
+// the map when it first opens, the popup at its first operation.
 //
 // Screens still to come, and their operations here:
 //   home (SuvexUiIndex): IndexCheckFirstVideo, IndexChangeBgVideo, its stat
@@ -38,9 +42,8 @@ class SuvexUiPrizeTip;
 //   calendar (SuvexUiCalendar): Calendar*, CalendarWeek*, CalendarSelectWeek*,
 //     EventPageList*, CalendarMyInfo*
 //   daily routine (SuvexUiDaily): Daily*, DailyMyInfo*
-//   story line (SuvexUiStroyLine): StroyLine*, StroyLineMyInfo*
+//   story line's stat bar: StroyLineMyInfo*
 //   story and chat players: StroyStartStroy, PhoneStartChat, WeiXinStartChat
-//   settlement popup: Settlement*
 //   bag, gallery, wardrobe, shop, sign-in, memorandum, activities: Bag*,
 //     Gallery*, GalleryMyInfo*, Wardrobe*, WardrobeMyInfo*, Shop*, Sign*,
 //     Memorandum*, Activity*
@@ -64,6 +67,10 @@ public:
     plat::Ref<SuvexUiBuyPowerTip> calendarBuyPowerTip;
     plat::Ref<SuvexUiBuyPowerTip> dailyBuyPowerTip;
     plat::Ref<SuvexUiBuyPowerTip> stroyLineBuyPowerTip;
+    // The story-line map and the settlement popup, made from their templates
+    // under the root the first time they are needed.
+    plat::Ref<SuvexUiStroyLine> stroyLine;
+    plat::Ref<SuvexUiSettlement> settlement;
 
     // Builds the overlays; the reward tips start on the root until the home
     // screen takes them.
@@ -132,13 +139,21 @@ public:
     void StroyLineLoveRunFail(int result);
     void StroyLineUpdateUi();
     void StroyLineSettlementFinish();
+    // Opens the story-line map (the home's love button).
+    void StroyLineShow();
+    // A story started over the map hides its love effect.
+    void StroyLineHideAllEffect();
+    // The map and the popup, made when missing; null without their template.
+    SuvexUiStroyLine* StroyLinePage();
+    SuvexUiSettlement* SettlementPage();
 
     // Story and chat players; commandType is COMMAND_STROY or COMMAND_STROY_LINE.
     void StroyStartStroy(int stroyID, int commandType);
     void PhoneStartChat(int stroyID, int commandType);
     void WeiXinStartChat(int stroyID, int commandType);
 
-    // Settlement popup.
+    // Settlement popup; the event's header is set when its run starts.
+    void SettlementSetEventData(int eventID);
     void SettlementSetRewardData(const GamePexoDLL::Reward* reward, const std::vector<GamePexoDLL::ItemInfo>& items);
     void SettlementShow();
 
@@ -189,6 +204,16 @@ public:
 
     // Tutorial.
     void GuideEndGuide();
+
+    // What the story line asks of screens still to come; until they exist
+    // these only report (IsGuideNow asks Answer()).
+    void GuideCheckGuide();
+    bool GuideIsGuideNow();
+    void IndexVideoBgPlay();
+    void IndexVideoBgPause();
+    void IndexLiveHideTip(bool immediate);
+    // The daily routine with that routine type chosen; 0 for none.
+    void DailyShow(int type);
 
     // Tests and automation watch the screen calls here.
     static std::function<void(std::string_view)>& Observer();
