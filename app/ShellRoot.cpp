@@ -1,6 +1,7 @@
 #include "app/ShellRoot.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "app/OrviChargeHooks.h"
 #include "app/ScriptRunner.h"
@@ -18,7 +19,10 @@
 #include "shell/KelvaroRoot.h"
 #include "shell/SceneDef.h"
 #include "shell/SceneMgr.h"
+#include "suvex/core/CommandSuvex.h"
 #include "suvex/core/SuvexCore.h"
+#include "suvex/ui/SuvexUi.h"
+#include "suvex/ui/SuvexUiLinks.h"
 
 namespace kelvaro {
 
@@ -69,6 +73,26 @@ std::unique_ptr<AppRoot> ShellRoot::Create(AppContext& ctx, std::string* error) 
             return false;
         }
         ui->CompanyCharacterInfoOpen(std::atoi(arg.c_str()));
+        return true;
+    };
+    // The story-line map, as the home's love button opens it; and the end of
+    // a story-line story (its finish request), as the story player sends it.
+    ScriptRunner::Calls()["SuvexUi.StroyLineShow"] = [](const std::string&, std::string* error) {
+        SuvexUi* ui = SuvexUiLinks::Ui();
+        if (!ui) {
+            *error = "no Suvex screens";
+            return false;
+        }
+        ui->StroyLineShow();
+        return true;
+    };
+    ScriptRunner::Calls()["CommandSuvex.DailyStroyLineFinish"] = [](const std::string& arg, std::string* error) {
+        CommandSuvex* command = SuvexUiLinks::Command();
+        if (!command) {
+            *error = "no Suvex game";
+            return false;
+        }
+        command->DailyStroyLineFinish(std::atoi(arg.c_str()), std::vector<int>{}, 0, 0);
         return true;
     };
     root->root_ = plat::RefOf(CreateKelvaroRoot(ctx.backend, root->gameAssets_.get(), std::move(setup), error));

@@ -60,6 +60,12 @@ public:
     std::vector<plat::TexturePtr> loadingBgTextureList;
     std::vector<plat::TexturePtr> shopMoneyNumberSpriteList;
 
+    // Templates the screen root makes on demand, by name; the story-line
+    // node's when stroyLineItem is not set.
+    static constexpr std::string_view STROY_LINE_PAGE = "suvex_ui_stroy_line";
+    static constexpr std::string_view STROY_LINE_ITEM = "suvex_ui_stroy_line_item";
+    static constexpr std::string_view SETTLEMENT_PAGE = "suvex_ui_settlement";
+
     void Init() {}
 
     plat::TexturePtr GetMyInfoIconSprite(std::string_view _name) const;

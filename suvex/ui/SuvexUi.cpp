@@ -2,12 +2,15 @@
 
 #include <cstdint>
 
+#include "platform/template/AssetResolver.h"
+#include "platform/template/Template.h"
 #include "shell/DataLogin.h"
 #include "shell/DataMgr.h"
 #include "shell/Kelvaro.h"
 #include "shell/MyRawImgVideoPlayer.h"
 #include "shell/SceneWaitMask.h"
 #include "suvex/core/CommandSuvex.h"
+#include "suvex/core/SuvexResources.h"
 #include "suvex/ui/SuvexUiBuyPowerTip.h"
 #include "suvex/ui/SuvexUiErrorTip.h"
 #include "suvex/ui/SuvexUiLinks.h"
@@ -31,6 +34,8 @@
 #include "suvex/ui/info/SuvexUiStroyLineGirlInfo.h"
 #include "suvex/ui/info/SuvexUiStroyLineMyInfo.h"
 #include "suvex/ui/info/SuvexUiWardrobeMyInfo.h"
+#include "suvex/ui/stroyline/SuvexUiSettlement.h"
+#include "suvex/ui/stroyline/SuvexUiStroyLine.h"
 
 namespace {
 
@@ -89,6 +94,19 @@ bool Ask(std::string_view name) {
 bool Query(std::string_view name) {
     auto& answer = SuvexUi::Answer();
     return answer && answer(name);
+}
+
+// A page of the root made from its template under the root's object, or
+// null without the template or the page's component.
+template <class T>
+T* MakePage(plat::Object* obj, std::string_view name) {
+    const plat::AssetResolver* assets = SuvexUiLinks::Assets();
+    plat::TemplatePtr tpl = assets && obj ? assets->FindTemplate(name) : nullptr;
+    if (!tpl) return nullptr;
+    plat::Object* made = tpl->Instantiate(obj, {0, 0, 0}, assets);
+    T* page = made ? made->GetComponentInChildren<T>() : nullptr;
+    if (made && !page) made->Destroy();
+    return page;
 }
 
 // A component of the root's own object, initialised.
@@ -228,7 +246,6 @@ void SuvexUi::BagShow() { Report("SuvexUiBag.Show"); }
 void SuvexUi::WardrobeShow() { Report("SuvexUiWardrobe.Show"); }
 void SuvexUi::DailyShow() { Report("SuvexUiDaily.Show"); }
 void SuvexUi::CalendarOpen() { Report("SuvexUiCalendar.Open"); }
-void SuvexUi::StroyLineShow() { Report("SuvexUiStroyLine.Show"); }
 
 // Buy-stamina dialogs.
 bool SuvexUi::IndexMyInfoBuyPowerBuyFail() {
@@ -327,10 +344,39 @@ void SuvexUi::DailyRunDailyFastCopmlete(int type, int seconds, int stroyID) {
 void SuvexUi::DailyBuyFastComplete() { Report("SuvexUiDaily.BuyFastComplete"); }
 void SuvexUi::DailyBuyFastFail(int result) { Tell("SuvexUiDaily.BuyFastFail", result); }
 void SuvexUi::DailySettlement() { Report("SuvexUiDaily.Settlement"); }
-bool SuvexUi::StroyLineIsShow() { return Query("SuvexUiStroyLine.IsShow"); }
-void SuvexUi::StroyLineLoveRunFail(int result) { Tell("SuvexUiStroyLine.LoveRunFail", result); }
-void SuvexUi::StroyLineUpdateUi() { Report("SuvexUiStroyLine.UpdateUi"); }
-void SuvexUi::StroyLineSettlementFinish() { Report("SuvexUiStroyLine.SettlementFinish"); }
+bool SuvexUi::StroyLineIsShow() { return stroyLine ? stroyLine->IsShow() : Query("SuvexUiStroyLine.IsShow"); }
+void SuvexUi::StroyLineLoveRunFail(int result) {
+    Tell("SuvexUiStroyLine.LoveRunFail", result);
+    if (stroyLine) stroyLine->LoveRunFail(result);
+}
+void SuvexUi::StroyLineUpdateUi() {
+    Report("SuvexUiStroyLine.UpdateUi");
+    if (stroyLine) stroyLine->UpdateUi();
+}
+void SuvexUi::StroyLineSettlementFinish() {
+    Report("SuvexUiStroyLine.SettlementFinish");
+    if (stroyLine) stroyLine->SettlementFinish();
+}
+void SuvexUi::StroyLineShow() {
+    Report("SuvexUiStroyLine.Show");
+    if (SuvexUiStroyLine* page = StroyLinePage()) page->Show();
+}
+void SuvexUi::StroyLineHideAllEffect() {
+    Report("SuvexUiStroyLine.HideAllEffect");
+    if (stroyLine) stroyLine->HideAllEffect();
+}
+SuvexUiStroyLine* SuvexUi::StroyLinePage() {
+    if (stroyLine) return stroyLine.get();
+    SuvexUiStroyLine* page = MakePage<SuvexUiStroyLine>(object(), SuvexResources::STROY_LINE_PAGE);
+    if (!page) return nullptr;
+    // Below the popup, which closes the runs started from it.
+    if (settlement) page->object()->SetSiblingIndex(static_cast<size_t>(settlement->object()->SiblingIndex()));
+    stroyLine = plat::RefOf(page);
+    page->Init();
+    // The story-line replies that came before it was made.
+    page->UpdateUi();
+    return page;
+}
 
 // Players.
 void SuvexUi::StroyStartStroy(int stroyID, int commandType) { Tell("SuvexUiStroy.StartStroy", stroyID, commandType); }
@@ -338,11 +384,27 @@ void SuvexUi::PhoneStartChat(int stroyID, int commandType) { Tell("SuvexUiPhone.
 void SuvexUi::WeiXinStartChat(int stroyID, int commandType) { Tell("SuvexUiWeiXin.StartChat", stroyID, commandType); }
 
 // Settlement.
+SuvexUiSettlement* SuvexUi::SettlementPage() {
+    if (settlement) return settlement.get();
+    SuvexUiSettlement* page = MakePage<SuvexUiSettlement>(object(), SuvexResources::SETTLEMENT_PAGE);
+    if (!page) return nullptr;
+    settlement = plat::RefOf(page);
+    page->Init();
+    return page;
+}
+void SuvexUi::SettlementSetEventData(int eventID) {
+    Tell("SuvexUiSettlement.SetEventData", eventID);
+    if (SuvexUiSettlement* page = SettlementPage()) page->SetEventData(eventID);
+}
 void SuvexUi::SettlementSetRewardData(const GamePexoDLL::Reward* reward,
                                       const std::vector<GamePexoDLL::ItemInfo>& items) {
     Tell("SuvexUiSettlement.SetRewardData", reward, items);
+    if (SuvexUiSettlement* page = SettlementPage()) page->SetRewardData(reward, items);
 }
-void SuvexUi::SettlementShow() { Report("SuvexUiSettlement.Show"); }
+void SuvexUi::SettlementShow() {
+    Report("SuvexUiSettlement.Show");
+    if (SuvexUiSettlement* page = SettlementPage()) page->Show();
+}
 
 // Error tips.
 // The four schedule replies carry an 8-bit result.
@@ -476,9 +538,13 @@ void SuvexUi::RoleInfoShow() {
 }
 void SuvexUi::CalendarClose() { Report("SuvexUiCalendar.Close"); }
 void SuvexUi::GuideCheckGuide() { Report("SuvexUiGuide.CheckGuide"); }
-void SuvexUi::IndexPlayBgVideo() {
+void SuvexUi::IndexVideoBgPlay() {
     Report("SuvexUiIndex.videoBg.Play");
     if (index && index->videoBg) index->videoBg->Play();
+}
+void SuvexUi::IndexVideoBgPause() {
+    Report("SuvexUiIndex.videoBg.Pause");
+    if (index && index->videoBg) index->videoBg->Pause();
 }
 bool SuvexUi::IndexIsPlayFirstVideo() {
     if (index) return index->IsPlayFirstVideo();
@@ -488,3 +554,5 @@ void SuvexUi::IndexLiveHideTip(bool atOnce) {
     Tell("SuvexUiIndexLive.HideTip", atOnce);
     if (indexLive) indexLive->HideTip(atOnce);
 }
+bool SuvexUi::GuideIsGuideNow() { return Query("SuvexUiGuide.IsGuideNow"); }
+void SuvexUi::DailyShow(int type) { Tell("SuvexUiDaily.Show", type); }

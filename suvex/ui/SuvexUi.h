@@ -29,6 +29,8 @@ class SuvexUiShopMyInfo;
 class SuvexUiStroyLineGirlInfo;
 class SuvexUiStroyLineMyInfo;
 class SuvexUiWardrobeMyInfo;
+class SuvexUiSettlement;
+class SuvexUiStroyLine;
 
 // The root of every Suvex screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
@@ -52,16 +54,18 @@ class SuvexUiWardrobeMyInfo;
 // and the page protocol's effects report and then go to it; Init points the
 // index* widget references at the home's own.
 //
+// The story-line map (StroyLine*) and the settlement popup (Settlement*) are
+// made on demand: the map when it first opens, the popup at its first
+// operation.
+//
 // Screens still to come, and their operations here:
 //   the pages the home menu opens: PhoneRecordShow, WeiXinRecordShow,
-//     GalleryShow, ShopShow, BagShow, WardrobeShow, DailyShow, CalendarOpen,
-//     StroyLineShow
+//     GalleryShow, ShopShow, BagShow, WardrobeShow, DailyShow, CalendarOpen
 //   calendar (SuvexUiCalendar): Calendar*, CalendarWeek*, CalendarSelectWeek*,
 //     EventPageList*, CalendarMyInfo*
 //   daily routine (SuvexUiDaily): Daily*, DailyMyInfo*
-//   story line (SuvexUiStroyLine): StroyLine*, StroyLineMyInfo*
+//   story line's stat bar: StroyLineMyInfo*
 //   story and chat players: StroyStartStroy, PhoneStartChat, WeiXinStartChat
-//   settlement popup: Settlement*
 //   bag, gallery, wardrobe, shop, sign-in, memorandum, activities: Bag*,
 //     Gallery*, GalleryMyInfo*, Wardrobe*, WardrobeMyInfo*, Shop*, Sign*,
 //     Memorandum*, Activity*
@@ -87,6 +91,10 @@ public:
     plat::Ref<SuvexUiBuyPowerTip> calendarBuyPowerTip;
     plat::Ref<SuvexUiBuyPowerTip> dailyBuyPowerTip;
     plat::Ref<SuvexUiBuyPowerTip> stroyLineBuyPowerTip;
+    // The story-line map and the settlement popup, made from their templates
+    // under the root the first time they are needed.
+    plat::Ref<SuvexUiStroyLine> stroyLine;
+    plat::Ref<SuvexUiSettlement> settlement;
 
     // The attribute page, set in the screen template; Init initialises it.
     plat::Ref<SuvexUiRoleInfo> roleInfo;
@@ -143,7 +151,6 @@ public:
     void WardrobeShow();
     void DailyShow();
     void CalendarOpen();
-    void StroyLineShow();
 
     // The four stat bars' buy-stamina dialogs and fail tips. BuyFail is true
     // only when the dialog had a purchase pending.
@@ -186,13 +193,21 @@ public:
     void StroyLineLoveRunFail(int result);
     void StroyLineUpdateUi();
     void StroyLineSettlementFinish();
+    // Opens the story-line map (the home's love button).
+    void StroyLineShow();
+    // A story started over the map hides its love effect.
+    void StroyLineHideAllEffect();
+    // The map and the popup, made when missing; null without their template.
+    SuvexUiStroyLine* StroyLinePage();
+    SuvexUiSettlement* SettlementPage();
 
     // Story and chat players; commandType is COMMAND_STROY or COMMAND_STROY_LINE.
     void StroyStartStroy(int stroyID, int commandType);
     void PhoneStartChat(int stroyID, int commandType);
     void WeiXinStartChat(int stroyID, int commandType);
 
-    // Settlement popup.
+    // Settlement popup; the event's header is set when its run starts.
+    void SettlementSetEventData(int eventID);
     void SettlementSetRewardData(const GamePexoDLL::Reward* reward, const std::vector<GamePexoDLL::ItemInfo>& items);
     void SettlementShow();
 
@@ -253,11 +268,16 @@ public:
     void RoleInfoShow();
     void CalendarClose();
     void GuideCheckGuide();
-    // Resumes the home's background video.
-    void IndexPlayBgVideo();
+    // Resume and pause the home's background video.
+    void IndexVideoBgPlay();
+    void IndexVideoBgPause();
     bool IndexIsPlayFirstVideo();
     // Puts the home's live tip away (at once, or sliding).
     void IndexLiveHideTip(bool atOnce);
+
+    bool GuideIsGuideNow();
+    // The daily routine with that routine type chosen.
+    void DailyShow(int type);
 
     // Tests and automation watch the screen calls here.
     static std::function<void(std::string_view)>& Observer();

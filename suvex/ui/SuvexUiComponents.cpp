@@ -12,6 +12,12 @@
 #include "suvex/ui/info/SuvexUiIndexMyInfo.h"
 #include "suvex/ui/info/SuvexUiInfoComponents.h"
 #include "suvex/ui/info/SuvexUiRoleInfo.h"
+#include "suvex/ui/stroyline/SuvexUiSettlement.h"
+#include "suvex/ui/stroyline/SuvexUiSettlementItem.h"
+#include "suvex/ui/stroyline/SuvexUiStroyLine.h"
+#include "suvex/ui/stroyline/SuvexUiStroyLineItem.h"
+#include "suvex/ui/stroyline/SuvexUiStroyLineLoveUnlockTip.h"
+#include "suvex/ui/stroyline/SuvexUiStroyLineUnlockTip.h"
 
 void RegisterSuvexUiComponents(plat::ComponentRegistry& registry) {
     if (!registry.Find("SuvexUi"))
@@ -70,4 +76,56 @@ void RegisterSuvexUiComponents(plat::ComponentRegistry& registry) {
             .Field("week", &SuvexUiIndex::week)
             .Field("giftBag", &SuvexUiIndex::giftBag)
             .Field("bgImg", &SuvexUiIndex::bgImg);
+
+    // Story-line map and settlement popup.
+    if (!registry.Find("SuvexUiStroyLineItem"))
+        registry.Register<SuvexUiStroyLineItem>("SuvexUiStroyLineItem")
+            .Field("itemBtn", &SuvexUiStroyLineItem::itemBtn)
+            .Field("itemImg", &SuvexUiStroyLineItem::itemImg)
+            .Field("tipBg", &SuvexUiStroyLineItem::tipBg)
+            .Field("idText", &SuvexUiStroyLineItem::idText)
+            .Field("tipText", &SuvexUiStroyLineItem::tipText)
+            .Field("dayText", &SuvexUiStroyLineItem::dayText)
+            .Field("lockImg", &SuvexUiStroyLineItem::lockImg)
+            .Field("lockIcon", &SuvexUiStroyLineItem::lockIcon)
+            .Field("selectImg", &SuvexUiStroyLineItem::selectImg)
+            .Field("dayImg", &SuvexUiStroyLineItem::dayImg)
+            .Field("unlockLineSprite1", &SuvexUiStroyLineItem::unlockLineSprite1)
+            .Field("unlockLineSprite2", &SuvexUiStroyLineItem::unlockLineSprite2);
+    if (!registry.Find("SuvexUiStroyLineUnlockTip"))
+        registry.Register<SuvexUiStroyLineUnlockTip>("SuvexUiStroyLineUnlockTip")
+            .Field("titleText", &SuvexUiStroyLineUnlockTip::titleText)
+            .Field("tipIconList", &SuvexUiStroyLineUnlockTip::tipIconList)
+            .Field("tipTextList", &SuvexUiStroyLineUnlockTip::tipTextList);
+    if (!registry.Find("SuvexUiStroyLineLoveUnlockTip"))
+        registry.Register<SuvexUiStroyLineLoveUnlockTip>("SuvexUiStroyLineLoveUnlockTip")
+            .Field("closeBtn", &SuvexUiStroyLineLoveUnlockTip::closeBtn)
+            .Field("dailyBtn", &SuvexUiStroyLineLoveUnlockTip::dailyBtn)
+            .Field("tipText", &SuvexUiStroyLineLoveUnlockTip::tipText);
+    if (!registry.Find("SuvexUiStroyLine"))
+        registry.Register<SuvexUiStroyLine>("SuvexUiStroyLine")
+            .Field("lineObj1", &SuvexUiStroyLine::lineObj1)
+            .Field("lineObj2", &SuvexUiStroyLine::lineObj2)
+            .Field("backBtn", &SuvexUiStroyLine::backBtn)
+            .Field("loveBtn", &SuvexUiStroyLine::loveBtn)
+            .Field("loveBtnEffect", &SuvexUiStroyLine::loveBtnEffect)
+            .Field("lineList", &SuvexUiStroyLine::lineList)
+            .Field("unlockTip", &SuvexUiStroyLine::unlockTip)
+            .Field("loveUnlockTip", &SuvexUiStroyLine::loveUnlockTip);
+    if (!registry.Find("SuvexUiSettlementItem"))
+        registry.Register<SuvexUiSettlementItem>("SuvexUiSettlementItem")
+            .Field("text", &SuvexUiSettlementItem::text)
+            .Field("img", &SuvexUiSettlementItem::img);
+    if (!registry.Find("SuvexUiSettlement"))
+        registry.Register<SuvexUiSettlement>("SuvexUiSettlement")
+            .Field("tipTimeText", &SuvexUiSettlement::tipTimeText)
+            .Field("tipRoleInfoText", &SuvexUiSettlement::tipRoleInfoText)
+            .Field("tipEquipText", &SuvexUiSettlement::tipEquipText)
+            .Field("roleItemList", &SuvexUiSettlement::roleItemList)
+            .Field("jobImg", &SuvexUiSettlement::jobImg)
+            .Field("lifeImg", &SuvexUiSettlement::lifeImg)
+            .Field("loveImg", &SuvexUiSettlement::loveImg)
+            .Field("nameText", &SuvexUiSettlement::nameText)
+            .Field("timeText", &SuvexUiSettlement::timeText)
+            .Field("okBtn", &SuvexUiSettlement::okBtn);
 }

@@ -12,6 +12,6 @@ void SuvexUiCalendarMyInfo::BackBtnClick() {
     SuvexUiLinks::PlayBtnSound();
     SuvexUi* ui = SuvexUiLinks::Ui();
     if (!ui) return;
-    ui->IndexPlayBgVideo();
+    ui->IndexVideoBgPlay();
     ui->CalendarClose();
 }

@@ -76,7 +76,10 @@ TEST_F(SuvexUiIndexMenuTest, EachButtonPausesTheHomeVideoOpensItsPageAndHidesThe
         ASSERT_TRUE(PlaysSoon());
         calls.clear();
         EXPECT_EQ(shell.app().Click(std::string("menu/") + c.button), plat::Input::Result::Clicked) << c.button;
-        EXPECT_EQ(calls, (std::vector<std::string>{c.page, "SuvexUiIndexLive.HideTip true"})) << c.button;
+        // A built page may report its own opening steps in between.
+        ASSERT_GE(calls.size(), 2u) << c.button;
+        EXPECT_EQ(calls.front(), c.page) << c.button;
+        EXPECT_EQ(calls.back(), "SuvexUiIndexLive.HideTip true") << c.button;
         EXPECT_FALSE(Video().IsPlaying()) << c.button;
     }
     // The calendar button stays hidden; its handler opens the calendar.

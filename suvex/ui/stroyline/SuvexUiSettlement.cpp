@@ -1,0 +1,107 @@
+#include "suvex/ui/stroyline/SuvexUiSettlement.h"
+
+#include <string>
+
+#include "suvex/config/ConfigSuvex.h"
+#include "suvex/config/LanguageSuvex.h"
+#include "suvex/ui/SuvexUi.h"
+#include "suvex/ui/SuvexUiLinks.h"
+#include "suvex/ui/stroyline/SuvexUiSettlementItem.h"
+
+namespace {
+
+void Shown(plat::Component* c, bool shown) {
+    if (c) c->object()->SetActive(shown);
+}
+
+}  // namespace
+
+void SuvexUiSettlement::Init() {
+    LanguageSuvex language;
+    if (tipTimeText) tipTimeText->SetText(language.Settlement(1));
+    if (tipRoleInfoText) tipRoleInfoText->SetText(language.Settlement(2));
+    if (tipEquipText) tipEquipText->SetText(language.Settlement(3));
+    for (auto& row : roleItemList)
+        if (row) row->Init();
+    if (okBtn) okBtn->onClick.Set(SelfRef(), [this] { OkBtnClick(); });
+    Clear();
+    Hide();
+}
+
+void SuvexUiSettlement::Clear() {
+    Shown(jobImg.get(), false);
+    Shown(lifeImg.get(), false);
+    Shown(loveImg.get(), false);
+    if (nameText) nameText->SetText("");
+    if (timeText) timeText->SetText("");
+    for (auto& row : roleItemList)
+        if (row) row->Hide();
+}
+
+void SuvexUiSettlement::Show() {
+    object()->SetActive(true);
+    if (SuvexUi* ui = SuvexUiLinks::Ui()) ui->GuideCheckGuide();
+}
+
+void SuvexUiSettlement::SetEventData(int eventID) {
+    const ConfigSuvex* config = SuvexUiLinks::Config();
+    const auto* row = config ? config->GetEventInfo(eventID) : nullptr;
+    if (!row) return;
+    Shown(jobImg.get(), false);
+    Shown(lifeImg.get(), false);
+    Shown(loveImg.get(), false);
+    switch (row->type) {
+        case 3:
+        case 6:
+        case 7:
+        case 8:
+            Shown(lifeImg.get(), true);
+            break;
+        case 1:
+        case 4:
+            Shown(loveImg.get(), true);
+            break;
+        case 2:
+        case 5:
+            Shown(jobImg.get(), true);
+            break;
+        default:
+            break;
+    }
+    if (nameText) nameText->SetText(row->tile);
+    if (timeText) timeText->SetText(std::to_string(row->time) + SuvexUiLinks::General(26));
+}
+
+void SuvexUiSettlement::SetRewardData(const GamePexoDLL::Reward* reward,
+                                      const std::vector<GamePexoDLL::ItemInfo>& items) {
+    (void)items;
+    // Rows of an earlier reward not closed by OK would stand beside the new ones.
+    for (auto& row : roleItemList)
+        if (row) row->Hide();
+    if (!reward || roleItemList.empty()) return;
+    using Setter = void (SuvexUiSettlementItem::*)(int);
+    const std::pair<int, Setter> values[] = {
+        {reward->money, &SuvexUiSettlementItem::Money},      {reward->health, &SuvexUiSettlementItem::Health},
+        {reward->charm, &SuvexUiSettlementItem::Charm},      {reward->heart, &SuvexUiSettlementItem::Heart},
+        {reward->theart, &SuvexUiSettlementItem::GirlHeart}, {reward->hot, &SuvexUiSettlementItem::Hot},
+        {reward->favor, &SuvexUiSettlementItem::Favor},      {reward->talent, &SuvexUiSettlementItem::Talent},
+    };
+    size_t next = 0;
+    for (const auto& [value, setter] : values) {
+        if (value == 0) continue;
+        if (next >= roleItemList.size()) break;
+        if (SuvexUiSettlementItem* row = roleItemList[next].get()) {
+            (row->*setter)(value);
+            row->Show();
+        }
+        ++next;
+    }
+}
+
+void SuvexUiSettlement::OkBtnClick() {
+    SuvexUiLinks::PlayBtnSound();
+    Clear();
+    Hide();
+    SuvexUi* ui = SuvexUiLinks::Ui();
+    if (ui && ui->StroyLineIsShow()) ui->StroyLineSettlementFinish();
+}

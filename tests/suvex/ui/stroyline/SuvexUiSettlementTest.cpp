@@ -1,0 +1,158 @@
+// The settlement popup over the open Suvex scene: its header from the
+// event, its rows from the finish reply the game server sends, OK.
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "net/CommandDef.h"
+#include "net/CommandMgr.h"
+#include "net/protocol/GameProtocolClient.h"
+#include "suvex/ui/stroyline/SuvexUiSettlement.h"
+#include "suvex/ui/stroyline/SuvexUiSettlementItem.h"
+#include "suvex/ui/stroyline/SuvexUiStroyLine.h"
+#include "tests/net/protocol/game/GameCatalogueKit.h"
+#include "tests/suvex/core/SuvexReplyRoot.h"
+#include "tests/suvex/ui/SuvexUiWorld.h"
+
+namespace {
+
+using suvexui::SuvexUiWorld;
+namespace P = GameProtocolClient;
+
+TEST(SuvexUiSettlementItem, AmountsCarryTheirSign) {
+    const std::pair<int, const char*> cases[] = {{120, "+120"}, {1, "+1"}, {-3, "-3"}, {0, ""}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(SuvexUiSettlementItem::CheckText(value), text) << value;
+}
+
+class SuvexUiSettlementTest : public SuvexUiWorld {
+protected:
+    void SetUp() override {
+        for (int i = 1; i <= 3; ++i) extraLanguage.push_back(Row(4, 10, i, "S" + std::to_string(i)));
+        extraLanguage.push_back(Row(1, 0, 26, "小时"));
+        SuvexUiWorld::SetUp();
+        if (HasFatalFailure()) return;
+        nlohmann::json affairs = nlohmann::json::array();
+        for (int type : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9})
+            affairs.push_back(
+                {{"id", 1000 + type}, {"type", type}, {"tile", "事" + std::to_string(type)}, {"time", 2}});
+        PutTable("affairInfo", affairs);
+    }
+    SuvexUiSettlement& Popup() {
+        EXPECT_NE(ui->SettlementPage(), nullptr);
+        return *ui->settlement;
+    }
+    // The shown rows as "icon text", in order.
+    std::vector<std::string> Rows() {
+        std::vector<std::string> out;
+        for (auto& row : Popup().roleItemList)
+            if (row && row->IsShow()) out.push_back(row->img->sprite()->name + " " + row->text->text());
+        return out;
+    }
+    // Runs frames until the popup shows (the reply read off the socket).
+    bool FramesUntilShown() {
+        for (int i = 0; i < 2000; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            shell.app().Frame(0.001);
+            if (ui->settlement && ui->settlement->IsShow()) return true;
+        }
+        return false;
+    }
+    static std::vector<uint8_t> Finish(const GamePexoDLL::Reward& reward) {
+        P::SC_PlayerFinishScheme m;
+        m.reward = reward;
+        m.itemList.push_back({});
+        return gamekit::EncodeFrame(m);
+    }
+};
+
+TEST_F(SuvexUiSettlementTest, TheFinishReplyFillsRowsInOrderSkippingZeros) {
+    ui->SettlementSetEventData(1002);
+    EXPECT_FALSE(Popup().IsShow());
+    const int money = root->data->role->myMoney;
+    GamePexoDLL::Reward reward;
+    reward.crystal = 7;
+    reward.money = 120;
+    reward.talent = -3;
+    // The connection speaks the Suvex game, as after the hand-over.
+    Kelvaro::netMgr->callBack.SelectGame(true);
+    Kelvaro::netMgr->SetNetPhase(NetDef::GAME);
+    ASSERT_TRUE(loginServer.Send(Finish(reward)));
+    ASSERT_TRUE(FramesUntilShown());
+    EXPECT_EQ(root->data->role->myMoney, money + 120);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"金币 +120", "修养 -3"}));
+    EXPECT_EQ(Popup().nameText->text(), "事2");
+    EXPECT_EQ(Popup().timeText->text(), "2小时");
+    EXPECT_EQ(Popup().tipRoleInfoText->text(), "S2");
+    EXPECT_TRUE(Popup().jobImg->object()->activeSelf());
+    EXPECT_EQ(Count("SuvexUiGuide.CheckGuide"), 1);
+
+    // Every value: the fixed order, and a second reply before OK replaces the rows.
+    reward = {};
+    reward.talent = 8;
+    reward.favor = 7;
+    reward.hot = 6;
+    reward.theart = 5;
+    reward.heart = 4;
+    reward.charm = 3;
+    reward.health = -2;
+    reward.money = 1;
+    ui->SettlementSetRewardData(&reward, {});
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"金币 +1", "精力 -2", "魅力 +3", "心情男 +4", "心情女 +5", "活力 +6",
+                                                "好感度 +7", "修养 +8"}));
+    // Fewer rows than values: the first ones in that order.
+    Popup().roleItemList.resize(3);
+    ui->SettlementSetRewardData(&reward, {});
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"金币 +1", "精力 -2", "魅力 +3"}));
+    reward = {};
+    reward.crystal = 9;
+    ui->SettlementSetRewardData(&reward, {});
+    ui->SettlementSetRewardData(nullptr, {});
+    EXPECT_EQ(Rows(), std::vector<std::string>{});
+}
+
+TEST_F(SuvexUiSettlementTest, TheHeaderShowsTheEventKind) {
+    struct Case {
+        int type;
+        const char* icon;
+    };
+    const Case cases[] = {{3, "life"}, {6, "life"}, {7, "life"}, {8, "life"}, {1, "love"},
+                          {4, "love"}, {2, "job"},  {5, "job"},  {0, ""},     {9, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        ui->SettlementSetEventData(1000 + c.type);
+        SuvexUiSettlement& p = Popup();
+        EXPECT_EQ(p.lifeImg->object()->activeSelf(), std::string(c.icon) == "life");
+        EXPECT_EQ(p.loveImg->object()->activeSelf(), std::string(c.icon) == "love");
+        EXPECT_EQ(p.jobImg->object()->activeSelf(), std::string(c.icon) == "job");
+        EXPECT_EQ(p.nameText->text(), "事" + std::to_string(c.type));
+    }
+    // No row: the header stays.
+    ui->SettlementSetEventData(4242);
+    EXPECT_EQ(Popup().nameText->text(), "事9");
+}
+
+TEST_F(SuvexUiSettlementTest, OkEmptiesAndHidesItAndRefreshesTheMapWhenShown) {
+    GamePexoDLL::Reward reward;
+    reward.money = 5;
+    for (bool map : {false, true}) {
+        SCOPED_TRACE(map);
+        if (map) {
+            // Made after the popup, the map still lies under it.
+            ui->StroyLineShow();
+            EXPECT_LT(ui->stroyLine->object()->SiblingIndex(), Popup().object()->SiblingIndex());
+        }
+        ui->SettlementSetEventData(1001);
+        ui->SettlementSetRewardData(&reward, {});
+        ui->SettlementShow();
+        calls.clear();
+        Popup().okBtn->onClick();
+        EXPECT_FALSE(Popup().IsShow());
+        EXPECT_EQ(Rows(), std::vector<std::string>{});
+        EXPECT_EQ(Popup().nameText->text(), "");
+        EXPECT_FALSE(Popup().loveImg->object()->activeSelf());
+        EXPECT_EQ(Count("SuvexUiStroyLine.SettlementFinish"), map ? 1 : 0);
+    }
+}
+
+}  // namespace
