@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/template/Template.h"
 #include "shell/DataLogin.h"
 #include "shell/DataMgr.h"
 #include "shell/Kelvaro.h"
@@ -13,6 +14,8 @@
 #include "suvex/ui/SuvexUiLive.h"
 #include "suvex/ui/SuvexUiLoading.h"
 #include "suvex/ui/SuvexUiPrizeTip.h"
+#include "suvex/ui/story/SuvexUiStroy.h"
+#include "suvex/ui/story/SuvexUiStroyTemplates.h"
 
 namespace {
 
@@ -115,6 +118,7 @@ void SuvexUi::Init() {
 }
 
 void SuvexUi::Run(float time) {
+    if (stroy) stroy->Run(time);
     if (prizeTip) prizeTip->Run(time);
     if (loading) loading->Run(time);
     if (live) live->Run(time);
@@ -241,9 +245,30 @@ void SuvexUi::StroyLineUpdateUi() { Report("SuvexUiStroyLine.UpdateUi"); }
 void SuvexUi::StroyLineSettlementFinish() { Report("SuvexUiStroyLine.SettlementFinish"); }
 
 // Players.
-void SuvexUi::StroyStartStroy(int stroyID, int commandType) { Tell("SuvexUiStroy.StartStroy", stroyID, commandType); }
+void SuvexUi::StroyStartStroy(int stroyID, int commandType) {
+    Tell("SuvexUiStroy.StartStroy", stroyID, commandType);
+    if (!stroy && object())
+        if (plat::TemplatePtr page = SuvexUiStroyTemplates::StroyPage()) {
+            plat::Object* obj = page->Instantiate(object(), {0, 0, 0}, SuvexUiStroyTemplates::Assets());
+            if (SuvexUiStroy* made = obj ? obj->GetComponent<SuvexUiStroy>() : nullptr) {
+                stroy = plat::RefOf(made);
+                made->Init();
+            } else if (obj) {
+                obj->Destroy();
+            }
+        }
+    if (!stroy) return;
+    const auto type = commandType == COMMAND_STROY        ? SuvexUiStroy::CommandType::STROY
+                      : commandType == COMMAND_STROY_LINE ? SuvexUiStroy::CommandType::STROY_LINE
+                                                          : SuvexUiStroy::CommandType::NULL_;
+    stroy->StartStroy(stroyID, type);
+}
 void SuvexUi::PhoneStartChat(int stroyID, int commandType) { Tell("SuvexUiPhone.StartChat", stroyID, commandType); }
 void SuvexUi::WeiXinStartChat(int stroyID, int commandType) { Tell("SuvexUiWeiXin.StartChat", stroyID, commandType); }
+void SuvexUi::StroyLineHideAllEffect() { Report("SuvexUiStroyLine.HideAllEffect"); }
+void SuvexUi::SettlementSetEventData(int stroyID) { Tell("SuvexUiSettlement.SetEventData", stroyID); }
+void SuvexUi::GuideCheckGuide() { Report("SuvexUiGuide.CheckGuide"); }
+bool SuvexUi::GuideIsGuideNow() { return Query("SuvexUiGuide.IsGuideNow"); }
 
 // Settlement.
 void SuvexUi::SettlementSetRewardData(const GamePexoDLL::Reward* reward,

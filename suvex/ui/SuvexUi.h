@@ -15,6 +15,7 @@ class SuvexUiErrorTip;
 class SuvexUiLive;
 class SuvexUiLoading;
 class SuvexUiPrizeTip;
+class SuvexUiStroy;
 
 // The root of every Suvex screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
@@ -28,7 +29,8 @@ class SuvexUiPrizeTip;
 // Built: the error tips (ErrorTip*), the reward tips (PrizeTip*, and
 // PrizeTips() for the role copy) and the stat bars' buy-stamina dialogs
 // (*MyInfoBuyPower*); their operations report and then go to them once Init
-// has made them (a dialog then answers BuyFail itself).
+// has made them (a dialog then answers BuyFail itself). The story screen
+// (StroyStartStroy) is made from its template when the first story starts.
 //
 // Screens still to come, and their operations here:
 //   home (SuvexUiIndex): IndexCheckFirstVideo, IndexChangeBgVideo, its stat
@@ -39,7 +41,7 @@ class SuvexUiPrizeTip;
 //     EventPageList*, CalendarMyInfo*
 //   daily routine (SuvexUiDaily): Daily*, DailyMyInfo*
 //   story line (SuvexUiStroyLine): StroyLine*, StroyLineMyInfo*
-//   story and chat players: StroyStartStroy, PhoneStartChat, WeiXinStartChat
+//   chat players: PhoneStartChat, WeiXinStartChat
 //   settlement popup: Settlement*
 //   bag, gallery, wardrobe, shop, sign-in, memorandum, activities: Bag*,
 //     Gallery*, GalleryMyInfo*, Wardrobe*, WardrobeMyInfo*, Shop*, Sign*,
@@ -64,6 +66,8 @@ public:
     plat::Ref<SuvexUiBuyPowerTip> calendarBuyPowerTip;
     plat::Ref<SuvexUiBuyPowerTip> dailyBuyPowerTip;
     plat::Ref<SuvexUiBuyPowerTip> stroyLineBuyPowerTip;
+    // The story screen, made under the root by the first StroyStartStroy.
+    plat::Ref<SuvexUiStroy> stroy;
 
     // Builds the overlays; the reward tips start on the root until the home
     // screen takes them.
@@ -137,6 +141,11 @@ public:
     void StroyStartStroy(int stroyID, int commandType);
     void PhoneStartChat(int stroyID, int commandType);
     void WeiXinStartChat(int stroyID, int commandType);
+    // What the story screen asks of its neighbours.
+    void StroyLineHideAllEffect();
+    void SettlementSetEventData(int stroyID);
+    void GuideCheckGuide();
+    bool GuideIsGuideNow();
 
     // Settlement popup.
     void SettlementSetRewardData(const GamePexoDLL::Reward* reward, const std::vector<GamePexoDLL::ItemInfo>& items);
