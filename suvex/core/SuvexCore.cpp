@@ -65,6 +65,7 @@ void RegisterSuvexCoreComponents(plat::ComponentRegistry& registry) {
             .Field("guidePage", &SuvexResources::guidePage)
             .Field("guideTip", &SuvexResources::guideTip)
             .Field("stroyLineItem", &SuvexResources::stroyLineItem)
+            .Field("stroyPage", &SuvexResources::stroyPage)
             .Field("guideEffectList", &SuvexResources::guideEffectList)
             .Field("guideRoleSpriteList", &SuvexResources::guideRoleSpriteList)
             .Field("myInfoIcon", &SuvexResources::myInfoIcon)

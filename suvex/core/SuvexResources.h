@@ -50,6 +50,8 @@ public:
     plat::TemplatePtr guidePage;
     plat::TemplatePtr guideTip;
     plat::TemplatePtr stroyLineItem;
+    // The story screen, made by the screen root when the first story starts.
+    plat::TemplatePtr stroyPage;
     std::vector<plat::TemplatePtr> guideEffectList;
     std::vector<plat::TexturePtr> guideRoleSpriteList;
     std::vector<plat::TexturePtr> myInfoIcon;

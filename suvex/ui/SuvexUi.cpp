@@ -34,6 +34,8 @@
 #include "suvex/ui/info/SuvexUiStroyLineGirlInfo.h"
 #include "suvex/ui/info/SuvexUiStroyLineMyInfo.h"
 #include "suvex/ui/info/SuvexUiWardrobeMyInfo.h"
+#include "suvex/ui/story/SuvexUiStroy.h"
+#include "suvex/ui/story/SuvexUiStroyTemplates.h"
 #include "suvex/ui/stroyline/SuvexUiSettlement.h"
 #include "suvex/ui/stroyline/SuvexUiStroyLine.h"
 
@@ -160,6 +162,7 @@ void SuvexUi::Init() {
 
 void SuvexUi::Run(float time) {
     if (index) index->Run(time);
+    if (stroy) stroy->Run(time);
     if (prizeTip) prizeTip->Run(time);
     if (loading) loading->Run(time);
     if (live) live->Run(time);
@@ -379,7 +382,24 @@ SuvexUiStroyLine* SuvexUi::StroyLinePage() {
 }
 
 // Players.
-void SuvexUi::StroyStartStroy(int stroyID, int commandType) { Tell("SuvexUiStroy.StartStroy", stroyID, commandType); }
+void SuvexUi::StroyStartStroy(int stroyID, int commandType) {
+    Tell("SuvexUiStroy.StartStroy", stroyID, commandType);
+    if (!stroy && object())
+        if (plat::TemplatePtr page = SuvexUiStroyTemplates::StroyPage()) {
+            plat::Object* obj = page->Instantiate(object(), {0, 0, 0}, SuvexUiStroyTemplates::Assets());
+            if (SuvexUiStroy* made = obj ? obj->GetComponent<SuvexUiStroy>() : nullptr) {
+                stroy = plat::RefOf(made);
+                made->Init();
+            } else if (obj) {
+                obj->Destroy();
+            }
+        }
+    if (!stroy) return;
+    const auto type = commandType == COMMAND_STROY        ? SuvexUiStroy::CommandType::STROY
+                      : commandType == COMMAND_STROY_LINE ? SuvexUiStroy::CommandType::STROY_LINE
+                                                          : SuvexUiStroy::CommandType::NULL_;
+    stroy->StartStroy(stroyID, type);
+}
 void SuvexUi::PhoneStartChat(int stroyID, int commandType) { Tell("SuvexUiPhone.StartChat", stroyID, commandType); }
 void SuvexUi::WeiXinStartChat(int stroyID, int commandType) { Tell("SuvexUiWeiXin.StartChat", stroyID, commandType); }
 

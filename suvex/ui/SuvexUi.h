@@ -31,6 +31,7 @@ class SuvexUiStroyLineMyInfo;
 class SuvexUiWardrobeMyInfo;
 class SuvexUiSettlement;
 class SuvexUiStroyLine;
+class SuvexUiStroy;
 
 // The root of every Suvex screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
@@ -58,14 +59,16 @@ class SuvexUiStroyLine;
 // made on demand: the map when it first opens, the popup at its first
 // operation.
 //
+// The story screen (StroyStartStroy) is made from its template when the
+// first story starts.
+//
 // Screens still to come, and their operations here:
 //   the pages the home menu opens: PhoneRecordShow, WeiXinRecordShow,
 //     GalleryShow, ShopShow, BagShow, WardrobeShow, DailyShow, CalendarOpen
 //   calendar (SuvexUiCalendar): Calendar*, CalendarWeek*, CalendarSelectWeek*,
 //     EventPageList*, CalendarMyInfo*
 //   daily routine (SuvexUiDaily): Daily*, DailyMyInfo*
-//   story line's stat bar: StroyLineMyInfo*
-//   story and chat players: StroyStartStroy, PhoneStartChat, WeiXinStartChat
+//   chat players: PhoneStartChat, WeiXinStartChat
 //   bag, gallery, wardrobe, shop, sign-in, memorandum, activities: Bag*,
 //     Gallery*, GalleryMyInfo*, Wardrobe*, WardrobeMyInfo*, Shop*, Sign*,
 //     Memorandum*, Activity*
@@ -114,6 +117,8 @@ public:
     plat::Ref<SuvexUiDailyGirlInfo> dailyGirlInfo;
     plat::Ref<SuvexUiStroyLineGirlInfo> stroyLineGirlInfo;
     plat::Ref<SuvexUiIndexLive> indexLive;
+    // The story screen, made under the root by the first StroyStartStroy.
+    plat::Ref<SuvexUiStroy> stroy;
 
     // Builds the overlays; the reward tips start on the root until the home
     // screen takes them.

@@ -12,6 +12,11 @@
 #include "suvex/ui/info/SuvexUiIndexMyInfo.h"
 #include "suvex/ui/info/SuvexUiInfoComponents.h"
 #include "suvex/ui/info/SuvexUiRoleInfo.h"
+#include "suvex/ui/story/SuvexUiLoadingPage.h"
+#include "suvex/ui/story/SuvexUiLoadingWardrobePage.h"
+#include "suvex/ui/story/SuvexUiStroy.h"
+#include "suvex/ui/story/SuvexUiStroyDialogue.h"
+#include "suvex/ui/story/SuvexUiStroyDialogueBtn.h"
 #include "suvex/ui/stroyline/SuvexUiSettlement.h"
 #include "suvex/ui/stroyline/SuvexUiSettlementItem.h"
 #include "suvex/ui/stroyline/SuvexUiStroyLine.h"
@@ -128,4 +133,38 @@ void RegisterSuvexUiComponents(plat::ComponentRegistry& registry) {
             .Field("nameText", &SuvexUiSettlement::nameText)
             .Field("timeText", &SuvexUiSettlement::timeText)
             .Field("okBtn", &SuvexUiSettlement::okBtn);
+
+    // The story screen and the download pages.
+    if (!registry.Find("SuvexUiStroy"))
+        registry.Register<SuvexUiStroy>("SuvexUiStroy")
+            .Field("dialogue", &SuvexUiStroy::dialogue)
+            .Field("bgImg", &SuvexUiStroy::bgImg);
+    if (!registry.Find("SuvexUiStroyDialogue"))
+        registry.Register<SuvexUiStroyDialogue>("SuvexUiStroyDialogue")
+            .Field("bg", &SuvexUiStroyDialogue::bg)
+            .Field("faceBg", &SuvexUiStroyDialogue::faceBg)
+            .Field("nameImg", &SuvexUiStroyDialogue::nameImg)
+            .Field("nameText", &SuvexUiStroyDialogue::nameText)
+            .Field("contentText", &SuvexUiStroyDialogue::contentText)
+            .Field("famaleImg", &SuvexUiStroyDialogue::famaleImg)
+            .Field("maleImg", &SuvexUiStroyDialogue::maleImg)
+            .Field("btnList", &SuvexUiStroyDialogue::btnList)
+            .Field("btn", &SuvexUiStroyDialogue::btn)
+            .Field("videoFastBtn", &SuvexUiStroyDialogue::videoFastBtn)
+            .Field("stroyFastBtn", &SuvexUiStroyDialogue::stroyFastBtn);
+    if (!registry.Find("SuvexUiStroyDialogueBtn"))
+        registry.Register<SuvexUiStroyDialogueBtn>("SuvexUiStroyDialogueBtn")
+            .Field("btnImg", &SuvexUiStroyDialogueBtn::btnImg)
+            .Field("contentText", &SuvexUiStroyDialogueBtn::contentText)
+            .Field("btn", &SuvexUiStroyDialogueBtn::btn);
+    if (!registry.Find("SuvexUiLoadingPage"))
+        registry.Register<SuvexUiLoadingPage>("SuvexUiLoadingPage")
+            .Field("bgImg", &SuvexUiLoadingPage::bgImg)
+            .Field("progressText", &SuvexUiLoadingPage::progressText)
+            .Field("progressBarBg", &SuvexUiLoadingPage::progressBarBg)
+            .Field("progressBar", &SuvexUiLoadingPage::progressBar);
+    if (!registry.Find("SuvexUiLoadingWardrobePage"))
+        registry.Register<SuvexUiLoadingWardrobePage>("SuvexUiLoadingWardrobePage")
+            .Field("progressBar", &SuvexUiLoadingWardrobePage::progressBar)
+            .Field("progressText", &SuvexUiLoadingWardrobePage::progressText);
 }

@@ -384,8 +384,9 @@ TEST_F(SuvexUiStroyLineTest, TheLoveButtonRunsTheCurrentEventAndItsStoryStartsAs
               m.storyid = 2001;
               m.scenetype = 1;
           }));
-    EXPECT_EQ(calls,
-              std::vector<std::string>{"SuvexUiStroy.StartStroy 2001 " + std::to_string(SuvexUi::COMMAND_STROY_LINE)});
+    // The story screen then reports its own start.
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "SuvexUiStroy.StartStroy 2001 " + std::to_string(SuvexUi::COMMAND_STROY_LINE));
 
     // The story line is over: only the end text, nothing sent.
     root->data->role->isEnd = -2;

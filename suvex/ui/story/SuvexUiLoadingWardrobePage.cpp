@@ -1,0 +1,14 @@
+#include "suvex/ui/story/SuvexUiLoadingWardrobePage.h"
+
+#include "shell/Kelvaro.h"
+#include "shell/LanguageMgr.h"
+
+void SuvexUiLoadingWardrobePage::Init() {
+    if (progressBar) progressBar->SetFillAmount(0);
+    if (progressText && Kelvaro::language && Kelvaro::language->suvex)
+        progressText->SetText(Kelvaro::language->suvex->Wardrobe(1));
+}
+
+void SuvexUiLoadingWardrobePage::SetProgress(float value) {
+    if (progressBar) progressBar->SetFillAmount(value);
+}
