@@ -152,13 +152,24 @@ ClientSocket::ReceiveResult ClientSocket::ReceiveData(int size) {
 bool ClientSocket::GetBytePackage(__Buffer& buffer) {
     // The replies of these frames reach their queues together, at the end.
     ReplyQueue::Batch batch;
-    while (buffer.GetLength() >= 2) {
-        int length = buffer.ReadShort();
-        if (length > buffer.GetLength()) return true;
+    // Frames are cut from a local cursor over the pending bytes and read in
+    // place (nothing writes to the buffer meanwhile); the buffer consumes
+    // them once, on the way out, whatever way that is.
+    const uint8_t* data = buffer.buffer.data();
+    const int end = buffer.writeIndex;
+    int at = buffer.readIndex;
+    struct Consume {
+        __Buffer& buffer;
+        const int& at;
+        ~Consume() { buffer.Take(at - buffer.readIndex); }
+    } consume{buffer, at};
+    while (end - at >= 2) {
+        int length = static_cast<int16_t>((data[at] << 8) | data[at + 1]);
+        if (length > end - at) return true;
         // A length below 2 cannot hold its own length field: the stream is broken.
         if (length < 2) return false;
-        // The frame is read in place: nothing writes to the buffer meanwhile.
-        const uint8_t* frame = buffer.Take(length);
+        const uint8_t* frame = data + at;
+        at += length;
         ++framesCut_;
         if (!ana) continue;
         try {

@@ -76,15 +76,19 @@ private:
     // The count and bytes of the next string, checked against the frame.
     const char* TakeString(size_t& size);
     [[noreturn, gnu::cold, gnu::noinline]] void BadLength(int n) const;
+    [[gnu::noinline]] void ReadLongerText(std::string& out, const char* bytes, size_t size);
     // Keeps a text that is not plain ASCII for CheckTexts (or checks it now).
     void WaitForCheck(const char* bytes, size_t size);
+    [[gnu::noinline]] void WaitWithoutRoom(const char* bytes, size_t size);
     void CheckWaitingTexts() const;
 
     const uint8_t* _data = nullptr;
     int _size = 0;
     // Texts waiting for their UTF-8 check, each followed by a 0 byte so no
-    // sequence can run from one text into the next.
-    static constexpr int kWaitingTexts = 240;
+    // sequence can run from one text into the next; checked as whole 64-byte
+    // blocks (0 bytes pad the last), which the validator runs fastest.
+    static constexpr int kCheckBlock = 64;
+    static constexpr int kWaitingTexts = 4 * kCheckBlock;
     mutable int textsLength_ = 0;
     mutable char texts_[kWaitingTexts];
 };

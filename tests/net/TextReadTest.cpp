@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <simdjson.h>
 
 #include <string>
 #include <vector>
@@ -80,6 +81,72 @@ TEST(TextRead, ManyAndLongNonAsciiTextsOfOneMessage) {
             for (int i = 0; i < 30; ++i) EXPECT_EQ(out[i], i == 20 ? longText : word) << i;
         } else {
             EXPECT_THROW(readAll(), InvalidStringException) << badAt;
+        }
+    }
+}
+
+// The library's verdict on the bytes, which every read must agree with.
+bool LibraryAccepts(const std::string& bytes) { return simdjson::validate_utf8(bytes.data(), bytes.size()); }
+
+bool ReadsAsText(const std::vector<std::string>& texts) {
+    std::vector<uint8_t> bytes;
+    for (const auto& t : texts) {
+        auto one = Counted(t);
+        bytes.insert(bytes.end(), one.begin(), one.end());
+    }
+    OutStream s(bytes.data(), bytes.size());
+    std::string into;
+    try {
+        for (size_t i = 0; i < texts.size(); ++i) {
+            s.ReadText(into);
+            EXPECT_EQ(into, texts[i]);
+        }
+        s.CheckTexts();
+        return true;
+    } catch (const InvalidStringException&) {
+        return false;
+    }
+}
+
+bool ReadsAsString(const std::string& text) {
+    auto bytes = Counted(text);
+    OutStream s(bytes.data(), bytes.size());
+    try {
+        EXPECT_EQ(s.ReadString(), text);
+        return true;
+    } catch (const InvalidStringException&) {
+        return false;
+    }
+}
+
+// Valid and broken sequences at every position of plain texts around the
+// word sizes, alone and after other waiting texts (so the checked run ends
+// on both sides of a 64-byte block): both reads agree with the library.
+TEST(TextRead, AgreesWithTheLibraryOnEverySequenceAtEveryPosition) {
+    const std::vector<std::string> sequences = {
+        "\xC3\xA9",     "\xE6\x96\x87",     "\xF0\x9F\x98\x80", "\x80",     "\xBF",
+        "\xC3",         "\xE6\x96",         "\xF0\x9F\x98",     "\xC0\xAF", "\xE0\x80\xAF",
+        "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xFE",     "\xFF",
+        "\xC3\x28",     "\xEF\xBB\xBF",
+    };
+    // Waiting texts in front, so the run checked ends just before, at and after 64 bytes.
+    const std::vector<std::vector<std::string>> fronts = {{}, {"\xE6\x96\x87" + Ascii(40)}, {Ascii(30), "\xC3\xA9"}};
+    for (const auto& seq : sequences) {
+        for (size_t n : {0, 1, 3, 7, 8, 9, 15, 16, 17, 21, 31, 32, 33}) {
+            for (size_t at = 0; at <= n; ++at) {
+                std::string text = Ascii(n);
+                text.insert(at, seq);
+                bool valid = LibraryAccepts(text);
+                EXPECT_EQ(ReadsAsString(text), valid) << n << " at " << at;
+                for (const auto& front : fronts) {
+                    std::vector<std::string> texts = front;
+                    texts.push_back(text);
+                    bool frontValid = true;
+                    for (const auto& t : front) frontValid = frontValid && LibraryAccepts(t);
+                    EXPECT_EQ(ReadsAsText(texts), valid && frontValid)
+                        << n << " at " << at << " after " << front.size();
+                }
+            }
         }
     }
 }
