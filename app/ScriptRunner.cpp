@@ -44,12 +44,13 @@ struct Verb {
     const char* name;
     bool needsName;
 };
-constexpr Verb kVerbs[] = {
-    {"wait", true},         {"click", true},        {"type", true},         {"expect-text", true},
-    {"expect-scene", true}, {"dump", false},        {"screenshot", true},   {"quit", false},
-    {"press", true},        {"release", true},      {"expect-shown", true}, {"expect-hidden", true},
-    {"wait-until", true},   {"timeout", true},      {"key", true},          {"drag", true},
-    {"answer", true},       {"reachability", true}, {"expect-log", false},  {"call", true}};
+constexpr Verb kVerbs[] = {{"wait", true},        {"click", true},        {"type", true},
+                           {"expect-text", true}, {"expect-scene", true}, {"dump", false},
+                           {"screenshot", true},  {"quit", false},        {"press", true},
+                           {"release", true},     {"expect-shown", true}, {"expect-hidden", true},
+                           {"wait-until", true},  {"timeout", true},      {"key", true},
+                           {"drag", true},        {"answer", true},       {"reachability", true},
+                           {"expect-log", false}, {"call", true},         {"wait-until-hidden", true}};
 
 // A number of seconds: finite and not negative.
 bool Seconds(const std::string& text, double* out) {
@@ -183,7 +184,7 @@ ScriptRunner::Status ScriptRunner::Step(plat::Backend& backend, double now, std:
     if (now < waitUntil_ - 1e-9) return Status::Running;
     while (next_ < commands_.size()) {
         const Command& c = commands_[next_];
-        if (c.verb == "wait-until") {
+        if (c.verb == "wait-until" || c.verb == "wait-until-hidden") {
             // Checked once a frame until it holds or its time is up.
             if (!waitingSince_) waitingSince_ = now;
             std::string found;
@@ -342,7 +343,7 @@ bool ScriptRunner::Run(const Command& c, plat::Backend& backend, double, std::os
 
 bool ScriptRunner::Holds(const Command& c, plat::Backend& backend, std::string* found) const {
     plat::Object* node = plat::FindShown(backend.CanvasRoot(), c.name);
-    if (c.verb == "expect-hidden") {
+    if (c.verb == "expect-hidden" || c.verb == "wait-until-hidden") {
         if (!node) return true;
         *found = "node " + Quoted(c.name) + " is shown: " + Quoted(node->Path());
         return false;

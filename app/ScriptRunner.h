@@ -33,7 +33,8 @@ namespace kelvaro {
 //   expect-shown NAME_OR_PATH / expect-hidden NAME_OR_PATH
 //   wait-until NAME_OR_PATH [TEXT]  run frames until the node is shown (with
 //                             that text); fails after the timeout
-//   timeout SECONDS           the wait-until limit from here on (default 10)
+//   wait-until-hidden NAME_OR_PATH  run frames until no such node is shown
+//   timeout SECONDS           the limit of both waits from here on (default 10)
 //   key Escape|Backspace|Enter
 //   drag NAME_OR_PATH DX DY   press at the node, move by DX DY screen units, release
 //   answer CALLBACK [ARG]     a native callback of the activity bridge

@@ -237,7 +237,7 @@ def menu_node():
 
 
 def week_node():
-    return {"name": "week", "rect": rect((40, 318), (300, 56)),
+    return {"name": "week", "rect": rect((500, 250), (300, 56)),
             "components": [{"kind": "SuvexUiIndexWeek"}],
             "children": [{"name": "plate", "rect": rect((-16, 0), (208, 60)), "image": {"sprite": "suvex_ui_prize_plate"}},
                          {"name": "tianImg", "rect": rect((56, 0), (48, 48)),

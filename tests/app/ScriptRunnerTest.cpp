@@ -141,6 +141,17 @@ TEST_F(ScriptRunnerTest, DragMovesASliderAndWaitUntilSucceedsOrTimesOut) {
     Outcome shown = RunScript(app_, "expect-hidden later\n");
     EXPECT_EQ(shown.status, ScriptRunner::Status::Failed);
     EXPECT_NE(shown.err.find("is shown"), std::string::npos) << shown.err;
+
+    // Hidden again at frame 30; a node that stays shown times the wait out.
+    auto hide = [this](int frame) {
+        if (frame == 30) app_.Find("Shop")->Find("later")->SetActive(false);
+    };
+    Outcome gone = RunScript(app_, "wait-until-hidden later\nexpect-hidden later/note\n", hide);
+    ASSERT_EQ(gone.status, ScriptRunner::Status::Done) << gone.err;
+    EXPECT_GE(gone.seconds, 30 / 60.0);
+    Outcome stays = RunScript(app_, "timeout 0.25\nwait-until-hidden vol\n");
+    EXPECT_EQ(stays.status, ScriptRunner::Status::Failed);
+    EXPECT_NE(stays.err.find("not so after 0.25 s: node \"vol\" is shown"), std::string::npos) << stays.err;
 }
 
 TEST_F(ScriptRunnerTest, KeysBridgeAnswersReachabilityAndTheLog) {
