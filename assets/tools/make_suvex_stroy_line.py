@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_orvi_index import FILL, cover, mix, over, rect, round_rect, write_png  # noqa: E402
+from make_suvex_store import equip_item_node  # noqa: E402
 
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "launcher", "suvex", "ui")
 
@@ -278,6 +279,11 @@ def settlement_template():
                              image("img", "suvex_ui_settlement_life", (-40, 0), (40, 40), active=False),
                              text("text", "0", 22, (20, 0), (84, 40), "#7D5BA6", "MiddleLeft")]}
 
+    def slot(k):
+        node = equip_item_node("equipItem%d" % k, (-160 + 80 * k, 0), active=False)
+        node["rect"]["scale"] = [0.6, 0.6]
+        return node
+
     return {"name": "suvex_ui_settlement", "root": {
         "name": "SuvexUiSettlement",
         "rect": FILL,
@@ -298,7 +304,9 @@ def settlement_template():
                  text("tipRoleInfoText", "", 22, (-180, 84), (220, 30), "#B0708A", "MiddleLeft"),
                  {"name": "roleItemList", "rect": rect((0, 0), (0, 0)), "children": [role_row(k) for k in range(8)]},
                  text("tipEquipText", "", 22, (-180, -96), (220, 30), "#B0708A", "MiddleLeft"),
-                 {"name": "equipTray", "rect": rect((0, -136), (580, 52)), "image": {"color": "#F7A8B833"}},
+                 {"name": "equipTray", "rect": rect((0, -132), (580, 76)), "image": {"color": "#F7A8B833"}},
+                 {"name": "equipItemList", "rect": rect((0, -128), (0, 0)),
+                  "children": [slot(k) for k in range(5)]},
                  button("okBtn", "確定", (0, -204), (180, 60)),
              ]},
         ]}}

@@ -12,6 +12,8 @@
 #include "suvex/ui/info/SuvexUiIndexMyInfo.h"
 #include "suvex/ui/info/SuvexUiInfoComponents.h"
 #include "suvex/ui/info/SuvexUiRoleInfo.h"
+#include "suvex/ui/store/SuvexUiEquipItem.h"
+#include "suvex/ui/store/SuvexUiEquipTip.h"
 #include "suvex/ui/story/SuvexUiLoadingPage.h"
 #include "suvex/ui/story/SuvexUiLoadingWardrobePage.h"
 #include "suvex/ui/story/SuvexUiStroy.h"
@@ -32,6 +34,18 @@ void RegisterSuvexUiComponents(plat::ComponentRegistry& registry) {
             .Field("img", &SuvexUiPrizeTipItem::img)
             .Field("equipItem", &SuvexUiPrizeTipItem::equipItem);
     RegisterSuvexUiInfoComponents(registry);
+
+    // The item widget and the item tip.
+    if (!registry.Find("SuvexUiEquipItem"))
+        registry.Register<SuvexUiEquipItem>("SuvexUiEquipItem")
+            .Field("itemBtn", &SuvexUiEquipItem::itemBtn)
+            .Field("icon", &SuvexUiEquipItem::icon)
+            .Field("nameText", &SuvexUiEquipItem::nameText)
+            .Field("countText", &SuvexUiEquipItem::countText);
+    if (!registry.Find("SuvexUiEquipTip"))
+        registry.Register<SuvexUiEquipTip>("SuvexUiEquipTip")
+            .Field("tipImg", &SuvexUiEquipTip::tipImg)
+            .Field("descText", &SuvexUiEquipTip::descText);
 
     // The home screen and its widgets.
     if (!registry.Find("SuvexUiIndexMenu"))
@@ -132,7 +146,8 @@ void RegisterSuvexUiComponents(plat::ComponentRegistry& registry) {
             .Field("loveImg", &SuvexUiSettlement::loveImg)
             .Field("nameText", &SuvexUiSettlement::nameText)
             .Field("timeText", &SuvexUiSettlement::timeText)
-            .Field("okBtn", &SuvexUiSettlement::okBtn);
+            .Field("okBtn", &SuvexUiSettlement::okBtn)
+            .Field("equipItemList", &SuvexUiSettlement::equipItemList);
 
     // The story screen and the download pages.
     if (!registry.Find("SuvexUiStroy"))

@@ -2,10 +2,15 @@
 
 #include <string>
 
+#include "platform/template/Template.h"
+#include "platform/ui/RectTransform.h"
 #include "suvex/config/ConfigSuvex.h"
 #include "suvex/config/LanguageSuvex.h"
+#include "suvex/core/SuvexResources.h"
 #include "suvex/ui/SuvexUi.h"
 #include "suvex/ui/SuvexUiLinks.h"
+#include "suvex/ui/store/SuvexUiEquipItem.h"
+#include "suvex/ui/store/SuvexUiEquipTip.h"
 #include "suvex/ui/stroyline/SuvexUiSettlementItem.h"
 
 namespace {
@@ -23,6 +28,8 @@ void SuvexUiSettlement::Init() {
     if (tipEquipText) tipEquipText->SetText(language.Settlement(3));
     for (auto& row : roleItemList)
         if (row) row->Init();
+    for (auto& slot : equipItemList)
+        if (slot) slot->Init();
     if (okBtn) okBtn->onClick.Set(SelfRef(), [this] { OkBtnClick(); });
     Clear();
     Hide();
@@ -36,6 +43,8 @@ void SuvexUiSettlement::Clear() {
     if (timeText) timeText->SetText("");
     for (auto& row : roleItemList)
         if (row) row->Hide();
+    HideSlots();
+    DestroyEquipTip();
 }
 
 void SuvexUiSettlement::Show() {
@@ -74,10 +83,29 @@ void SuvexUiSettlement::SetEventData(int eventID) {
 
 void SuvexUiSettlement::SetRewardData(const GamePexoDLL::Reward* reward,
                                       const std::vector<GamePexoDLL::ItemInfo>& items) {
-    (void)items;
-    // Rows of an earlier reward not closed by OK would stand beside the new ones.
+    // Rows and slots of an earlier reward not closed by OK would stand beside the new ones.
     for (auto& row : roleItemList)
         if (row) row->Hide();
+    HideSlots();
+    DestroyEquipTip();
+    SetRoleRows(reward);
+    size_t next = 0;
+    for (const GamePexoDLL::ItemInfo& info : items) {
+        if (next >= equipItemList.size()) break;
+        if (SuvexUiEquipItem* slot = equipItemList[next].get()) {
+            slot->Init();
+            SuvexDataEquipItem item;
+            item.ID = info.itemid;
+            item.count = info.itemcount;
+            slot->SetData(item);
+            slot->itemClickFun.Set(SelfRef(), [this](SuvexUiEquipItem* clicked) { EquipItemClick(clicked); });
+            slot->object()->SetActive(true);
+        }
+        ++next;
+    }
+}
+
+void SuvexUiSettlement::SetRoleRows(const GamePexoDLL::Reward* reward) {
     if (!reward || roleItemList.empty()) return;
     using Setter = void (SuvexUiSettlementItem::*)(int);
     const std::pair<int, Setter> values[] = {
@@ -104,4 +132,43 @@ void SuvexUiSettlement::OkBtnClick() {
     Hide();
     SuvexUi* ui = SuvexUiLinks::Ui();
     if (ui && ui->StroyLineIsShow()) ui->StroyLineSettlementFinish();
+}
+
+void SuvexUiSettlement::EquipItemClick(SuvexUiEquipItem* item) {
+    DestroyEquipTip();
+    SuvexResources* resources = SuvexUiLinks::Resources();
+    if (!item || !resources || !resources->equipTip) return;
+    plat::Object* parent = item->object()->parent();
+    plat::Object* obj = resources->equipTip->Instantiate(parent, {0, 0, 0}, SuvexUiLinks::Assets());
+    SuvexUiEquipTip* tip = obj ? obj->GetComponent<SuvexUiEquipTip>() : nullptr;
+    if (!tip) {
+        if (obj) obj->Destroy();
+        return;
+    }
+    equipTip = plat::RefOf(tip);
+    tip->Init();
+    const ConfigSuvex* config = SuvexUiLinks::Config();
+    if (const auto* row = config ? config->GetEquip(item->GetEquipItemData().ID) : nullptr) tip->SetDesc(row->des);
+    // Above the slot, left edges together.
+    plat::RectTransform* slotRect = plat::RectTransform::Of(item->object());
+    const plat::Vec3 p = slotRect->localPosition();
+    const plat::Vec3 s = slotRect->localScale();
+    plat::RectTransform* tipRect = plat::RectTransform::Of(tip->tipImg ? tip->tipImg->object() : obj);
+    const float tw = tipRect->width();
+    const float th = tipRect->height();
+    plat::RectTransform::Of(obj)->SetLocalPosition(p.x - item->GetWidth() * s.x * 0.5f + tw * 0.5f,
+                                                   p.y + item->GetHeight() * s.y * 0.5f + th * s.y * 0.5f, p.z);
+}
+
+void SuvexUiSettlement::HideSlots() {
+    for (auto& slot : equipItemList) {
+        if (!slot) continue;
+        slot->itemClickFun.Clear();
+        slot->object()->SetActive(false);
+    }
+}
+
+void SuvexUiSettlement::DestroyEquipTip() {
+    if (equipTip) equipTip->object()->Destroy();
+    equipTip = {};
 }

@@ -1,5 +1,6 @@
 // The settlement popup over the open Suvex scene: its header from the
-// event, its rows from the finish reply the game server sends, OK.
+// event, its rows and item slots from the finish reply the game server
+// sends, the item tip, OK.
 #include <chrono>
 #include <string>
 #include <thread>
@@ -8,6 +9,9 @@
 #include "net/CommandDef.h"
 #include "net/CommandMgr.h"
 #include "net/protocol/GameProtocolClient.h"
+#include "platform/ui/RectTransform.h"
+#include "suvex/ui/store/SuvexUiEquipItem.h"
+#include "suvex/ui/store/SuvexUiEquipTip.h"
 #include "suvex/ui/stroyline/SuvexUiSettlement.h"
 #include "suvex/ui/stroyline/SuvexUiSettlementItem.h"
 #include "suvex/ui/stroyline/SuvexUiStroyLine.h"
@@ -37,6 +41,9 @@ protected:
             affairs.push_back(
                 {{"id", 1000 + type}, {"type", type}, {"tile", "事" + std::to_string(type)}, {"time", 2}});
         PutTable("affairInfo", affairs);
+        PutTable("itemInfo", {{{"id", 601001}, {"name", "飲料"}, {"des", "回復體力"}},
+                              {{"id", 601002}, {"name", "名片"}, {"des", "微信號"}},
+                              {{"id", 601003}, {"name", "碎片"}}});
     }
     SuvexUiSettlement& Popup() {
         EXPECT_NE(ui->SettlementPage(), nullptr);
@@ -49,6 +56,21 @@ protected:
             if (row && row->IsShow()) out.push_back(row->img->sprite()->name + " " + row->text->text());
         return out;
     }
+    // The shown item slots as "name count".
+    std::vector<std::string> Slots() {
+        std::vector<std::string> out;
+        for (auto& slot : Popup().equipItemList)
+            if (slot && slot->object()->activeSelf())
+                out.push_back(slot->nameText->text() + " " + slot->countText->text());
+        return out;
+    }
+    // Item tips under the slots' parent.
+    int Tips() {
+        int n = 0;
+        for (const auto& child : Popup().equipItemList[0]->object()->parent()->children())
+            n += child->GetComponent<SuvexUiEquipTip>() != nullptr;
+        return n;
+    }
     // Runs frames until the popup shows (the reply read off the socket).
     bool FramesUntilShown() {
         for (int i = 0; i < 2000; ++i) {
@@ -58,11 +80,19 @@ protected:
         }
         return false;
     }
-    static std::vector<uint8_t> Finish(const GamePexoDLL::Reward& reward) {
+    static std::vector<uint8_t> Finish(const GamePexoDLL::Reward& reward,
+                                       const std::vector<GamePexoDLL::ItemInfo>& items = {}) {
         P::SC_PlayerFinishScheme m;
         m.reward = reward;
-        m.itemList.push_back({});
+        m.itemList = items;
         return gamekit::EncodeFrame(m);
+    }
+    static GamePexoDLL::ItemInfo Item(int id, int count) {
+        GamePexoDLL::ItemInfo i;
+        i.itemtype = 3;
+        i.itemid = id;
+        i.itemcount = count;
+        return i;
     }
 };
 
@@ -81,6 +111,7 @@ TEST_F(SuvexUiSettlementTest, TheFinishReplyFillsRowsInOrderSkippingZeros) {
     ASSERT_TRUE(FramesUntilShown());
     EXPECT_EQ(root->data->role->myMoney, money + 120);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"金币 +120", "修养 -3"}));
+    EXPECT_EQ(Slots(), std::vector<std::string>{});
     EXPECT_EQ(Popup().nameText->text(), "事2");
     EXPECT_EQ(Popup().timeText->text(), "2小时");
     EXPECT_EQ(Popup().tipRoleInfoText->text(), "S2");
@@ -109,6 +140,70 @@ TEST_F(SuvexUiSettlementTest, TheFinishReplyFillsRowsInOrderSkippingZeros) {
     ui->SettlementSetRewardData(&reward, {});
     ui->SettlementSetRewardData(nullptr, {});
     EXPECT_EQ(Rows(), std::vector<std::string>{});
+}
+
+TEST_F(SuvexUiSettlementTest, TheFinishReplysItemsFillTheSlotsAndASlotOpensItsTip) {
+    ui->SettlementSetEventData(1001);
+    Kelvaro::netMgr->callBack.SelectGame(true);
+    Kelvaro::netMgr->SetNetPhase(NetDef::GAME);
+    const size_t slots = Popup().equipItemList.size();
+    ASSERT_GE(slots, 3u);
+    std::vector<GamePexoDLL::ItemInfo> items = {Item(601002, 1), Item(601001, 4), Item(601003, 2)};
+    std::vector<std::string> expected = {"名片 x 1", "飲料 x 4", "碎片 x 2"};
+    // More items than slots: the first ones, in list order.
+    for (size_t i = items.size(); i < slots + 2; ++i) {
+        items.push_back(Item(601001, static_cast<int>(10 + i)));
+        if (i < slots) expected.push_back("飲料 x " + std::to_string(10 + i));
+    }
+    ASSERT_TRUE(loginServer.Send(Finish({}, items)));
+    ASSERT_TRUE(FramesUntilShown());
+    EXPECT_EQ(Rows(), std::vector<std::string>{});
+    EXPECT_EQ(Slots(), expected);
+    EXPECT_EQ(Popup().equipItemList[0]->GetEquipItemData().type, 0);
+    EXPECT_EQ(Popup().tipEquipText->text(), "S3");
+
+    // A click through the input opens the tip above the slot, left edges together.
+    EXPECT_EQ(shell.app().Click("equipItem1/itemBtn"), plat::Input::Result::Clicked);
+    ASSERT_TRUE(Popup().equipTip);
+    EXPECT_EQ(Popup().equipTip->descText->text(), "回復體力");
+    SuvexUiEquipItem& slot = *Popup().equipItemList[1];
+    plat::RectTransform* slotRect = plat::RectTransform::Of(slot.object());
+    plat::RectTransform* tipRect = plat::RectTransform::Of(Popup().equipTip->object());
+    const float sx = slotRect->localScale().x;
+    const float sy = slotRect->localScale().y;
+    const float tw = plat::RectTransform::Of(Popup().equipTip->tipImg->object())->width();
+    const float th = plat::RectTransform::Of(Popup().equipTip->tipImg->object())->height();
+    EXPECT_FLOAT_EQ(tipRect->localPosition().x - tw / 2, slotRect->localPosition().x - slot.GetWidth() * sx / 2);
+    EXPECT_FLOAT_EQ(tipRect->localPosition().y, slotRect->localPosition().y + slot.GetHeight() * sy / 2 + th * sy / 2);
+    EXPECT_FLOAT_EQ(tipRect->localScale().x, 1);
+    EXPECT_EQ(Tips(), 1);
+
+    // Another slot replaces it; an item without a description leaves it empty.
+    EXPECT_EQ(shell.app().Click("equipItem2/itemBtn"), plat::Input::Result::Clicked);
+    EXPECT_EQ(Tips(), 1);
+    ASSERT_TRUE(Popup().equipTip);
+    EXPECT_EQ(Popup().equipTip->descText->text(), "");
+
+    // Without the tip template a click only closes the open tip.
+    plat::TemplatePtr tpl = root->resources->equipTip;
+    root->resources->equipTip = nullptr;
+    EXPECT_EQ(shell.app().Click("equipItem0/itemBtn"), plat::Input::Result::Clicked);
+    EXPECT_FALSE(Popup().equipTip);
+    EXPECT_EQ(Tips(), 0);
+    root->resources->equipTip = tpl;
+
+    // OK empties the slots, drops their callbacks and closes the tip.
+    EXPECT_EQ(shell.app().Click("equipItem0/itemBtn"), plat::Input::Result::Clicked);
+    EXPECT_EQ(Tips(), 1);
+    Popup().okBtn->onClick();
+    EXPECT_EQ(Slots(), std::vector<std::string>{});
+    EXPECT_EQ(Tips(), 0);
+    for (auto& s : Popup().equipItemList) EXPECT_FALSE(s->itemClickFun);
+
+    // A reply without items after one with items shows no slot.
+    ui->SettlementSetRewardData(nullptr, {Item(601001, 1)});
+    ui->SettlementSetRewardData(nullptr, {});
+    EXPECT_EQ(Slots(), std::vector<std::string>{});
 }
 
 TEST_F(SuvexUiSettlementTest, TheHeaderShowsTheEventKind) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Object.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+// The description bubble of an item; its owner places it by tipImg's size.
+class SuvexUiEquipTip : public plat::Component {
+public:
+    plat::Ref<plat::Image> tipImg;
+    plat::Ref<plat::Text> descText;
+
+    void Init() { SetDesc(""); }
+    void SetDesc(const std::string& text) {
+        if (descText) descText->SetText(text);
+    }
+};
