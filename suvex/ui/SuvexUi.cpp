@@ -17,6 +17,7 @@
 #include "suvex/ui/SuvexUiLive.h"
 #include "suvex/ui/SuvexUiLoading.h"
 #include "suvex/ui/SuvexUiPrizeTip.h"
+#include "suvex/ui/chat/SuvexUiPhone.h"
 #include "suvex/ui/index/SuvexUiIndex.h"
 #include "suvex/ui/index/SuvexUiIndexGiftBag.h"
 #include "suvex/ui/index/SuvexUiIndexMenu.h"
@@ -163,6 +164,7 @@ void SuvexUi::Init() {
 void SuvexUi::Run(float time) {
     if (index) index->Run(time);
     if (stroy) stroy->Run(time);
+    if (phone) phone->Run(time);
     if (prizeTip) prizeTip->Run(time);
     if (loading) loading->Run(time);
     if (live) live->Run(time);
@@ -400,8 +402,38 @@ void SuvexUi::StroyStartStroy(int stroyID, int commandType) {
                                                           : SuvexUiStroy::CommandType::NULL_;
     stroy->StartStroy(stroyID, type);
 }
-void SuvexUi::PhoneStartChat(int stroyID, int commandType) { Tell("SuvexUiPhone.StartChat", stroyID, commandType); }
+void SuvexUi::PhoneStartChat(int stroyID, int commandType) {
+    Tell("SuvexUiPhone.StartChat", stroyID, commandType);
+    SuvexUiPhone* page = PhonePage();
+    if (!page) return;
+    const auto type = commandType == COMMAND_STROY        ? SuvexUiPhone::CommandType::STROY
+                      : commandType == COMMAND_STROY_LINE ? SuvexUiPhone::CommandType::STROY_LINE
+                                                          : SuvexUiPhone::CommandType::NULL_;
+    page->StartChat(stroyID, type);
+}
 void SuvexUi::WeiXinStartChat(int stroyID, int commandType) { Tell("SuvexUiWeiXin.StartChat", stroyID, commandType); }
+SuvexUiPhone* SuvexUi::PhonePage() {
+    if (phone) return phone.get();
+    SuvexUiPhone* page = MakePage<SuvexUiPhone>(object(), SuvexUiPhone::PHONE_PAGE);
+    if (!page) return nullptr;
+    // Below the popup, which closes the chats.
+    if (settlement) page->object()->SetSiblingIndex(static_cast<size_t>(settlement->object()->SiblingIndex()));
+    phone = plat::RefOf(page);
+    page->Init();
+    return page;
+}
+void SuvexUi::PhoneShow() {
+    Report("SuvexUiPhone.Show");
+    if (SuvexUiPhone* page = PhonePage()) page->Show();
+}
+void SuvexUi::PhoneRecordChat(int stroyID, const std::vector<int>& ids) {
+    Tell("SuvexUiPhone.RecordChat", stroyID, static_cast<int>(ids.size()));
+    if (SuvexUiPhone* page = PhonePage()) page->RecordChat(stroyID, ids);
+}
+void SuvexUi::WeiXinShow() { Report("SuvexUiWeiXin.Show"); }
+void SuvexUi::WeiXinRecordChat(int stroyID, const std::vector<int>& ids) {
+    Tell("SuvexUiWeiXin.RecordChat", stroyID, static_cast<int>(ids.size()));
+}
 
 // Settlement.
 SuvexUiSettlement* SuvexUi::SettlementPage() {

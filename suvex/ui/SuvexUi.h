@@ -32,6 +32,7 @@ class SuvexUiWardrobeMyInfo;
 class SuvexUiSettlement;
 class SuvexUiStroyLine;
 class SuvexUiStroy;
+class SuvexUiPhone;
 
 // The root of every Suvex screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
@@ -119,6 +120,8 @@ public:
     plat::Ref<SuvexUiIndexLive> indexLive;
     // The story screen, made under the root by the first StroyStartStroy.
     plat::Ref<SuvexUiStroy> stroy;
+    // The phone chat, made under the root when first needed.
+    plat::Ref<SuvexUiPhone> phone;
 
     // Builds the overlays; the reward tips start on the root until the home
     // screen takes them.
@@ -210,6 +213,12 @@ public:
     void StroyStartStroy(int stroyID, int commandType);
     void PhoneStartChat(int stroyID, int commandType);
     void WeiXinStartChat(int stroyID, int commandType);
+    // Chat screens opened by the record rows to replay a finished chat.
+    SuvexUiPhone* PhonePage();
+    void PhoneShow();
+    void PhoneRecordChat(int stroyID, const std::vector<int>& ids);
+    void WeiXinShow();
+    void WeiXinRecordChat(int stroyID, const std::vector<int>& ids);
 
     // Settlement popup; the event's header is set when its run starts.
     void SettlementSetEventData(int eventID);

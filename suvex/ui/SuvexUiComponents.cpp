@@ -3,6 +3,11 @@
 #include "platform/template/ComponentRegistry.h"
 #include "suvex/ui/SuvexUi.h"
 #include "suvex/ui/SuvexUiPrizeTipItem.h"
+#include "suvex/ui/chat/SuvexUiPhone.h"
+#include "suvex/ui/chat/SuvexUiPhoneChat.h"
+#include "suvex/ui/chat/SuvexUiPhoneChatItem.h"
+#include "suvex/ui/chat/SuvexUiPhoneSelectBtn.h"
+#include "suvex/ui/chat/SuvexUiRecordBtn.h"
 #include "suvex/ui/index/SuvexUiIndex.h"
 #include "suvex/ui/index/SuvexUiIndexGiftBag.h"
 #include "suvex/ui/index/SuvexUiIndexMenu.h"
@@ -182,4 +187,34 @@ void RegisterSuvexUiComponents(plat::ComponentRegistry& registry) {
         registry.Register<SuvexUiLoadingWardrobePage>("SuvexUiLoadingWardrobePage")
             .Field("progressBar", &SuvexUiLoadingWardrobePage::progressBar)
             .Field("progressText", &SuvexUiLoadingWardrobePage::progressText);
+    // The phone chat and the record rows.
+    if (!registry.Find("SuvexUiPhone"))
+        registry.Register<SuvexUiPhone>("SuvexUiPhone")
+            .Field("chat", &SuvexUiPhone::chat)
+            .Field("backBtn", &SuvexUiPhone::backBtn)
+            .Field("audioSpeedBtn", &SuvexUiPhone::audioSpeedBtn);
+    if (!registry.Find("SuvexUiPhoneChat"))
+        registry.Register<SuvexUiPhoneChat>("SuvexUiPhoneChat")
+            .Field("chatList", &SuvexUiPhoneChat::chatList)
+            .Field("btnList", &SuvexUiPhoneChat::btnList);
+    if (!registry.Find("SuvexUiPhoneChatItem"))
+        registry.Register<SuvexUiPhoneChatItem>("SuvexUiPhoneChatItem")
+            .Field("img", &SuvexUiPhoneChatItem::img)
+            .Field("chatText", &SuvexUiPhoneChatItem::chatText)
+            .Field("audioBtn", &SuvexUiPhoneChatItem::audioBtn);
+    if (!registry.Find("SuvexUiPhoneSelectBtn"))
+        registry.Register<SuvexUiPhoneSelectBtn>("SuvexUiPhoneSelectBtn")
+            .Field("btnImg", &SuvexUiPhoneSelectBtn::btnImg)
+            .Field("contentText", &SuvexUiPhoneSelectBtn::contentText)
+            .Field("btn", &SuvexUiPhoneSelectBtn::btn);
+    if (!registry.Find("SuvexUiRecordBtn"))
+        registry.Register<SuvexUiRecordBtn>("SuvexUiRecordBtn")
+            .Field("btnImg", &SuvexUiRecordBtn::btnImg)
+            .Field("titleImg", &SuvexUiRecordBtn::titleImg)
+            .Field("lineImg", &SuvexUiRecordBtn::lineImg)
+            .Field("contentText", &SuvexUiRecordBtn::contentText)
+            .Field("indexText", &SuvexUiRecordBtn::indexText)
+            .Field("btn", &SuvexUiRecordBtn::btn)
+            .Field("weiXinTitleSprite", &SuvexUiRecordBtn::weiXinTitleSprite)
+            .Field("phoneTitleSprite", &SuvexUiRecordBtn::phoneTitleSprite);
 }

@@ -1,0 +1,259 @@
+#include "suvex/ui/chat/SuvexUiPhone.h"
+
+#include "hux/Hux_UtilNet.h"
+#include "platform/core/Log.h"
+#include "shell/DataGameList.h"
+#include "shell/DataMgr.h"
+#include "shell/Kelvaro.h"
+#include "shell/LanguageMgr.h"
+#include "shell/LoadingMgr.h"
+#include "shell/SceneTip.h"
+#include "shell/SoundMgr.h"
+#include "suvex/config/ConfigSuvex.h"
+#include "suvex/core/CommandSuvex.h"
+#include "suvex/data/SuvexData.h"
+#include "suvex/data/SuvexDataCalendar.h"
+#include "suvex/data/SuvexDataRoleCopy.h"
+#include "suvex/data/SuvexDataStroyLine.h"
+#include "suvex/ui/SuvexUi.h"
+#include "suvex/ui/SuvexUiLinks.h"
+#include "suvex/ui/SuvexUiLoading.h"
+#include "suvex/ui/SuvexUiPrizeTip.h"
+#include "suvex/ui/chat/SuvexUiPhoneChat.h"
+#include "suvex/ui/story/SuvexUiStroy.h"
+
+namespace {
+
+constexpr int kLocalNetwork = 2;
+
+SuvexDataRoleCopy* RoleCopy() {
+    SuvexData* data = SuvexUiLinks::Data();
+    return data && data->roleCopy ? data->roleCopy.get() : nullptr;
+}
+
+::LoadingRes* Res() {
+    return Kelvaro::loadingMgr && Kelvaro::loadingMgr->loadingRes ? Kelvaro::loadingMgr->loadingRes.get() : nullptr;
+}
+
+std::string General(int index, const std::vector<std::string>* values = nullptr) {
+    return Kelvaro::language ? Kelvaro::language->General(index, values) : std::string();
+}
+
+void PlayBgMusic() {
+    if (Kelvaro::sound) Kelvaro::sound->PlayBgMusic();
+}
+
+}  // namespace
+
+void SuvexUiPhone::Init() {
+    stroyCheck = std::make_unique<SuvexUiStroyCheck>();
+    stroyCheck->Init();
+    if (chat) {
+        chat->phone = plat::RefOf(this);
+        chat->Init();
+    }
+    if (backBtn) backBtn->onClick.Set(plat::RefOf(this), [this] { BackBtnClick(); });
+    if (audioSpeedBtn) {
+        audioSpeedBtn->onClick.Set(plat::RefOf(this), [this] { AudioSpeedBtnClick(); });
+        DataMgr* data = Kelvaro::dataMgr.get();
+        audioSpeedBtn->object()->SetActive(data && data->gameList && data->gameList->IsShowTestObj());
+    }
+    commandType = CommandType::NULL_;
+    Hide();
+}
+
+void SuvexUiPhone::Run(float time) {
+    if (chat) chat->Run(time);
+}
+
+void SuvexUiPhone::Show() {
+    if (SuvexUi* ui = SuvexUiLinks::Ui(); ui && ui->prizeTip) {
+        ui->prizeTip->SetData(object(), 0);
+        ui->prizeTip->Clear();
+    }
+    Clear();
+    object()->SetActive(true);
+}
+
+void SuvexUiPhone::Hide() { object()->SetActive(false); }
+
+void SuvexUiPhone::Clear() {
+    currentStroyID = 0;
+    dialogueIDList.clear();
+    loadPending_ = false;
+    if (chat) chat->Clear();
+}
+
+void SuvexUiPhone::StartChat(int stroyID, CommandType type) {
+    commandType = type;
+    if (chat) chat->Clear();
+    dialogueIDList.clear();
+    loadPending_ = false;
+    if (SuvexUi* ui = SuvexUiLinks::Ui()) ui->SettlementSetEventData(stroyID);
+    if (Kelvaro::sound) Kelvaro::sound->PauseBgMusic();
+    if (SuvexDataRoleCopy* copy = RoleCopy()) copy->CopyData();
+    currentStroyID = stroyID;
+    const ConfigSuvex* config = SuvexUiLinks::Config();
+    stroyDataList = config ? config->GetStroyInfo(std::to_string(stroyID)) : std::nullopt;
+    if (!stroyDataList || stroyDataList->empty()) {
+        plat::Log("StartChat : no lines for " + std::to_string(stroyID));
+        stroyDataList.reset();
+        PlayBgMusic();
+        return;
+    }
+    stroyCheck->CheckResList(*stroyDataList);
+    ::LoadingRes* res = Res();
+    if (!res ||
+        !res->IsLoadingRes(&stroyCheck->GetVideoList(), &stroyCheck->GetAudioList(), &stroyCheck->GetPictureList())) {
+        StartChat();
+        return;
+    }
+    SuvexUi* ui = SuvexUiLinks::Ui();
+    if (Hux_UtilNet::GetState() == kLocalNetwork || (ui && ui->GuideIsGuideNow())) {
+        LoadingRes();
+        return;
+    }
+    const float size = res->GetDownloadResSize();
+    if (!(size > 0)) {
+        // The check has shown its own configuration tip.
+        PlayBgMusic();
+        return;
+    }
+    SceneTip* tip = SuvexUiLinks::Tip();
+    if (!tip) {
+        // Never spend mobile data without asking.
+        plat::Log("StartChat : no tip to ask before downloading");
+        PlayBgMusic();
+        return;
+    }
+    const std::vector<std::string> values{SuvexUiStroy::SizeText(size)};
+    tip->OpenTip1(General(2, &values), true);
+    const int asked = stroyID;
+    tip->okBtnClickFun.Set(plat::RefOf(this), [this, asked] {
+        if (currentStroyID == asked && stroyDataList) LoadingRes();
+    });
+    // A start that stops before the first line gives the music back.
+    tip->cancelBtnClickFun.Set(plat::RefOf(this), [] { PlayBgMusic(); });
+}
+
+void SuvexUiPhone::LoadingRes() {
+    if (!stroyDataList) return;
+    stroyCheck->CheckResList(*stroyDataList);
+    SuvexUi* ui = SuvexUiLinks::Ui();
+    SuvexUiLoading* loading = ui && ui->loading ? ui->loading.get() : nullptr;
+    if (!loading) {
+        StartChat();
+        return;
+    }
+    loadPending_ = true;
+    loading->loadingComplete.Set(plat::RefOf(this), [this] { LoadingResComplete(); });
+    loading->loadingFail.Set(plat::RefOf(this), [this] { LoadingResFail(); });
+    loading->StartLoading(&stroyCheck->GetVideoList(), &stroyCheck->GetAudioList(), &stroyCheck->GetPictureList());
+}
+
+void SuvexUiPhone::LoadingResComplete() {
+    // A chat left while its files came in stays closed.
+    if (!loadPending_) return;
+    loadPending_ = false;
+    StartChat();
+}
+
+void SuvexUiPhone::LoadingResFail() {
+    loadPending_ = false;
+    if (SceneTip* tip = SuvexUiLinks::Tip()) {
+        tip->okBtnClickFun = nullptr;
+        tip->OpenTip(General(15), true);
+    }
+    PlayBgMusic();
+}
+
+void SuvexUiPhone::StartChat() {
+    if (!stroyDataList || stroyDataList->empty()) return;
+    Show();
+    const Line first = stroyDataList->front();
+    plat::Log("Dialogue ID : " + std::to_string(first.id));
+    dialogueIDList.push_back(first.id);
+    if (chat) chat->SetData(first);
+}
+
+const SuvexUiPhone::Line* SuvexUiPhone::FindLine(int id) const {
+    if (!stroyDataList) return nullptr;
+    for (const Line& line : *stroyDataList)
+        if (line.id == id) return &line;
+    return nullptr;
+}
+
+void SuvexUiPhone::GoTo(const Line& found) {
+    const Line line = found;
+    plat::Log("Next id : " + std::to_string(line.id));
+    dialogueIDList.push_back(line.id);
+    if (chat) chat->SetData(line);
+}
+
+void SuvexUiPhone::NextStroy(int dialogueID) {
+    plat::Log("NextStroy 1 dialogueID : " + std::to_string(dialogueID));
+    if (SuvexDataRoleCopy* copy = RoleCopy()) copy->EndData();
+    if (dialogueID == -1) {
+        plat::Log("last id : -1");
+        PlayBgMusic();
+        SendFinish();
+        commandType = CommandType::NULL_;
+        Clear();
+        Hide();
+        return;
+    }
+    if (const Line* line = FindLine(dialogueID)) GoTo(*line);
+}
+
+void SuvexUiPhone::NextStroy(int answerID, int nextID) {
+    plat::Log("NextStroy 2 dialogueID : " + std::to_string(answerID) + "  " + std::to_string(nextID));
+    if (SuvexDataRoleCopy* copy = RoleCopy()) copy->EndData();
+    if (!stroyDataList || stroyDataList->empty()) return;
+    if (const Line* line = FindLine(answerID)) {
+        GoTo(*line);
+        return;
+    }
+    NextStroy(nextID);
+}
+
+void SuvexUiPhone::SendFinish() {
+    CommandSuvex* command = SuvexUiLinks::Command();
+    SuvexData* data = SuvexUiLinks::Data();
+    if (!command) return;
+    if (commandType == CommandType::STROY_LINE) {
+        const int eventID = data && data->stroyLine ? data->stroyLine->GetCurrentEventID() : 0;
+        command->DailyStroyLineFinish(eventID, dialogueIDList, 0, 0);
+    } else if (commandType == CommandType::STROY) {
+        SuvexDataCalendarCurrentEvent* event = data && data->calendar ? data->calendar->GetCurrentEvent() : nullptr;
+        if (!event) {
+            plat::Log("NextStroy : no current calendar event, no finish sent");
+            return;
+        }
+        command->EventFinish(event->eventID, event->day, event->startTime, dialogueIDList);
+    }
+}
+
+void SuvexUiPhone::RecordChat(int stroyID, const std::vector<int>& ids) {
+    if (chat) chat->Clear();
+    dialogueIDList.clear();
+    if (SuvexUi* ui = SuvexUiLinks::Ui()) ui->SettlementSetEventData(stroyID);
+    if (Kelvaro::sound) Kelvaro::sound->PauseBgMusic();
+    if (SuvexDataRoleCopy* copy = RoleCopy()) copy->CopyData();
+    const ConfigSuvex* config = SuvexUiLinks::Config();
+    std::optional<std::vector<Line>> lines = config ? config->GetStroyInfo(std::to_string(stroyID)) : std::nullopt;
+    if (!lines || lines->empty() || ids.empty() || !chat) return;
+    for (int id : ids)
+        for (const Line& line : *lines)
+            if (line.id == id) chat->SetRecordData(line);
+}
+
+void SuvexUiPhone::BackBtnClick() {
+    SuvexUiLinks::PlayBtnSound();
+    Clear();
+    PlayBgMusic();
+    Hide();
+}
+
+void SuvexUiPhone::AudioSpeedBtnClick() {
+    if (chat) chat->AudioSpeed();
+}

@@ -1,0 +1,41 @@
+#include "suvex/ui/chat/SuvexUiPhoneSelectBtn.h"
+
+#include "hux/Hux_StringCode.h"
+#include "platform/core/Log.h"
+#include "platform/ui/RectTransform.h"
+#include "shell/Kelvaro.h"
+#include "suvex/ui/SuvexUiLinks.h"
+#include "suvex/ui/chat/SuvexUiPhone.h"
+#include "suvex/ui/chat/SuvexUiPhoneChat.h"
+
+void SuvexUiPhoneSelectBtn::Init() {
+    if (contentText) contentText->SetText("");
+    if (btn) btn->onClick.Set(plat::RefOf(this), [this] { BtnClick(); });
+}
+
+void SuvexUiPhoneSelectBtn::SetData(const ConfigDefSuvex::SuvexStoryChooseAnswer& answer, int _nextID) {
+    hasDialogueData = true;
+    dialogueData = answer;
+    nextID = _nextID;
+    if (contentText) contentText->SetText(answer.text);
+}
+
+float SuvexUiPhoneSelectBtn::GetHeight() const {
+    return btnImg ? plat::RectTransform::Of(btnImg->object())->height() : 0;
+}
+
+void SuvexUiPhoneSelectBtn::BtnClick() {
+    SuvexUiLinks::PlayBtnSound();
+    if (!hasDialogueData) return;
+    // Copies: moving on destroys this button.
+    const int answerID = dialogueData.id;
+    const int next = nextID;
+    const plat::Ref<SuvexUiPhoneChat> view = chat;
+    if (!dialogueData.result.empty() && Kelvaro::stringCode) {
+        if (Kelvaro::stringCode->Analysis(dialogueData.result).type == Hux_StringCodeDef::ERROR)
+            plat::Log("phone answer script refused : " + dialogueData.result);
+    }
+    if (!view) return;
+    view->HideBtnList();
+    if (SuvexUiPhone* phone = view->phone.get()) phone->NextStroy(answerID, next);
+}
