@@ -1,6 +1,5 @@
 #include "suvex/ui/chat/SuvexUiPhone.h"
 
-#include "hux/Hux_UtilNet.h"
 #include "platform/core/Log.h"
 #include "shell/DataGameList.h"
 #include "shell/DataMgr.h"
@@ -21,22 +20,13 @@
 #include "suvex/ui/SuvexUiPrizeTip.h"
 #include "suvex/ui/chat/SuvexUiPhoneChat.h"
 #include "suvex/ui/story/SuvexUiStroy.h"
+#include "suvex/ui/story/SuvexUiStroyFetch.h"
 
 namespace {
-
-constexpr int kLocalNetwork = 2;
 
 SuvexDataRoleCopy* RoleCopy() {
     SuvexData* data = SuvexUiLinks::Data();
     return data && data->roleCopy ? data->roleCopy.get() : nullptr;
-}
-
-::LoadingRes* Res() {
-    return Kelvaro::loadingMgr && Kelvaro::loadingMgr->loadingRes ? Kelvaro::loadingMgr->loadingRes.get() : nullptr;
-}
-
-std::string General(int index, const std::vector<std::string>* values = nullptr) {
-    return Kelvaro::language ? Kelvaro::language->General(index, values) : std::string();
 }
 
 void PlayBgMusic() {
@@ -102,53 +92,38 @@ void SuvexUiPhone::StartChat(int stroyID, CommandType type) {
         return;
     }
     stroyCheck->CheckResList(*stroyDataList);
-    ::LoadingRes* res = Res();
-    if (!res ||
-        !res->IsLoadingRes(&stroyCheck->GetVideoList(), &stroyCheck->GetAudioList(), &stroyCheck->GetPictureList())) {
-        StartChat();
-        return;
-    }
-    SuvexUi* ui = SuvexUiLinks::Ui();
-    if (Hux_UtilNet::GetState() == kLocalNetwork || (ui && ui->GuideIsGuideNow())) {
-        LoadingRes();
-        return;
-    }
-    const float size = res->GetDownloadResSize();
-    if (!(size > 0)) {
-        // The check has shown its own configuration tip.
-        PlayBgMusic();
-        return;
-    }
-    SceneTip* tip = SuvexUiLinks::Tip();
-    if (!tip) {
-        // Never spend mobile data without asking.
-        plat::Log("StartChat : no tip to ask before downloading");
-        PlayBgMusic();
-        return;
-    }
-    const std::vector<std::string> values{SuvexUiStroy::SizeText(size)};
-    tip->OpenTip1(General(2, &values), true);
     const int asked = stroyID;
-    tip->okBtnClickFun.Set(plat::RefOf(this), [this, asked] {
-        if (currentStroyID == asked && stroyDataList) LoadingRes();
-    });
     // A start that stops before the first line gives the music back.
-    tip->cancelBtnClickFun.Set(plat::RefOf(this), [] { PlayBgMusic(); });
+    switch (SuvexUiStroyFetch::Decide(
+        *stroyCheck, *this, "StartChat",
+        [this, asked] {
+            if (currentStroyID == asked && stroyDataList) LoadingRes();
+        },
+        [] { PlayBgMusic(); })) {
+        case SuvexUiStroyFetch::Need::PLAY:
+            StartChat();
+            break;
+        case SuvexUiStroyFetch::Need::DOWNLOAD:
+            LoadingRes();
+            break;
+        case SuvexUiStroyFetch::Need::ASK:
+            break;
+        case SuvexUiStroyFetch::Need::STOP:
+            PlayBgMusic();
+            break;
+    }
 }
 
 void SuvexUiPhone::LoadingRes() {
     if (!stroyDataList) return;
     stroyCheck->CheckResList(*stroyDataList);
-    SuvexUi* ui = SuvexUiLinks::Ui();
-    SuvexUiLoading* loading = ui && ui->loading ? ui->loading.get() : nullptr;
-    if (!loading) {
-        StartChat();
-        return;
-    }
+    // Set first: a download with nothing to fetch completes at once.
     loadPending_ = true;
-    loading->loadingComplete.Set(plat::RefOf(this), [this] { LoadingResComplete(); });
-    loading->loadingFail.Set(plat::RefOf(this), [this] { LoadingResFail(); });
-    loading->StartLoading(&stroyCheck->GetVideoList(), &stroyCheck->GetAudioList(), &stroyCheck->GetPictureList());
+    if (!SuvexUiStroyFetch::Load(
+            *stroyCheck, *this, [this] { LoadingResComplete(); }, [this] { LoadingResFail(); })) {
+        loadPending_ = false;
+        StartChat();
+    }
 }
 
 void SuvexUiPhone::LoadingResComplete() {
@@ -160,10 +135,7 @@ void SuvexUiPhone::LoadingResComplete() {
 
 void SuvexUiPhone::LoadingResFail() {
     loadPending_ = false;
-    if (SceneTip* tip = SuvexUiLinks::Tip()) {
-        tip->okBtnClickFun = nullptr;
-        tip->OpenTip(General(15), true);
-    }
+    SuvexUiStroyFetch::ShowFailTip();
     PlayBgMusic();
 }
 

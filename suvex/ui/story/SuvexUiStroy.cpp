@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "hux/Hux_UtilNet.h"
 #include "platform/core/Log.h"
 #include "platform/template/Template.h"
 #include "platform/ui/RectTransform.h"
@@ -24,27 +23,13 @@
 #include "suvex/ui/SuvexUiLinks.h"
 #include "suvex/ui/SuvexUiLoading.h"
 #include "suvex/ui/story/SuvexUiStroyDialogue.h"
+#include "suvex/ui/story/SuvexUiStroyFetch.h"
 
 namespace {
-
-constexpr int kLocalNetwork = 2;
 
 SuvexDataRoleCopy* RoleCopy() {
     SuvexData* data = SuvexUiLinks::Data();
     return data && data->roleCopy ? data->roleCopy.get() : nullptr;
-}
-
-::LoadingRes* Res() {
-    return Kelvaro::loadingMgr && Kelvaro::loadingMgr->loadingRes ? Kelvaro::loadingMgr->loadingRes.get() : nullptr;
-}
-
-SuvexUiLoading* Overlay() {
-    SuvexUi* ui = SuvexUiLinks::Ui();
-    return ui && ui->loading ? ui->loading.get() : nullptr;
-}
-
-std::string General(int index, const std::vector<std::string>* values = nullptr) {
-    return Kelvaro::language ? Kelvaro::language->General(index, values) : std::string();
 }
 
 }  // namespace
@@ -112,36 +97,25 @@ void SuvexUiStroy::StartStroy(int stroyID, CommandType type) {
         return;
     }
     stroyCheck->CheckResList(*stroyDataList);
-    ::LoadingRes* res = Res();
-    if (!res ||
-        !res->IsLoadingRes(&stroyCheck->GetVideoList(), &stroyCheck->GetAudioList(), &stroyCheck->GetPictureList())) {
-        StartStroy();
-        return;
-    }
-    if (Hux_UtilNet::GetState() == kLocalNetwork || (ui && ui->GuideIsGuideNow())) {
-        LoadingRes();
-        return;
-    }
-    const float size = res->GetDownloadResSize();
-    if (!(size > 0)) {
-        // The check has shown its own configuration tip.
-        Abort();
-        return;
-    }
-    SceneTip* tip = SuvexUiLinks::Tip();
-    if (!tip) {
-        // Never spend mobile data without asking.
-        plat::Log("StartStroy : no tip to ask before downloading");
-        Abort();
-        return;
-    }
-    const std::vector<std::string> values{SizeText(size)};
-    tip->OpenTip1(General(2, &values), true);
     const int asked = stroyID;
-    tip->okBtnClickFun.Set(plat::RefOf(this), [this, asked] {
-        if (currentStroyID == asked && stroyDataList) LoadingRes();
-    });
-    tip->cancelBtnClickFun.Set(plat::RefOf(this), [this] { Abort(); });
+    switch (SuvexUiStroyFetch::Decide(
+        *stroyCheck, *this, "StartStroy",
+        [this, asked] {
+            if (currentStroyID == asked && stroyDataList) LoadingRes();
+        },
+        [this] { Abort(); })) {
+        case SuvexUiStroyFetch::Need::PLAY:
+            StartStroy();
+            break;
+        case SuvexUiStroyFetch::Need::DOWNLOAD:
+            LoadingRes();
+            break;
+        case SuvexUiStroyFetch::Need::ASK:
+            break;
+        case SuvexUiStroyFetch::Need::STOP:
+            Abort();
+            break;
+    }
 }
 
 void SuvexUiStroy::Abort() {
@@ -151,23 +125,15 @@ void SuvexUiStroy::Abort() {
 void SuvexUiStroy::LoadingRes() {
     if (!stroyDataList) return;
     stroyCheck->CheckResList(*stroyDataList);
-    SuvexUiLoading* loading = Overlay();
-    if (!loading) {
+    if (!SuvexUiStroyFetch::Load(
+            *stroyCheck, *this, [this] { LoadingResComplete(); }, [this] { LoadingResFail(); }))
         StartStroy();
-        return;
-    }
-    loading->loadingComplete.Set(plat::RefOf(this), [this] { LoadingResComplete(); });
-    loading->loadingFail.Set(plat::RefOf(this), [this] { LoadingResFail(); });
-    loading->StartLoading(&stroyCheck->GetVideoList(), &stroyCheck->GetAudioList(), &stroyCheck->GetPictureList());
 }
 
 void SuvexUiStroy::LoadingResComplete() { StartStroy(); }
 
 void SuvexUiStroy::LoadingResFail() {
-    if (SceneTip* tip = SuvexUiLinks::Tip()) {
-        tip->okBtnClickFun = nullptr;
-        tip->OpenTip(General(15), true);
-    }
+    SuvexUiStroyFetch::ShowFailTip();
     Abort();
 }
 
