@@ -18,6 +18,7 @@
 #include "suvex/ui/SuvexUiLoading.h"
 #include "suvex/ui/SuvexUiPrizeTip.h"
 #include "suvex/ui/chat/SuvexUiPhone.h"
+#include "suvex/ui/guide/SuvexUiGuide.h"
 #include "suvex/ui/index/SuvexUiIndex.h"
 #include "suvex/ui/index/SuvexUiIndexGiftBag.h"
 #include "suvex/ui/index/SuvexUiIndexMenu.h"
@@ -159,6 +160,7 @@ void SuvexUi::Init() {
         if (!indexLive) indexLive = index->live;
     }
     if (roleInfo) roleInfo->Init();
+    guide = Create<SuvexUiGuide>(obj);
 }
 
 void SuvexUi::Run(float time) {
@@ -576,8 +578,19 @@ void SuvexUi::GameSetPhoneRegisterLinkPhoneFail(int result) {
 }
 
 // Tutorial.
-void SuvexUi::GuideStartGuide() { Report("SuvexUiGuide.StartGuide"); }
-void SuvexUi::GuideEndGuide() { Report("SuvexUiGuide.EndGuide"); }
+void SuvexUi::GuideStartGuide() {
+    Report("SuvexUiGuide.StartGuide");
+    if (guide) guide->StartGuide();
+}
+void SuvexUi::GuideEndGuide() {
+    Report("SuvexUiGuide.EndGuide");
+    if (guide) guide->EndGuide();
+}
+void SuvexUi::GuideCheckGuide() {
+    Report("SuvexUiGuide.CheckGuide");
+    if (guide) guide->CheckGuide();
+}
+bool SuvexUi::GuideIsGuideNow() { return (guide && guide->IsGuideNow()) || Query("SuvexUiGuide.IsGuideNow"); }
 
 // What the stat bars, badges, attribute page and live notice open.
 void SuvexUi::GameSetShow() { Report("SuvexUiGameSet.Show"); }
@@ -589,7 +602,6 @@ void SuvexUi::RoleInfoShow() {
     if (roleInfo) roleInfo->Show();
 }
 void SuvexUi::CalendarClose() { Report("SuvexUiCalendar.Close"); }
-void SuvexUi::GuideCheckGuide() { Report("SuvexUiGuide.CheckGuide"); }
 void SuvexUi::IndexVideoBgPlay() {
     Report("SuvexUiIndex.videoBg.Play");
     if (index && index->videoBg) index->videoBg->Play();
@@ -606,5 +618,4 @@ void SuvexUi::IndexLiveHideTip(bool atOnce) {
     Tell("SuvexUiIndexLive.HideTip", atOnce);
     if (indexLive) indexLive->HideTip(atOnce);
 }
-bool SuvexUi::GuideIsGuideNow() { return Query("SuvexUiGuide.IsGuideNow"); }
 void SuvexUi::DailyShow(int type) { Tell("SuvexUiDaily.Show", type); }

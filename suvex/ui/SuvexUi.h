@@ -33,6 +33,7 @@ class SuvexUiSettlement;
 class SuvexUiStroyLine;
 class SuvexUiStroy;
 class SuvexUiPhone;
+class SuvexUiGuide;
 
 // The root of every Suvex screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
@@ -63,6 +64,9 @@ class SuvexUiPhone;
 // The story screen (StroyStartStroy) is made from its template when the
 // first story starts.
 //
+// The tutorial (Guide*) reports and then goes to its controller, made by
+// Init.
+//
 // Screens still to come, and their operations here:
 //   the pages the home menu opens: PhoneRecordShow, WeiXinRecordShow,
 //     GalleryShow, ShopShow, BagShow, WardrobeShow, DailyShow, CalendarOpen
@@ -75,7 +79,6 @@ class SuvexUiPhone;
 //     Memorandum*, Activity*
 //   settings (SuvexUiGameSet) and its dialogs: GameSet*, GameSetStroy*,
 //     GameSetExchange*, GameSetPhoneRegister*
-//   tutorial (SuvexUiGuide): GuideStartGuide, GuideEndGuide
 class SuvexUi : public plat::Component {
 public:
     // Command types of the story and chat players.
@@ -122,6 +125,8 @@ public:
     plat::Ref<SuvexUiStroy> stroy;
     // The phone chat, made under the root when first needed.
     plat::Ref<SuvexUiPhone> phone;
+    // The tutorial controller, created by Init on the root's object.
+    plat::Ref<SuvexUiGuide> guide;
 
     // Builds the overlays; the reward tips start on the root until the home
     // screen takes them.

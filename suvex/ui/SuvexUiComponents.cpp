@@ -8,6 +8,8 @@
 #include "suvex/ui/chat/SuvexUiPhoneChatItem.h"
 #include "suvex/ui/chat/SuvexUiPhoneSelectBtn.h"
 #include "suvex/ui/chat/SuvexUiRecordBtn.h"
+#include "suvex/ui/guide/SuvexUiGuidePage.h"
+#include "suvex/ui/guide/SuvexUiGuideTip.h"
 #include "suvex/ui/index/SuvexUiIndex.h"
 #include "suvex/ui/index/SuvexUiIndexGiftBag.h"
 #include "suvex/ui/index/SuvexUiIndexMenu.h"
@@ -39,6 +41,17 @@ void RegisterSuvexUiComponents(plat::ComponentRegistry& registry) {
             .Field("img", &SuvexUiPrizeTipItem::img)
             .Field("equipItem", &SuvexUiPrizeTipItem::equipItem);
     RegisterSuvexUiInfoComponents(registry);
+
+    // The tutorial's page and tip box.
+    if (!registry.Find("SuvexUiGuidePage"))
+        registry.Register<SuvexUiGuidePage>("SuvexUiGuidePage")
+            .Field("bgImg", &SuvexUiGuidePage::bgImg)
+            .Field("pageBtn", &SuvexUiGuidePage::pageBtn);
+    if (!registry.Find("SuvexUiGuideTip"))
+        registry.Register<SuvexUiGuideTip>("SuvexUiGuideTip")
+            .Field("tipImg", &SuvexUiGuideTip::tipImg)
+            .Field("tipText", &SuvexUiGuideTip::tipText)
+            .Field("clickTipText", &SuvexUiGuideTip::clickTipText);
 
     // The item widget and the item tip.
     if (!registry.Find("SuvexUiEquipItem"))

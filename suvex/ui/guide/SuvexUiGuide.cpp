@@ -1,8 +1,213 @@
 #include "suvex/ui/guide/SuvexUiGuide.h"
 
-void SuvexUiGuide::EndGuide() {
-    if (guidePage) guidePage->Destroy();
-    guidePage.reset();
+#include "platform/core/Log.h"
+#include "platform/template/Template.h"
+#include "platform/ui/RectTransform.h"
+#include "shell/Kelvaro.h"
+#include "shell/ResourcesLab.h"
+#include "shell/ResourcesMgr.h"
+#include "suvex/config/ConfigSuvex.h"
+#include "suvex/core/CommandSuvex.h"
+#include "suvex/core/SuvexResources.h"
+#include "suvex/data/SuvexData.h"
+#include "suvex/data/SuvexDataGuideDef.h"
+#include "suvex/data/SuvexDataRole.h"
+#include "suvex/ui/SuvexUi.h"
+#include "suvex/ui/SuvexUiLinks.h"
+#include "suvex/ui/guide/SuvexUiGuideFunction.h"
+#include "suvex/ui/guide/SuvexUiGuidePage.h"
+#include "suvex/ui/index/SuvexUiIndex.h"
+#include "suvex/ui/info/SuvexUiIndexGirlInfo.h"
+#include "suvex/ui/info/SuvexUiRoleInfo.h"
+#include "suvex/ui/story/SuvexUiStroy.h"
+#include "suvex/ui/story/SuvexUiStroyDialogue.h"
+#include "suvex/ui/stroyline/SuvexUiSettlement.h"
+#include "suvex/ui/stroyline/SuvexUiStroyLine.h"
+
+namespace {
+
+using G = SuvexDataGuideDef;
+
+template <class T>
+bool Shown(const plat::Ref<T>& widget) {
+    return widget && widget->object() && widget->object()->activeSelf();
+}
+
+// Screens the root does not hold yet answer through the root's stand-in.
+bool Asked(std::string_view question) {
+    auto& answer = SuvexUi::Answer();
+    return answer && answer(question);
+}
+
+bool Logged(const char* line) {
+    plat::Log(line);
+    return true;
+}
+
+std::string Step(int guide, int skip) { return "(" + std::to_string(guide) + ", " + std::to_string(skip) + ")"; }
+
+}  // namespace
+
+void SuvexUiGuide::Init() {
+    SuvexUiGuideFunction* fun = object()->GetComponent<SuvexUiGuideFunction>();
+    if (!fun) fun = object()->AddComponent<SuvexUiGuideFunction>();
+    guideFun = plat::RefOf(fun);
+    fun->Init();
     isStartGuide = false;
-    if (isOpenActivity && openActivity) openActivity();
+    currentGuideID = 0;
+    currentGuideSkip = 0;
+}
+
+const SuvexUiGuide::Row* SuvexUiGuide::GetRow(int guide, int skip) {
+    const ConfigSuvex* config = SuvexUiLinks::Config();
+    return config ? config->GetGuide(guide, skip) : nullptr;
+}
+
+bool SuvexUiGuide::IsPageShowing(int page) {
+    SuvexUi* ui = SuvexUiLinks::Ui();
+    if (!ui) return false;
+    switch (page) {
+        case G::PAGE_INDEX:
+            return Shown(ui->index) && Logged("Guide : PAGE_INDEX");
+        case G::PAGE_CALENDAR:
+            return ui->CalendarIsShow() && Logged("Guide : PAGE_CALENDAR");
+        case G::PAGE_EVENT:
+            return Asked("SuvexUiCalendar.eventPage.IsShow") && Logged("Guide : PAGE_EVENT");
+        case G::PAGE_ROLE_INFO:
+            return Shown(ui->roleInfo) && Logged("Guide : PAGE_ROLE_INFO");
+        case G::PAGE_SETTLEMENT:
+            return Shown(ui->settlement) && Logged("Guide : PAGE_SETTLEMENT");
+        case G::PAGE_STROY_DIALOGUE_CONTENT:
+            if (!Shown(ui->stroy)) return false;
+            Logged("Guide : PAGE_STROY_DIALOGUE");
+            return ui->stroy->dialogue && !ui->stroy->dialogue->IsHavenVideo();
+        case G::PAGE_STROY_SELECT_LIST:
+            if (!Shown(ui->stroy)) return false;
+            Logged("Guide : PAGE_STROY_SELECT_LIST");
+            return ui->stroy->dialogue && Shown(ui->stroy->dialogue->btnList);
+        case G::PAGE_WARDROBE:
+            return Asked("SuvexUiWardrobe.IsShow") && Logged("Guide : PAGE_WARDROBE");
+        case G::PAGE_EQUIP_USE:
+            if (!Asked("SuvexUiBag.IsShow")) return false;
+            Logged("Guide : PAGE_EQUIP_USE");
+            return Asked("SuvexUiBag.equipUsePage.IsShow");
+        case G::PAGE_BAG:
+            return Asked("SuvexUiBag.IsShow") && Logged("Guide : PAGE_BAG");
+        case G::PAGE_DAILY:
+            return ui->DailyIsShow() && Logged("Guide : PAGE_DAILY");
+        case G::PAGE_STROY_LINE:
+            return Shown(ui->stroyLine) && Logged("Guide : PAGE_STROY_LINE");
+        default:
+            return false;
+    }
+}
+
+void SuvexUiGuide::StartGuide() {
+    isStartGuide = true;
+    SuvexData* data = SuvexUiLinks::Data();
+    currentGuideID = (data && data->role ? data->role->guideID : 0) + 1;
+    currentGuideSkip = 1;
+    const Row* row = GetRow(currentGuideID, 1);
+    // Each pass moves to a higher id, so the walk ends with the table.
+    while (row && row->isSkipToNext) row = GetRow(++currentGuideID, 1);
+    if (!row) {
+        EndGuide();
+        return;
+    }
+    if (row->startType == 1 || row->startType == 2) {
+        StartPointer(row->startType);
+        return;
+    }
+    CheckGuide();
+}
+
+void SuvexUiGuide::StartPointer(int startType) {
+    CreateGuidePage(nullptr);
+    if (!guidePage) return;
+    const char* target = startType == 1 ? "IndexCalendarBtn1" : "IndexLoveBtn1";
+    guidePage->CreateTarget(G::PAGE_INDEX, target, "zhishi_02,zhishi_03");
+    if (guidePage->clickTargetCount > 0) return;
+    // Without the home button there is nothing to click: the step waits
+    // for its screen, opened by the real button.
+    plat::Log(std::string("Guide : no start pointer ") + target);
+    DelGudiePage();
+    CheckGuide();
+}
+
+void SuvexUiGuide::CheckGuide() {
+    if (!isStartGuide) return;
+    const Row* row = GetRow(currentGuideID, currentGuideSkip);
+    if (!row || !IsPageShowing(row->page)) return;
+    DelGudiePage();
+    CreateGuidePage(row);
+    SuvexUi* ui = SuvexUiLinks::Ui();
+    if (ui && Shown(ui->stroyLine)) ui->stroyLine->HideAllEffect();
+    if (!IsStuck(row)) return;
+    plat::Log("Guide : step " + Step(currentGuideID, currentGuideSkip) + " has nothing to click, passed");
+    DelGudiePage();
+    NextGuide();
+}
+
+bool SuvexUiGuide::IsStuck(const Row* row) const {
+    return guidePage && row && row->isTargetClick && guidePage->clickTargetCount == 0;
+}
+
+void SuvexUiGuide::NextGuide() {
+    if (!isStartGuide) return;
+    if (GetRow(currentGuideID, currentGuideSkip + 1)) {
+        ++currentGuideSkip;
+    } else {
+        if (CommandSuvex* command = SuvexUiLinks::Command()) command->SaveGuide(currentGuideID);
+        ++currentGuideID;
+        currentGuideSkip = 1;
+        if (!GetRow(currentGuideID, 1)) {
+            EndGuide();
+            return;
+        }
+    }
+    CheckGuide();
+}
+
+void SuvexUiGuide::EndGuide() {
+    DelGudiePage();
+    isStartGuide = false;
+    const ConfigSuvex* config = SuvexUiLinks::Config();
+    const ConfigDefSuvex::SuvexBase* base = config ? config->GetSuvexBase() : nullptr;
+    if (!isOpenActivity && !(base && base->isOpenActivity)) return;
+    if (openActivity) {
+        openActivity();
+        return;
+    }
+    SuvexUi* ui = SuvexUiLinks::Ui();
+    if (ui && ui->indexGirlInfo) ui->indexGirlInfo->OpenActivity();
+}
+
+void SuvexUiGuide::CreateGuidePage(const Row* row) {
+    SuvexResources* res = SuvexUiLinks::Resources();
+    ResourcesLab* lab = Kelvaro::resourcesMgr ? Kelvaro::resourcesMgr->lab.get() : nullptr;
+    plat::Object* root = lab ? lab->canvasRoot.get() : nullptr;
+    if (!res || !res->guidePage || !root) return;
+    plat::Object* made = res->guidePage->Instantiate(root, {0, 0, 0}, SuvexUiLinks::Assets());
+    SuvexUiGuidePage* page = made ? made->GetComponent<SuvexUiGuidePage>() : nullptr;
+    if (!page) {
+        if (made) made->Destroy();
+        return;
+    }
+    made->SetAsLastSibling();
+    plat::RectTransform* rect = plat::RectTransform::Of(made);
+    rect->SetLocalScale(1);
+    rect->SetLocalPosition(0, 0, 0);
+    guidePage = plat::RefOf(page);
+    page->Init(guideFun.get());
+    page->SetData(row);
+}
+
+void SuvexUiGuide::DelGudiePage() {
+    if (guidePage) {
+        guidePage->Clear();
+        guidePage->object()->Destroy();
+    }
+    guidePage.reset();
+    SuvexUi* ui = SuvexUiLinks::Ui();
+    if (ui && Shown(ui->stroyLine) && !Shown(ui->stroy)) ui->stroyLine->CheckEventState();
 }
