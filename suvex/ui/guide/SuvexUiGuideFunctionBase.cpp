@@ -58,7 +58,8 @@ void SuvexUiGuideFunctionBase::Click(plat::Object* clone, std::function<void()> 
     if (!btn) return;
     btn->SetInteractable(true);
     btn->onClick.Set(SelfRef(), std::move(click));
-    if (guidePage) ++guidePage->clickTargetCount;
+    // A copy of a hidden control is hidden too: no way off the page.
+    if (guidePage && clone->activeSelf() && btn->object()->activeSelf()) ++guidePage->clickTargetCount;
 }
 
 void SuvexUiGuideFunctionBase::DisplayOnly(plat::Object* clone) {

@@ -55,7 +55,8 @@ protected:
     // A copy of source under the page, over the source; null without the
     // source, the canvas or a page.
     plat::Object* CloneOver(plat::Object* source);
-    // The copy's button runs only click; counted as a way off the page.
+    // The copy's button runs only click; a shown one counts as a way off
+    // the page.
     void Click(plat::Object* clone, std::function<void()> click);
     // The copy's button, when it has one, does nothing.
     static void DisplayOnly(plat::Object* clone);
