@@ -170,6 +170,8 @@ void SuvexUi::Run(float time) {
     if (prizeTip) prizeTip->Run(time);
     if (loading) loading->Run(time);
     if (live) live->Run(time);
+    // The tutorial last.
+    if (guide) guide->Run(time);
 }
 
 // Page protocol.

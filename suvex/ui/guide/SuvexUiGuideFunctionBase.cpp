@@ -67,8 +67,7 @@ void SuvexUiGuideFunctionBase::DisplayOnly(plat::Object* clone) {
     if (plat::Button* btn = clone->GetComponent<plat::Button>()) btn->SetInteractable(false);
 }
 
-void SuvexUiGuideFunctionBase::Effect(const std::string& name, plat::Vec3 pos, plat::Object* parent,
-                                      float rotation) {
+void SuvexUiGuideFunctionBase::Effect(const std::string& name, plat::Vec3 pos, plat::Object* parent, float rotation) {
     if (name.empty() || !guidePage) return;
     guidePage->CreateEffect(name, pos, parent, rotation);
 }

@@ -39,7 +39,6 @@ public:
     std::optional<ObjList> GuideFunction(const std::string& name, const std::string& param, SuvexUiGuidePage* page);
 
 protected:
-
     // The operation of that exact name in this class's table.
     virtual bool Find(const std::string& name, Operation& out) = 0;
     template <class T, size_t N>

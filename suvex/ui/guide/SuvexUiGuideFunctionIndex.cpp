@@ -35,14 +35,14 @@ bool SuvexUiGuideFunctionIndex::Find(const std::string& name, Operation& out) {
     return FindIn(this, kTargets, name, out);
 }
 
-#define SUVEX_GUIDE_MENU_TARGET(TARGET, BTN, CLICK)                                     \
-    void SuvexUiGuideFunctionIndex::TARGET(const Params& params) {                      \
-        SuvexUiIndexMenu* menu = Menu();                                                \
-        plat::Object* clone = CloneOver(menu ? ObjectOf(menu->BTN) : nullptr);          \
-        if (!clone) return;                                                             \
-        Click(clone, [this] { CLICK(); });                                              \
-        TwoEffects(params, PosOf(clone));                                               \
-        Append(clone);                                                                  \
+#define SUVEX_GUIDE_MENU_TARGET(TARGET, BTN, CLICK)                            \
+    void SuvexUiGuideFunctionIndex::TARGET(const Params& params) {             \
+        SuvexUiIndexMenu* menu = Menu();                                       \
+        plat::Object* clone = CloneOver(menu ? ObjectOf(menu->BTN) : nullptr); \
+        if (!clone) return;                                                    \
+        Click(clone, [this] { CLICK(); });                                     \
+        TwoEffects(params, PosOf(clone));                                      \
+        Append(clone);                                                         \
     }
 
 SUVEX_GUIDE_MENU_TARGET(IndexCalendarBtn, calendarBtn, IndexCalendarBtnClick)

@@ -5,7 +5,6 @@
 // The wardrobe's steps show tips and pictures only: no target resolves.
 class SuvexUiGuideFunctionWardrobe : public SuvexUiGuideFunctionBase {
 public:
-
 protected:
     bool Find(const std::string& name, Operation& out) override;
 };

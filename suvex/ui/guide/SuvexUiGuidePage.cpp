@@ -104,8 +104,7 @@ void SuvexUiGuidePage::CreateTarget(int page, const std::string& name, const std
         plat::Log("SuvexUiGuidePage : no target " + name + " on page " + std::to_string(page));
 }
 
-void SuvexUiGuidePage::CreateEffect(const std::string& name, plat::Vec3 pos, plat::Object* parent,
-                                    float rotationY) {
+void SuvexUiGuidePage::CreateEffect(const std::string& name, plat::Vec3 pos, plat::Object* parent, float rotationY) {
     SuvexResources* res = SuvexUiLinks::Resources();
     plat::TemplatePtr tpl = res ? res->GetGuideEffect(name) : nullptr;
     if (!tpl || !parent) return;

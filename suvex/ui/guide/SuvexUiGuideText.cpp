@@ -50,8 +50,7 @@ std::vector<SuvexUiGuideText::Tip> SuvexUiGuideText::Tips(std::string_view colum
         std::vector<std::string> f = Fields(item);
         if (f.size() < 5) continue;
         Tip tip;
-        if (!ToFloat(f[0], tip.x) || !ToFloat(f[1], tip.y) || !ToFloat(f[2], tip.width) ||
-            !ToFloat(f[3], tip.height)) {
+        if (!ToFloat(f[0], tip.x) || !ToFloat(f[1], tip.y) || !ToFloat(f[2], tip.width) || !ToFloat(f[3], tip.height)) {
             Skipped("tip", item);
             continue;
         }

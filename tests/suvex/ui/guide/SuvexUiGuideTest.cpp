@@ -277,8 +277,7 @@ TEST_F(SuvexUiGuideTest, ThePageBuildsTipsPicturesAndCopiesFromThePackedRow) {
     EXPECT_EQ(page->pageBtn->object()->SiblingIndex(), static_cast<int>(page->object()->ChildCount()) - 1);
     EXPECT_EQ(Press(Made("calendarBtn")), plat::Input::Result::Blocked);
     const plat::Vec3 at = World(Made("calendarBtn"));
-    ASSERT_EQ(shell.app().backend().input().PressAt(shell.app().canvas(), {at.x, at.y}),
-              plat::Input::Result::Clicked);
+    ASSERT_EQ(shell.app().backend().input().PressAt(shell.app().canvas(), {at.x, at.y}), plat::Input::Result::Clicked);
     EXPECT_EQ(Count("SuvexUiCalendar.Open"), 0u);
     EXPECT_EQ(guide->GetCurrentGuideSkip(), 2);
     ASSERT_TRUE(Page());
