@@ -15,8 +15,10 @@
 #include "platform/ui/Text.h"
 #include "suvex/config/ConfigSuvex.h"
 #include "suvex/config/ConfigSuvexGame.h"
+#include "suvex/data/SuvexData.h"
 #include "suvex/data/SuvexDataGuideDef.h"
 #include "suvex/data/SuvexDataRole.h"
+#include "suvex/data/SuvexDataStroyLine.h"
 #include "suvex/ui/guide/SuvexUiGuide.h"
 #include "suvex/ui/guide/SuvexUiGuideFunction.h"
 #include "suvex/ui/guide/SuvexUiGuidePage.h"
@@ -26,6 +28,8 @@
 #include "suvex/ui/info/SuvexUiIndexGirlInfo.h"
 #include "suvex/ui/info/SuvexUiRoleInfo.h"
 #include "suvex/ui/stroyline/SuvexUiStroyLine.h"
+#include "suvex/ui/stroyline/SuvexUiStroyLineItem.h"
+#include "suvex/ui/stroyline/SuvexUiStroyLineUnlockTip.h"
 #include "tests/suvex/ui/SuvexUiWorld.h"
 
 namespace {
@@ -113,6 +117,7 @@ protected:
         return nullptr;
     }
     static plat::Vec3 World(plat::Object* obj) { return plat::RectTransform::Of(obj)->WorldPosition(); }
+    static plat::Vec3 PosOf(plat::Object* obj) { return plat::RectTransform::Of(obj)->localPosition(); }
 
     ConfigSuvex* config = nullptr;
     SuvexUiGuide* guide = nullptr;
@@ -452,6 +457,110 @@ TEST_F(SuvexUiGuideTest, RoleInfoCopiesTheChosenAttributeLinesWithOptionalEffect
         guide->EndGuide();
         panel.Hide();
     }
+}
+
+class SuvexUiGuideStroyLineTest : public SuvexUiGuideTest {
+protected:
+    void SetUp() override {
+        SuvexUiGuideTest::SetUp();
+        if (HasFatalFailure()) return;
+        PutTable("richanglineInfo", {
+                                        {{"index", 1}, {"ID", 101}, {"tip", "a"}},
+                                        {{"index", 2}, {"ID", 102}, {"previousID", "101"}},
+                                        {{"index", 3}, {"ID", 103}, {"previousID", "102"}},
+                                    });
+        config = ConfigSuvexGame::Current();
+        ConfigDefSuvex::SuvexBase base;
+        base.storyID = 1;
+        config->basicInfo.Data = std::vector<ConfigDefSuvex::SuvexBase>{base};
+        Progress(102, 0, {101});
+        ui->StroyLineShow();
+        ASSERT_TRUE(ui->stroyLine);
+        calls.clear();
+    }
+    void Progress(int current, int state, const std::vector<int32_t>& unlocked) {
+        root->data->stroyLine->SaveStroyLine(current, state, &unlocked);
+        ui->StroyLineUpdateUi();
+    }
+    std::vector<int> Runs(size_t from) {
+        std::vector<int> out;
+        for (int p : SentUntilMarker(from))
+            if (p == P::CS_PlayerProcessScheme::PROTOCOL) out.push_back(p);
+        return out;
+    }
+    static float TurnOf(plat::Object* obj) { return plat::RectTransform::Of(obj)->localEulerAngles().y; }
+};
+
+TEST_F(SuvexUiGuideStroyLineTest, MapTargetsPlaceTheirEffectsAsTheirTablesSay) {
+    SuvexUiStroyLine& map = *ui->stroyLine;
+    // The requirement tip with two parts named "Tip".
+    plat::Object* tip = map.unlockTip->object();
+    tip->AddChild("Tip");
+    tip->AddChild("Tip");
+    Rows({Step(1, 1, G::PAGE_STROY_LINE,
+               "StroyLineBackBtn(zhishi_02,zhishi_03);StroyLineUnlockTip(zhishi_02);"
+               "StroyLineFirstUnlockItem(zhishi_02,zhishi_03)")});
+    guide->StartGuide();
+    ASSERT_TRUE(Page());
+    EXPECT_EQ(Made(), (std::vector<std::string>{"zhishi_02", "zhishi_03", "backBtn", "zhishi_02", "zhishi_02",
+                                                map.unlockTip->object()->name(), "zhishi_02", "zhishi_03",
+                                                "stroyLineItem102"}));
+    const auto& list = Page()->guideObjList;
+    // The back button's second effect is mirrored.
+    EXPECT_EQ(TurnOf(list[0].get()), 0.0f);
+    EXPECT_EQ(TurnOf(list[1].get()), -180.0f);
+    EXPECT_EQ(World(list[0].get()), World(map.backBtn->object()));
+    // One effect on each "Tip" part of the tip's copy.
+    EXPECT_EQ(list[3]->parent()->name(), "Tip");
+    EXPECT_EQ(list[4]->parent()->name(), "Tip");
+    EXPECT_NE(list[3]->parent(), list[4]->parent());
+    EXPECT_EQ(list[3]->parent()->parent(), list[5].get());
+    // The first locked node, with its effects at its lower right.
+    SuvexUiStroyLineItem* node = map.GetStroyLineItem(102);
+    ASSERT_TRUE(node);
+    const plat::Vec3 at = PosOf(list[8].get());
+    EXPECT_EQ(PosOf(list[6].get()), (plat::Vec3{at.x + node->GetWidth() * 0.5f, at.y - node->GetHeight() * 0.5f, 0}));
+    EXPECT_EQ(World(list[8].get()), World(node->object()));
+}
+
+TEST_F(SuvexUiGuideStroyLineTest, TheLoveButtonsCopyRunsTheEventOnlyInAStateBelowTwoAndLeavesTheStepAlways) {
+    struct Case {
+        int current;
+        int state;
+        size_t runs;
+    } cases[] = {{102, 0, 1}, {102, 1, 1}, {102, 2, 0}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        Progress(c.current, c.state, {101});
+        Rows({Step(1, 1, G::PAGE_STROY_LINE, "StroyLineLoveBtn(zhishi_02,zhishi_03)", true),
+              Step(1, 2, G::PAGE_STROY_LINE)});
+        guide->StartGuide();
+        plat::Object* copy = Made("loveBtn");
+        ASSERT_TRUE(copy) << c.state;
+        copy->SetActive(true);
+        const size_t from = Settled();
+        ASSERT_EQ(Press(copy), plat::Input::Result::Clicked) << c.state;
+        EXPECT_EQ(Runs(from).size(), c.runs) << c.current << " " << c.state;
+        EXPECT_EQ(guide->GetCurrentGuideSkip(), 2) << c.state;
+        guide->EndGuide();
+    }
+}
+
+TEST_F(SuvexUiGuideStroyLineTest, TheStoryClickCatcherCoversTheCanvasAndPointsAtTheDialogue) {
+    guide->CreateGuidePage(nullptr);
+    ASSERT_TRUE(Page());
+    auto made =
+        guide->guideFun->GuideFunction(G::PAGE_STROY_DIALOGUE_CONTENT, "StroyBg", "zhishi_02,zhishi_03", Page());
+    ASSERT_TRUE(made);
+    ASSERT_EQ(made->size(), 1u);
+    plat::Object* catcher = (*made)[0].get();
+    const plat::Vec2 canvas = plat::RectTransform::Of(&shell.app().canvas())->size();
+    EXPECT_EQ(plat::RectTransform::Of(catcher)->size(), canvas);
+    EXPECT_FLOAT_EQ(catcher->GetComponent<plat::Image>()->alpha(), 0.01f);
+    ASSERT_EQ(Made().size(), 2u);
+    EXPECT_EQ(PosOf(Page()->guideObjList[0].get()), (plat::Vec3{canvas.x * 0.25f, canvas.y * 0.2f, 0}));
+    // Without a story the click changes nothing but the page.
+    EXPECT_EQ(Press(catcher), plat::Input::Result::Clicked);
+    EXPECT_FALSE(Page());
 }
 
 }  // namespace
