@@ -44,7 +44,14 @@ bool Logged(const char* line) {
     return true;
 }
 
-std::string Step(int guide, int skip) { return "(" + std::to_string(guide) + ", " + std::to_string(skip) + ")"; }
+std::string Step(int guide, int skip) {
+    std::string out = "(";
+    out += std::to_string(guide);
+    out += ", ";
+    out += std::to_string(skip);
+    out += ")";
+    return out;
+}
 
 }  // namespace
 
