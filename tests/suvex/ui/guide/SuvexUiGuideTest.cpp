@@ -27,6 +27,8 @@
 #include "suvex/ui/index/SuvexUiIndexMenu.h"
 #include "suvex/ui/info/SuvexUiIndexGirlInfo.h"
 #include "suvex/ui/info/SuvexUiRoleInfo.h"
+#include "suvex/ui/stroyline/SuvexUiSettlement.h"
+#include "suvex/ui/stroyline/SuvexUiSettlementItem.h"
 #include "suvex/ui/stroyline/SuvexUiStroyLine.h"
 #include "suvex/ui/stroyline/SuvexUiStroyLineItem.h"
 #include "suvex/ui/stroyline/SuvexUiStroyLineUnlockTip.h"
@@ -561,6 +563,41 @@ TEST_F(SuvexUiGuideStroyLineTest, TheStoryClickCatcherCoversTheCanvasAndPointsAt
     // Without a story the click changes nothing but the page.
     EXPECT_EQ(Press(catcher), plat::Input::Result::Clicked);
     EXPECT_FALSE(Page());
+}
+
+TEST_F(SuvexUiGuideTest, TheSettlementStepCopiesTheShownRowsInWhiteAndItsOkCopyClosesThePopup) {
+    Rows({Step(1, 1, G::PAGE_SETTLEMENT, "SettlementItem(zhishi_02);SettlementBtn(zhishi_02,zhishi_03)", true),
+          Step(1, 2, G::PAGE_INDEX)});
+    guide->StartGuide();
+    EXPECT_FALSE(Page());
+    GamePexoDLL::Reward reward;
+    reward.money = 5;
+    reward.charm = 2;
+    ui->SettlementSetRewardData(&reward, {});
+    ui->SettlementShow();  // checks the tutorial
+    ASSERT_TRUE(Page());
+    SuvexUiSettlement* popup = ui->settlement.get();
+    size_t rows = 0;
+    for (const auto& item : popup->roleItemList)
+        if (item && item->object()->activeSelf()) ++rows;
+    ASSERT_EQ(rows, 2u);
+    size_t copies = 0;
+    for (const auto& obj : Page()->guideObjList) {
+        if (!obj || !obj->GetComponent<SuvexUiSettlementItem>()) continue;
+        ++copies;
+        obj->Walk(
+            [](plat::Object& o) {
+                if (auto* text = o.GetComponent<plat::Text>()) {
+                    EXPECT_EQ(text->color(), plat::Color::White());
+                }
+                return true;
+            },
+            true);
+    }
+    EXPECT_EQ(copies, rows);
+    ASSERT_EQ(Press(Made("okBtn")), plat::Input::Result::Clicked);
+    EXPECT_FALSE(popup->IsShow());
+    EXPECT_EQ(guide->GetCurrentGuideSkip(), 2);
 }
 
 }  // namespace
