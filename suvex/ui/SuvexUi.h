@@ -33,6 +33,7 @@ class SuvexUiSettlement;
 class SuvexUiStroyLine;
 class SuvexUiStroy;
 class SuvexUiPhone;
+class SuvexUiGameSet;
 
 // The root of every Suvex screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
@@ -63,6 +64,9 @@ class SuvexUiPhone;
 // The story screen (StroyStartStroy) is made from its template when the
 // first story starts.
 //
+// The settings panel (GameSetShow) is made from its template when it first
+// opens; its replies (GameSet*) go to it once it is there.
+//
 // Screens still to come, and their operations here:
 //   the pages the home menu opens: PhoneRecordShow, WeiXinRecordShow,
 //     GalleryShow, ShopShow, BagShow, WardrobeShow, DailyShow, CalendarOpen
@@ -73,8 +77,6 @@ class SuvexUiPhone;
 //   bag, gallery, wardrobe, shop, sign-in, memorandum, activities: Bag*,
 //     Gallery*, GalleryMyInfo*, Wardrobe*, WardrobeMyInfo*, Shop*, Sign*,
 //     Memorandum*, Activity*
-//   settings (SuvexUiGameSet) and its dialogs: GameSet*, GameSetStroy*,
-//     GameSetExchange*, GameSetPhoneRegister*
 //   tutorial (SuvexUiGuide): GuideStartGuide, GuideEndGuide
 class SuvexUi : public plat::Component {
 public:
@@ -122,6 +124,8 @@ public:
     plat::Ref<SuvexUiStroy> stroy;
     // The phone chat, made under the root when first needed.
     plat::Ref<SuvexUiPhone> phone;
+    // The settings panel with its dialogs, made under the root when first shown.
+    plat::Ref<SuvexUiGameSet> gameSet;
 
     // Builds the overlays; the reward tips start on the root until the home
     // screen takes them.
@@ -269,6 +273,8 @@ public:
     void GameSetExchangeExchangeFail(int result);
     void GameSetPhoneRegisterLinkPhoneComplete();
     void GameSetPhoneRegisterLinkPhoneFail(int result);
+    // The panel, made when missing; null without its template.
+    SuvexUiGameSet* GameSetPage();
 
     // Tutorial.
     void GuideStartGuide();
