@@ -45,9 +45,17 @@ class SuvexUiGameSetTest : public suvexui::SuvexUiWorld {
 protected:
     void SetUp() override {
         // Settings texts "G<n>", general texts "L<n>".
-        for (int i = 1; i <= 26; ++i)
-            extraLanguage.push_back(Row(4, 5, i, "G" + std::to_string(i) + (i == 6 || i == 19 ? ":<?>" : "")));
-        for (int i = 5; i <= 13; ++i) extraLanguage.push_back(Row(1, 0, i, "L" + std::to_string(i)));
+        for (int i = 1; i <= 26; ++i) {
+            std::string text = std::to_string(i);
+            text.insert(text.begin(), 'G');
+            if (i == 6 || i == 19) text += ":<?>";
+            extraLanguage.push_back(Row(4, 5, i, text));
+        }
+        for (int i = 5; i <= 13; ++i) {
+            std::string text = std::to_string(i);
+            text.insert(text.begin(), 'L');
+            extraLanguage.push_back(Row(1, 0, i, text));
+        }
         SuvexUiWorld::SetUp();
         if (HasFatalFailure()) return;
         Kelvaro::dataMgr->login->platformType = 1;
