@@ -324,6 +324,22 @@ TEST_F(SuvexUiGameSetTest, NothingLeftToDownloadOnlyTips) {
     EXPECT_EQ(panel.loading->titleText->text(), "G22");
 }
 
+TEST_F(SuvexUiGameSetTest, DownloadDialogRunsTheOverlayAndTipsItsEnd) {
+    SuvexUiGameSetLoading& dialog = *Panel().loading;
+    dialog.Show();
+    EXPECT_EQ(dialog.tipText->text(), "G6:0");
+    // Nothing to fetch: the overlay's run ends at once and calls the dialog back.
+    dialog.OkBtnClick();
+    for (int i = 0; i < 120 && Shown(&dialog); ++i) shell.app().Frame(1.0 / 60);
+    EXPECT_FALSE(Shown(&dialog));
+    EXPECT_EQ(TipText(), "G7");
+    Tip().OkBtnClick();
+    dialog.Show();
+    dialog.LoadingResFail();
+    EXPECT_FALSE(Shown(&dialog));
+    EXPECT_EQ(TipText(), "G8");
+}
+
 TEST_F(SuvexUiGameSetTest, WeiXinLinkNeedsAWeiXinLogin) {
     SuvexUiGameSet& panel = Panel();
     Prefs().SetString(DataLogin::LOGIN_TYPE, "QUICK");
