@@ -36,6 +36,10 @@
 #include "suvex/ui/info/SuvexUiStroyLineGirlInfo.h"
 #include "suvex/ui/info/SuvexUiStroyLineMyInfo.h"
 #include "suvex/ui/info/SuvexUiWardrobeMyInfo.h"
+#include "suvex/ui/settings/SuvexUiGameSet.h"
+#include "suvex/ui/settings/SuvexUiGameSetExchange.h"
+#include "suvex/ui/settings/SuvexUiGameSetPhoneRegister.h"
+#include "suvex/ui/settings/SuvexUiGameSetStroy.h"
 #include "suvex/ui/story/SuvexUiStroy.h"
 #include "suvex/ui/story/SuvexUiStroyTemplates.h"
 #include "suvex/ui/stroyline/SuvexUiSettlement.h"
@@ -561,22 +565,66 @@ void SuvexUi::MemorandumGetPrize() { Report("SuvexUiMemorandum.GetPrize"); }
 void SuvexUi::ActivityUpdateUi() { Report("SuvexUiActivity.UpdateUi"); }
 
 // Settings.
-void SuvexUi::GameSetUpdateUi() { Report("SuvexUiGameSet.UpdateUi"); }
+SuvexUiGameSet* SuvexUi::GameSetPage() {
+    if (gameSet) return gameSet.get();
+    SuvexUiGameSet* page = MakePage<SuvexUiGameSet>(object(), SuvexUiGameSet::GAME_SET_PAGE);
+    if (!page) return nullptr;
+    gameSet = plat::RefOf(page);
+    page->Init();
+    return page;
+}
+void SuvexUi::GameSetShow() {
+    Report("SuvexUiGameSet.Show");
+    if (SuvexUiGameSet* page = GameSetPage()) page->Show();
+}
+void SuvexUi::GameSetUpdateUi() {
+    Report("SuvexUiGameSet.UpdateUi");
+    if (gameSet) gameSet->UpdateUi();
+}
 void SuvexUi::GameSetQuitGameComplete() {
     Report("SuvexUiGameSet.QuitGameComplete");
+    if (gameSet) {
+        gameSet->QuitGameComplete();
+        return;
+    }
     if (Kelvaro::dataMgr) Kelvaro::dataMgr->login->SetIsBackToSceneLogin(true);
     if (CommandSuvex* command = CommandSuvex::Current()) command->SessionClose();
 }
-void SuvexUi::GameSetQuitGameFail() { Report("SuvexUiGameSet.QuitGameFail"); }
-void SuvexUi::GameSetLinkWeiXinComplete() { Report("SuvexUiGameSet.LinkWeiXinComplete"); }
-void SuvexUi::GameSetLinkWeiXinFail(int result) { Tell("SuvexUiGameSet.LinkWeiXinFail", result); }
-void SuvexUi::GameSetStroyReStartComplete() { Report("SuvexUiGameSetStroy.ReStartComplete"); }
-void SuvexUi::GameSetStroyReStartFail(int result) { Tell("SuvexUiGameSetStroy.ReStartFail", result); }
-void SuvexUi::GameSetExchangeExchangeComplete() { Report("SuvexUiGameSetExchange.ExchangeComplete"); }
-void SuvexUi::GameSetExchangeExchangeFail(int result) { Tell("SuvexUiGameSetExchange.ExchangeFail", result); }
-void SuvexUi::GameSetPhoneRegisterLinkPhoneComplete() { Report("SuvexUiGameSetPhoneRegister.LinkPhoneComplete"); }
+void SuvexUi::GameSetQuitGameFail() {
+    Report("SuvexUiGameSet.QuitGameFail");
+    if (gameSet) gameSet->QuitGameFail();
+}
+void SuvexUi::GameSetLinkWeiXinComplete() {
+    Report("SuvexUiGameSet.LinkWeiXinComplete");
+    if (gameSet) gameSet->LinkWeiXinComplete();
+}
+void SuvexUi::GameSetLinkWeiXinFail(int result) {
+    Tell("SuvexUiGameSet.LinkWeiXinFail", result);
+    if (gameSet) gameSet->LinkWeiXinFail(result);
+}
+void SuvexUi::GameSetStroyReStartComplete() {
+    Report("SuvexUiGameSetStroy.ReStartComplete");
+    if (gameSet && gameSet->stroy) gameSet->stroy->ReStartComplete();
+}
+void SuvexUi::GameSetStroyReStartFail(int result) {
+    Tell("SuvexUiGameSetStroy.ReStartFail", result);
+    if (gameSet && gameSet->stroy) gameSet->stroy->ReStartFail(result);
+}
+void SuvexUi::GameSetExchangeExchangeComplete() {
+    Report("SuvexUiGameSetExchange.ExchangeComplete");
+    if (gameSet && gameSet->exchange) gameSet->exchange->ExchangeComplete();
+}
+void SuvexUi::GameSetExchangeExchangeFail(int result) {
+    Tell("SuvexUiGameSetExchange.ExchangeFail", result);
+    if (gameSet && gameSet->exchange) gameSet->exchange->ExchangeFail(static_cast<int8_t>(result));
+}
+void SuvexUi::GameSetPhoneRegisterLinkPhoneComplete() {
+    Report("SuvexUiGameSetPhoneRegister.LinkPhoneComplete");
+    if (gameSet && gameSet->phoneRegister) gameSet->phoneRegister->LinkPhoneComplete();
+}
 void SuvexUi::GameSetPhoneRegisterLinkPhoneFail(int result) {
     Tell("SuvexUiGameSetPhoneRegister.LinkPhoneFail", result);
+    if (gameSet && gameSet->phoneRegister) gameSet->phoneRegister->LinkPhoneFail(result);
 }
 
 // Tutorial.
@@ -595,7 +643,6 @@ void SuvexUi::GuideCheckGuide() {
 bool SuvexUi::GuideIsGuideNow() { return (guide && guide->IsGuideNow()) || Query("SuvexUiGuide.IsGuideNow"); }
 
 // What the stat bars, badges, attribute page and live notice open.
-void SuvexUi::GameSetShow() { Report("SuvexUiGameSet.Show"); }
 void SuvexUi::ActivityShow() { Report("SuvexUiActivity.Show"); }
 void SuvexUi::SignShow() { Report("SuvexUiSign.Show"); }
 void SuvexUi::MemorandumShow() { Report("SuvexUiMemorandum.Show"); }

@@ -34,6 +34,7 @@ class SuvexUiStroyLine;
 class SuvexUiStroy;
 class SuvexUiPhone;
 class SuvexUiGuide;
+class SuvexUiGameSet;
 
 // The root of every Suvex screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
@@ -66,6 +67,8 @@ class SuvexUiGuide;
 //
 // The tutorial (Guide*) reports and then goes to its controller, made by
 // Init.
+// The settings panel (GameSetShow) is made from its template when it first
+// opens; its replies (GameSet*) go to it once it is there.
 //
 // Screens still to come, and their operations here:
 //   the pages the home menu opens: PhoneRecordShow, WeiXinRecordShow,
@@ -77,8 +80,6 @@ class SuvexUiGuide;
 //   bag, gallery, wardrobe, shop, sign-in, memorandum, activities: Bag*,
 //     Gallery*, GalleryMyInfo*, Wardrobe*, WardrobeMyInfo*, Shop*, Sign*,
 //     Memorandum*, Activity*
-//   settings (SuvexUiGameSet) and its dialogs: GameSet*, GameSetStroy*,
-//     GameSetExchange*, GameSetPhoneRegister*
 class SuvexUi : public plat::Component {
 public:
     // Command types of the story and chat players.
@@ -127,6 +128,8 @@ public:
     plat::Ref<SuvexUiPhone> phone;
     // The tutorial controller, created by Init on the root's object.
     plat::Ref<SuvexUiGuide> guide;
+    // The settings panel with its dialogs, made under the root when first shown.
+    plat::Ref<SuvexUiGameSet> gameSet;
 
     // Builds the overlays; the reward tips start on the root until the home
     // screen takes them.
@@ -274,6 +277,8 @@ public:
     void GameSetExchangeExchangeFail(int result);
     void GameSetPhoneRegisterLinkPhoneComplete();
     void GameSetPhoneRegisterLinkPhoneFail(int result);
+    // The panel, made when missing; null without its template.
+    SuvexUiGameSet* GameSetPage();
 
     // Tutorial.
     void GuideStartGuide();

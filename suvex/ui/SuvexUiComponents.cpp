@@ -19,6 +19,11 @@
 #include "suvex/ui/info/SuvexUiIndexMyInfo.h"
 #include "suvex/ui/info/SuvexUiInfoComponents.h"
 #include "suvex/ui/info/SuvexUiRoleInfo.h"
+#include "suvex/ui/settings/SuvexUiGameSet.h"
+#include "suvex/ui/settings/SuvexUiGameSetExchange.h"
+#include "suvex/ui/settings/SuvexUiGameSetLoading.h"
+#include "suvex/ui/settings/SuvexUiGameSetPhoneRegister.h"
+#include "suvex/ui/settings/SuvexUiGameSetStroy.h"
 #include "suvex/ui/store/SuvexUiEquipItem.h"
 #include "suvex/ui/store/SuvexUiEquipTip.h"
 #include "suvex/ui/story/SuvexUiLoadingPage.h"
@@ -230,4 +235,60 @@ void RegisterSuvexUiComponents(plat::ComponentRegistry& registry) {
             .Field("btn", &SuvexUiRecordBtn::btn)
             .Field("weiXinTitleSprite", &SuvexUiRecordBtn::weiXinTitleSprite)
             .Field("phoneTitleSprite", &SuvexUiRecordBtn::phoneTitleSprite);
+
+    // The settings panel and its dialogs.
+    if (!registry.Find("SuvexUiGameSet"))
+        registry.Register<SuvexUiGameSet>("SuvexUiGameSet")
+            .Field("musicSlider", &SuvexUiGameSet::musicSlider)
+            .Field("soundSlider", &SuvexUiGameSet::soundSlider)
+            .Field("closeBtn", &SuvexUiGameSet::closeBtn)
+            .Field("exchangeBtn", &SuvexUiGameSet::exchangeBtn)
+            .Field("stroyBtn", &SuvexUiGameSet::stroyBtn)
+            .Field("loadingBtn", &SuvexUiGameSet::loadingBtn)
+            .Field("weiXinBtn", &SuvexUiGameSet::weiXinBtn)
+            .Field("phoneBtn", &SuvexUiGameSet::phoneBtn)
+            .Field("backBtn", &SuvexUiGameSet::backBtn)
+            .Field("weiXinLinkText", &SuvexUiGameSet::weiXinLinkText)
+            .Field("phoneLinkText", &SuvexUiGameSet::phoneLinkText)
+            .Field("titelMusicText", &SuvexUiGameSet::titelMusicText)
+            .Field("titelSoundText", &SuvexUiGameSet::titelSoundText)
+            .Field("stroy", &SuvexUiGameSet::stroy)
+            .Field("exchange", &SuvexUiGameSet::exchange)
+            .Field("loading", &SuvexUiGameSet::loading)
+            .Field("phoneRegister", &SuvexUiGameSet::phoneRegister);
+    if (!registry.Find("SuvexUiGameSetLoading"))
+        registry.Register<SuvexUiGameSetLoading>("SuvexUiGameSetLoading")
+            .Field("titleText", &SuvexUiGameSetLoading::titleText)
+            .Field("tipText", &SuvexUiGameSetLoading::tipText)
+            .Field("closeBtn", &SuvexUiGameSetLoading::closeBtn)
+            .Field("okBtn", &SuvexUiGameSetLoading::okBtn)
+            .Field("cancelBtn", &SuvexUiGameSetLoading::cancelBtn);
+    if (!registry.Find("SuvexUiGameSetExchange"))
+        registry.Register<SuvexUiGameSetExchange>("SuvexUiGameSetExchange")
+            .Field("titleText", &SuvexUiGameSetExchange::titleText)
+            .Field("tipText", &SuvexUiGameSetExchange::tipText)
+            .Field("input", &SuvexUiGameSetExchange::input)
+            .Field("closeBtn", &SuvexUiGameSetExchange::closeBtn)
+            .Field("exchengeBtn", &SuvexUiGameSetExchange::exchengeBtn);
+    if (!registry.Find("SuvexUiGameSetStroy"))
+        registry.Register<SuvexUiGameSetStroy>("SuvexUiGameSetStroy")
+            .Field("tipText", &SuvexUiGameSetStroy::tipText)
+            .Field("titleText", &SuvexUiGameSetStroy::titleText)
+            .Field("closeBtn", &SuvexUiGameSetStroy::closeBtn)
+            .Field("okBtn", &SuvexUiGameSetStroy::okBtn)
+            .Field("cancelBtn", &SuvexUiGameSetStroy::cancelBtn);
+    if (!registry.Find("SuvexUiGameSetPhoneRegister"))
+        registry.Register<SuvexUiGameSetPhoneRegister>("SuvexUiGameSetPhoneRegister")
+            .Field("bgTitleText", &SuvexUiGameSetPhoneRegister::bgTitleText)
+            .Field("bgPhoneText", &SuvexUiGameSetPhoneRegister::bgPhoneText)
+            .Field("bgVerificationCodeText", &SuvexUiGameSetPhoneRegister::bgVerificationCodeText)
+            .Field("bgPasswordText", &SuvexUiGameSetPhoneRegister::bgPasswordText)
+            .Field("bgPasswordAgainText", &SuvexUiGameSetPhoneRegister::bgPasswordAgainText)
+            .Field("phoneText", &SuvexUiGameSetPhoneRegister::phoneText)
+            .Field("verificationCodeText", &SuvexUiGameSetPhoneRegister::verificationCodeText)
+            .Field("passwordText", &SuvexUiGameSetPhoneRegister::passwordText)
+            .Field("passwordAgainText", &SuvexUiGameSetPhoneRegister::passwordAgainText)
+            .Field("linkBtn", &SuvexUiGameSetPhoneRegister::linkBtn)
+            .Field("verificationCodeBtn", &SuvexUiGameSetPhoneRegister::verificationCodeBtn)
+            .Field("closeBtn", &SuvexUiGameSetPhoneRegister::closeBtn);
 }

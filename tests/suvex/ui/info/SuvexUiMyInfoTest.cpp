@@ -153,7 +153,9 @@ TEST_F(SuvexUiMyInfoTest, ShortcutsOpenTheirPages) {
     const Case cases[] = {
         {bar->moneyBtn.get(), {"SuvexUiShop.Show 0 1 0", "SuvexUiIndexLive.HideTip true"}},
         {bar->diamondBtn.get(), {"SuvexUiShop.Show 1 0 0", "SuvexUiIndexLive.HideTip true"}},
-        {bar->setBtn.get(), {"SuvexUiGameSet.Show"}},
+        // The settings panel opens and closes the home's effects.
+        {bar->setBtn.get(),
+         {"SuvexUiGameSet.Show", "SuvexUiIndexMenu.CloseLoveBtnEffect", "SuvexUiIndexGirlInfo.ClosePowerBtnEffect"}},
         {calendar.backBtn.get(), {"SuvexUiIndex.videoBg.Play", "SuvexUiCalendar.Close"}},
         {gallery.equipBtn.get(), {"SuvexUiShop.Show 0 0 1", "SuvexUiIndexLive.HideTip true"}},
     };
