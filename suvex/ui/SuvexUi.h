@@ -33,6 +33,7 @@ class SuvexUiSettlement;
 class SuvexUiStroyLine;
 class SuvexUiStroy;
 class SuvexUiPhone;
+class SuvexUiCalendar;
 
 // The root of every Suvex screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
@@ -63,11 +64,13 @@ class SuvexUiPhone;
 // The story screen (StroyStartStroy) is made from its template when the
 // first story starts.
 //
+// The calendar (Calendar*, CalendarWeek*, CalendarSelectWeek*, EventPageList*)
+// is made from its template when it first opens; its operations report and
+// then go to it once it is there.
+//
 // Screens still to come, and their operations here:
 //   the pages the home menu opens: PhoneRecordShow, WeiXinRecordShow,
-//     GalleryShow, ShopShow, BagShow, WardrobeShow, DailyShow, CalendarOpen
-//   calendar (SuvexUiCalendar): Calendar*, CalendarWeek*, CalendarSelectWeek*,
-//     EventPageList*, CalendarMyInfo*
+//     GalleryShow, ShopShow, BagShow, WardrobeShow, DailyShow
 //   daily routine (SuvexUiDaily): Daily*, DailyMyInfo*
 //   chat players: PhoneStartChat, WeiXinStartChat
 //   bag, gallery, wardrobe, shop, sign-in, memorandum, activities: Bag*,
@@ -122,6 +125,8 @@ public:
     plat::Ref<SuvexUiStroy> stroy;
     // The phone chat, made under the root when first needed.
     plat::Ref<SuvexUiPhone> phone;
+    // The calendar page, made under the root when it first opens.
+    plat::Ref<SuvexUiCalendar> calendar;
 
     // Builds the overlays; the reward tips start on the root until the home
     // screen takes them.
@@ -189,6 +194,8 @@ public:
     void CalendarSelectWeekSelectWeekFail();
     void EventPageListUpdateList();
     void EventPageListUpdateListData();
+    // The calendar page, made when missing; null without its template.
+    SuvexUiCalendar* CalendarPage();
 
     // Daily routine and story line.
     bool DailyIsShow();
