@@ -141,10 +141,13 @@ def main():
     write_png(out("day"), 150, 480, rounded(150, 480, 16, (0xFF, 0xFB, 0xF4), ROSE, 2))
     write_png(out("day_head"), 140, 40, rounded(140, 40, 12, ROSE, PLUM, 2))
     write_png(out("slot"), 140, 48, slot(140, 48))
-    write_png(out("btn_normal"), 140, 44, rounded(140, 44, 10, WHITE, ROSE, 3))
-    write_png(out("btn_bg"), 140, 44, rounded(140, 44, 10, PLUM, DARK, 3))
-    write_png(out("btn_food"), 140, 44, rounded(140, 44, 10, PEACH, GOLD, 3))
-    write_png(out("select"), 140, 44, frame(140, 44, GOLD, 4))
+    # One set per button height: 1, 2 and 4 hour slots of 48, less a gap.
+    for slots in (1, 2, 4):
+        h = 48 * slots - 4
+        write_png(out("btn_normal%d" % slots), 140, h, rounded(140, h, 10, WHITE, ROSE, 3))
+        write_png(out("btn_bg%d" % slots), 140, h, rounded(140, h, 10, PLUM, DARK, 3))
+        write_png(out("btn_food%d" % slots), 140, h, rounded(140, h, 10, PEACH, GOLD, 3))
+        write_png(out("select%d" % slots), 140, h, frame(140, h, GOLD, 4))
     write_png(out("line"), 140, 4, rounded(140, 4, 2, PLUM, PLUM, 0))
     write_png(out("type_love"), 24, 24, mark(24, ROSE, heart))
     write_png(out("type_job"), 24, 24, mark(24, SKY, briefcase))

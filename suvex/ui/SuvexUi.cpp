@@ -393,7 +393,8 @@ SuvexUiCalendar* SuvexUi::CalendarPage() {
     // Its stat bar and badge take the place of the ones held here.
     if (page->myInfo) calendarMyInfo = page->myInfo;
     if (page->girlInfo) calendarGirlInfo = page->girlInfo;
-    // The week the start-up replies brought.
+    // The figures and the week the start-up replies brought.
+    page->UpdateUi();
     page->RedrawCurrentWeek();
     return page;
 }

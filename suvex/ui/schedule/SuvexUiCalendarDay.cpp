@@ -1,6 +1,7 @@
 #include "suvex/ui/schedule/SuvexUiCalendarDay.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/template/Template.h"
 #include "platform/tween/Tween.h"
@@ -95,6 +96,8 @@ SuvexUiCalendarEventBtn* SuvexUiCalendarDay::AddEvent(const CalendarEvent& data)
         return nullptr;
     }
     plat::RectTransform::Of(made)->SetLocalScale(1);
+    // Named after its slot, so that scripts can find it.
+    made->SetName("calendarEvent_" + std::to_string(data.day) + "_" + std::to_string(data.startTime));
     btn->week = week;
     btn->Init();
     btn->SetData(data);

@@ -1,6 +1,7 @@
 #include "suvex/ui/schedule/SuvexUiEventPageList.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/template/Template.h"
 #include "platform/ui/RectTransform.h"
@@ -122,6 +123,7 @@ void SuvexUiEventPageList::InitList(const std::vector<SuvexDataEventListData>* d
         plat::RectTransform* rect = plat::RectTransform::Of(made);
         rect->SetLocalScale(1);
         rect->SetLocalPosition({x, ITEM_Y, ITEM_Z});
+        made->SetName("eventListItem_" + std::to_string(record.ID));
         item->list = plat::RefOf(this);
         item->Init();
         item->SetData(record);

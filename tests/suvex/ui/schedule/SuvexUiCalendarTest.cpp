@@ -56,7 +56,7 @@ TEST_F(SuvexUiCalendarTest, ButtonsStandWithTheirTopOnTheirSlotAndOnlyDrawableEv
 TEST_F(SuvexUiCalendarTest, AButtonsLooksFollowTheRulesInTheirOrder) {
     struct Case {
         int id;
-        const char* background;
+        const char* background;  // without the height
         bool white;
         const char* type;  // none: hidden
         bool main;
@@ -90,7 +90,7 @@ TEST_F(SuvexUiCalendarTest, AButtonsLooksFollowTheRulesInTheirOrder) {
         SCOPED_TRACE(c.id);
         SuvexUiCalendarEventBtn* b = week().GetEventObj(c.id);
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->btnImg->sprite()->name, p + c.background);
+        EXPECT_EQ(b->btnImg->sprite()->name, p + c.background + "1");
         EXPECT_EQ(Shown(b->nameTextWhite), c.white);
         EXPECT_EQ(Shown(b->nameText), !c.white);
         EXPECT_FALSE(b->nameText->text().empty());
