@@ -40,6 +40,12 @@
 #include "suvex/ui/settings/SuvexUiGameSetExchange.h"
 #include "suvex/ui/settings/SuvexUiGameSetPhoneRegister.h"
 #include "suvex/ui/settings/SuvexUiGameSetStroy.h"
+#include "suvex/ui/schedule/SuvexUiCalendar.h"
+#include "suvex/ui/schedule/SuvexUiCalendarSelectWeek.h"
+#include "suvex/ui/schedule/SuvexUiCalendarTip.h"
+#include "suvex/ui/schedule/SuvexUiCalendarWeek.h"
+#include "suvex/ui/schedule/SuvexUiEventPage.h"
+#include "suvex/ui/schedule/SuvexUiEventPageList.h"
 #include "suvex/ui/story/SuvexUiStroy.h"
 #include "suvex/ui/story/SuvexUiStroyTemplates.h"
 #include "suvex/ui/stroyline/SuvexUiSettlement.h"
@@ -258,7 +264,10 @@ void SuvexUi::ShopShow(int rmb, int diamond, int equip) { Tell("SuvexUiShop.Show
 void SuvexUi::BagShow() { Report("SuvexUiBag.Show"); }
 void SuvexUi::WardrobeShow() { Report("SuvexUiWardrobe.Show"); }
 void SuvexUi::DailyShow() { Report("SuvexUiDaily.Show"); }
-void SuvexUi::CalendarOpen() { Report("SuvexUiCalendar.Open"); }
+void SuvexUi::CalendarOpen() {
+    Report("SuvexUiCalendar.Open");
+    if (SuvexUiCalendar* page = CalendarPage()) page->Open();
+}
 
 // Buy-stamina dialogs.
 bool SuvexUi::IndexMyInfoBuyPowerBuyFail() {
@@ -330,23 +339,73 @@ SuvexUiBuyPowerTip* SuvexUi::DailyBuyPowerTip() const { return DialogOf(dailyMyI
 SuvexUiBuyPowerTip* SuvexUi::StroyLineBuyPowerTip() const { return DialogOf(stroyLineMyInfo, stroyLineBuyPowerTip); }
 
 // Calendar.
-bool SuvexUi::CalendarIsShow() { return Query("SuvexUiCalendar.IsShow"); }
-void SuvexUi::CalendarTipNotEnoughAttribute(int eventID) { Tell("SuvexUiCalendarTip.NotEnoughAttribute", eventID); }
-void SuvexUi::CalendarUpdateCalendarAll() { Report("SuvexUiCalendar.UpdateCalendarAll"); }
-void SuvexUi::CalendarWeekDelAllEvent() { Report("SuvexUiCalendarWeek.DelAllEvent"); }
-void SuvexUi::CalendarWeekCheckState() { Report("SuvexUiCalendarWeek.CheckState"); }
+bool SuvexUi::CalendarIsShow() { return calendar ? calendar->IsShow() : Query("SuvexUiCalendar.IsShow"); }
+void SuvexUi::CalendarTipNotEnoughAttribute(int eventID) {
+    Tell("SuvexUiCalendarTip.NotEnoughAttribute", eventID);
+    if (calendar && calendar->tip) calendar->tip->NotEnoughAttribute(eventID);
+}
+void SuvexUi::CalendarUpdateCalendarAll() {
+    Report("SuvexUiCalendar.UpdateCalendarAll");
+    if (calendar) calendar->UpdateCalendarAll();
+}
+void SuvexUi::CalendarWeekDelAllEvent() {
+    Report("SuvexUiCalendarWeek.DelAllEvent");
+    if (calendar && calendar->week) calendar->week->DelAllEvent();
+}
+void SuvexUi::CalendarWeekCheckState() {
+    Report("SuvexUiCalendarWeek.CheckState");
+    if (calendar && calendar->week) calendar->week->CheckState();
+}
 void SuvexUi::CalendarWeekDelCurrentWeekEvent(int day, int startTime) {
     Tell("SuvexUiCalendarWeek.DelCurrentWeekEvent", day, startTime);
+    if (calendar && calendar->week) calendar->week->DelCurrentWeekEvent(day, startTime);
 }
 void SuvexUi::CalendarWeekAddCurrentWeekEvent(const SuvexDataCalendarWeek::CalendarEvent& event, bool select) {
     Tell("SuvexUiCalendarWeek.AddCurrentWeekEvent", event, select);
+    if (calendar && calendar->week) calendar->week->AddCurrentWeekEvent(event, select);
 }
-bool SuvexUi::CalendarSelectWeekIsSelectWeek() { return Query("SuvexUiCalendarSelectWeek.IsSelectWeek"); }
-void SuvexUi::CalendarSelectWeekOpen() { Report("SuvexUiCalendarSelectWeek.Open"); }
-void SuvexUi::CalendarSelectWeekSelectWeekComplete() { Report("SuvexUiCalendarSelectWeek.SelectWeekComplete"); }
-void SuvexUi::CalendarSelectWeekSelectWeekFail() { Report("SuvexUiCalendarSelectWeek.SelectWeekFail"); }
-void SuvexUi::EventPageListUpdateList() { Report("SuvexUiEventPageList.UpdateList"); }
-void SuvexUi::EventPageListUpdateListData() { Report("SuvexUiEventPageList.UpdateListData"); }
+bool SuvexUi::CalendarSelectWeekIsSelectWeek() {
+    if (calendar && calendar->selectWeek) return calendar->selectWeek->IsSelectWeek();
+    return Query("SuvexUiCalendarSelectWeek.IsSelectWeek");
+}
+void SuvexUi::CalendarSelectWeekOpen() {
+    Report("SuvexUiCalendarSelectWeek.Open");
+    if (calendar && calendar->selectWeek) calendar->selectWeek->Open();
+}
+void SuvexUi::CalendarSelectWeekSelectWeekComplete() {
+    Report("SuvexUiCalendarSelectWeek.SelectWeekComplete");
+    if (calendar && calendar->selectWeek) calendar->selectWeek->SelectWeekComplete();
+}
+void SuvexUi::CalendarSelectWeekSelectWeekFail() {
+    Report("SuvexUiCalendarSelectWeek.SelectWeekFail");
+    if (calendar && calendar->selectWeek) calendar->selectWeek->SelectWeekFail();
+}
+void SuvexUi::EventPageListUpdateList() {
+    Report("SuvexUiEventPageList.UpdateList");
+    if (SuvexUiEventPageList* list = calendar && calendar->eventPage ? calendar->eventPage->list.get() : nullptr)
+        list->UpdateList();
+}
+void SuvexUi::EventPageListUpdateListData() {
+    Report("SuvexUiEventPageList.UpdateListData");
+    if (SuvexUiEventPageList* list = calendar && calendar->eventPage ? calendar->eventPage->list.get() : nullptr)
+        list->UpdateListData();
+}
+SuvexUiCalendar* SuvexUi::CalendarPage() {
+    if (calendar) return calendar.get();
+    SuvexUiCalendar* page = MakePage<SuvexUiCalendar>(object(), SuvexUiCalendar::CALENDAR_PAGE);
+    if (!page) return nullptr;
+    // Below the popup and the players, which a run opens over it.
+    if (settlement) page->object()->SetSiblingIndex(static_cast<size_t>(settlement->object()->SiblingIndex()));
+    calendar = plat::RefOf(page);
+    page->Init();
+    // Its stat bar and badge take the place of the ones held here.
+    if (page->myInfo) calendarMyInfo = page->myInfo;
+    if (page->girlInfo) calendarGirlInfo = page->girlInfo;
+    // The figures and the week the start-up replies brought.
+    page->UpdateUi();
+    page->RedrawCurrentWeek();
+    return page;
+}
 
 // Daily routine and story line.
 bool SuvexUi::DailyIsShow() { return Query("SuvexUiDaily.IsShow"); }
@@ -650,7 +709,10 @@ void SuvexUi::RoleInfoShow() {
     Report("SuvexUiRoleInfo.Show");
     if (roleInfo) roleInfo->Show();
 }
-void SuvexUi::CalendarClose() { Report("SuvexUiCalendar.Close"); }
+void SuvexUi::CalendarClose() {
+    Report("SuvexUiCalendar.Close");
+    if (calendar) calendar->Close();
+}
 void SuvexUi::IndexVideoBgPlay() {
     Report("SuvexUiIndex.videoBg.Play");
     if (index && index->videoBg) index->videoBg->Play();

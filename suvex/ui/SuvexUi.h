@@ -35,6 +35,7 @@ class SuvexUiStroy;
 class SuvexUiPhone;
 class SuvexUiGuide;
 class SuvexUiGameSet;
+class SuvexUiCalendar;
 
 // The root of every Suvex screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
@@ -69,12 +70,13 @@ class SuvexUiGameSet;
 // Init.
 // The settings panel (GameSetShow) is made from its template when it first
 // opens; its replies (GameSet*) go to it once it is there.
+// The calendar (Calendar*, CalendarWeek*, CalendarSelectWeek*, EventPageList*)
+// is made from its template when it first opens; its operations report and
+// then go to it once it is there.
 //
 // Screens still to come, and their operations here:
 //   the pages the home menu opens: PhoneRecordShow, WeiXinRecordShow,
-//     GalleryShow, ShopShow, BagShow, WardrobeShow, DailyShow, CalendarOpen
-//   calendar (SuvexUiCalendar): Calendar*, CalendarWeek*, CalendarSelectWeek*,
-//     EventPageList*, CalendarMyInfo*
+//     GalleryShow, ShopShow, BagShow, WardrobeShow, DailyShow
 //   daily routine (SuvexUiDaily): Daily*, DailyMyInfo*
 //   chat players: PhoneStartChat, WeiXinStartChat
 //   bag, gallery, wardrobe, shop, sign-in, memorandum, activities: Bag*,
@@ -130,6 +132,8 @@ public:
     plat::Ref<SuvexUiGuide> guide;
     // The settings panel with its dialogs, made under the root when first shown.
     plat::Ref<SuvexUiGameSet> gameSet;
+    // The calendar page, made under the root when it first opens.
+    plat::Ref<SuvexUiCalendar> calendar;
 
     // Builds the overlays; the reward tips start on the root until the home
     // screen takes them.
@@ -197,6 +201,8 @@ public:
     void CalendarSelectWeekSelectWeekFail();
     void EventPageListUpdateList();
     void EventPageListUpdateListData();
+    // The calendar page, made when missing; null without its template.
+    SuvexUiCalendar* CalendarPage();
 
     // Daily routine and story line.
     bool DailyIsShow();

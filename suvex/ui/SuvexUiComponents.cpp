@@ -14,6 +14,8 @@
 #include "suvex/ui/index/SuvexUiIndexGiftBag.h"
 #include "suvex/ui/index/SuvexUiIndexMenu.h"
 #include "suvex/ui/index/SuvexUiIndexWeek.h"
+#include "suvex/ui/info/SuvexUiCalendarGirlInfo.h"
+#include "suvex/ui/info/SuvexUiCalendarMyInfo.h"
 #include "suvex/ui/info/SuvexUiIndexGirlInfo.h"
 #include "suvex/ui/info/SuvexUiIndexLive.h"
 #include "suvex/ui/info/SuvexUiIndexMyInfo.h"
@@ -24,6 +26,19 @@
 #include "suvex/ui/settings/SuvexUiGameSetLoading.h"
 #include "suvex/ui/settings/SuvexUiGameSetPhoneRegister.h"
 #include "suvex/ui/settings/SuvexUiGameSetStroy.h"
+#include "suvex/ui/schedule/SuvexUiCalendar.h"
+#include "suvex/ui/schedule/SuvexUiCalendarDay.h"
+#include "suvex/ui/schedule/SuvexUiCalendarDayTimePos.h"
+#include "suvex/ui/schedule/SuvexUiCalendarEventBtn.h"
+#include "suvex/ui/schedule/SuvexUiCalendarSelectWeek.h"
+#include "suvex/ui/schedule/SuvexUiCalendarTip.h"
+#include "suvex/ui/schedule/SuvexUiCalendarWeek.h"
+#include "suvex/ui/schedule/SuvexUiEventPage.h"
+#include "suvex/ui/schedule/SuvexUiEventPageDesc.h"
+#include "suvex/ui/schedule/SuvexUiEventPageDescItem.h"
+#include "suvex/ui/schedule/SuvexUiEventPageFinishDesc.h"
+#include "suvex/ui/schedule/SuvexUiEventPageList.h"
+#include "suvex/ui/schedule/SuvexUiEventPageListItem.h"
 #include "suvex/ui/store/SuvexUiEquipItem.h"
 #include "suvex/ui/store/SuvexUiEquipTip.h"
 #include "suvex/ui/story/SuvexUiLoadingPage.h"
@@ -291,4 +306,99 @@ void RegisterSuvexUiComponents(plat::ComponentRegistry& registry) {
             .Field("linkBtn", &SuvexUiGameSetPhoneRegister::linkBtn)
             .Field("verificationCodeBtn", &SuvexUiGameSetPhoneRegister::verificationCodeBtn)
             .Field("closeBtn", &SuvexUiGameSetPhoneRegister::closeBtn);
+    // The calendar and its event page.
+    if (!registry.Find("SuvexUiCalendarDayTimePos"))
+        registry.Register<SuvexUiCalendarDayTimePos>("SuvexUiCalendarDayTimePos")
+            .Field("startTime", &SuvexUiCalendarDayTimePos::startTime)
+            .Field("img", &SuvexUiCalendarDayTimePos::img);
+    if (!registry.Find("SuvexUiCalendarEventBtn"))
+        registry.Register<SuvexUiCalendarEventBtn>("SuvexUiCalendarEventBtn")
+            .Field("btnImg", &SuvexUiCalendarEventBtn::btnImg)
+            .Field("nameText", &SuvexUiCalendarEventBtn::nameText)
+            .Field("nameTextWhite", &SuvexUiCalendarEventBtn::nameTextWhite)
+            .Field("typeImg", &SuvexUiCalendarEventBtn::typeImg)
+            .Field("mainImg", &SuvexUiCalendarEventBtn::mainImg)
+            .Field("selectImg", &SuvexUiCalendarEventBtn::selectImg)
+            .Field("videoImg", &SuvexUiCalendarEventBtn::videoImg)
+            .Field("lockImg", &SuvexUiCalendarEventBtn::lockImg)
+            .Field("currentImg", &SuvexUiCalendarEventBtn::currentImg)
+            .Field("lineImg", &SuvexUiCalendarEventBtn::lineImg)
+            .Field("btn", &SuvexUiCalendarEventBtn::btn)
+            .Field("bgEventSprite", &SuvexUiCalendarEventBtn::bgEventSprite)
+            .Field("normalEventSprite", &SuvexUiCalendarEventBtn::normalEventSprite)
+            .Field("foodEventSprite", &SuvexUiCalendarEventBtn::foodEventSprite)
+            .Field("jobEventTypeSprite", &SuvexUiCalendarEventBtn::jobEventTypeSprite)
+            .Field("loveEventTypeSprite", &SuvexUiCalendarEventBtn::loveEventTypeSprite)
+            .Field("lifeEventTypeSprite", &SuvexUiCalendarEventBtn::lifeEventTypeSprite);
+    if (!registry.Find("SuvexUiCalendarDay"))
+        registry.Register<SuvexUiCalendarDay>("SuvexUiCalendarDay")
+            .Field("img", &SuvexUiCalendarDay::img)
+            .Field("dayText", &SuvexUiCalendarDay::dayText)
+            .Field("timePosList", &SuvexUiCalendarDay::timePosList)
+            .Field("day", &SuvexUiCalendarDay::day);
+    if (!registry.Find("SuvexUiCalendarWeek"))
+        registry.Register<SuvexUiCalendarWeek>("SuvexUiCalendarWeek")
+            .Field("runBtn", &SuvexUiCalendarWeek::runBtn)
+            .Field("dayList", &SuvexUiCalendarWeek::dayList);
+    if (!registry.Find("SuvexUiCalendarSelectWeek"))
+        registry.Register<SuvexUiCalendarSelectWeek>("SuvexUiCalendarSelectWeek")
+            .Field("nextBtn", &SuvexUiCalendarSelectWeek::nextBtn)
+            .Field("previousBtn", &SuvexUiCalendarSelectWeek::previousBtn)
+            .Field("weekText", &SuvexUiCalendarSelectWeek::weekText);
+    if (!registry.Find("SuvexUiEventPageDescItem"))
+        registry.Register<SuvexUiEventPageDescItem>("SuvexUiEventPageDescItem")
+            .Field("text", &SuvexUiEventPageDescItem::text)
+            .Field("img", &SuvexUiEventPageDescItem::img);
+    if (!registry.Find("SuvexUiEventPageDesc"))
+        registry.Register<SuvexUiEventPageDesc>("SuvexUiEventPageDesc")
+            .Field("descText", &SuvexUiEventPageDesc::descText)
+            .Field("subText", &SuvexUiEventPageDesc::subText)
+            .Field("descItemText", &SuvexUiEventPageDesc::descItemText)
+            .Field("arrangeBtn", &SuvexUiEventPageDesc::arrangeBtn)
+            .Field("cancelBtn", &SuvexUiEventPageDesc::cancelBtn)
+            .Field("leaveBtn", &SuvexUiEventPageDesc::leaveBtn)
+            .Field("descItemList", &SuvexUiEventPageDesc::descItemList);
+    if (!registry.Find("SuvexUiEventPageListItem"))
+        registry.Register<SuvexUiEventPageListItem>("SuvexUiEventPageListItem")
+            .Field("itemImg", &SuvexUiEventPageListItem::itemImg)
+            .Field("nameText", &SuvexUiEventPageListItem::nameText)
+            .Field("timeText", &SuvexUiEventPageListItem::timeText)
+            .Field("countText", &SuvexUiEventPageListItem::countText)
+            .Field("descImgList", &SuvexUiEventPageListItem::descImgList)
+            .Field("descTextList", &SuvexUiEventPageListItem::descTextList)
+            .Field("selectImg", &SuvexUiEventPageListItem::selectImg)
+            .Field("btn", &SuvexUiEventPageListItem::btn);
+    if (!registry.Find("SuvexUiEventPageList"))
+        registry.Register<SuvexUiEventPageList>("SuvexUiEventPageList")
+            .Field("bgObjList", &SuvexUiEventPageList::bgObjList)
+            .Field("listScroll", &SuvexUiEventPageList::listScroll)
+            .Field("btnSelectImg", &SuvexUiEventPageList::btnSelectImg)
+            .Field("jobBtn", &SuvexUiEventPageList::jobBtn)
+            .Field("lifeBtn", &SuvexUiEventPageList::lifeBtn)
+            .Field("loveBtn", &SuvexUiEventPageList::loveBtn)
+            .Field("leaveBtn", &SuvexUiEventPageList::leaveBtn);
+    if (!registry.Find("SuvexUiEventPageFinishDesc"))
+        registry.Register<SuvexUiEventPageFinishDesc>("SuvexUiEventPageFinishDesc")
+            .Field("titleText", &SuvexUiEventPageFinishDesc::titleText)
+            .Field("descText", &SuvexUiEventPageFinishDesc::descText)
+            .Field("leaveBtn", &SuvexUiEventPageFinishDesc::leaveBtn);
+    if (!registry.Find("SuvexUiEventPage"))
+        registry.Register<SuvexUiEventPage>("SuvexUiEventPage")
+            .Field("desc", &SuvexUiEventPage::desc)
+            .Field("list", &SuvexUiEventPage::list)
+            .Field("finishDesc", &SuvexUiEventPage::finishDesc);
+    if (!registry.Find("SuvexUiCalendarTip"))
+        registry.Register<SuvexUiCalendarTip>("SuvexUiCalendarTip")
+            .Field("closeBtn", &SuvexUiCalendarTip::closeBtn)
+            .Field("shopBtn", &SuvexUiCalendarTip::shopBtn)
+            .Field("tipText", &SuvexUiCalendarTip::tipText)
+            .Field("descItemList", &SuvexUiCalendarTip::descItemList);
+    if (!registry.Find("SuvexUiCalendar"))
+        registry.Register<SuvexUiCalendar>("SuvexUiCalendar")
+            .Field("girlInfo", &SuvexUiCalendar::girlInfo)
+            .Field("myInfo", &SuvexUiCalendar::myInfo)
+            .Field("week", &SuvexUiCalendar::week)
+            .Field("eventPage", &SuvexUiCalendar::eventPage)
+            .Field("selectWeek", &SuvexUiCalendar::selectWeek)
+            .Field("tip", &SuvexUiCalendar::tip);
 }

@@ -86,7 +86,11 @@ TEST_F(SuvexUiIndexMenuTest, EachButtonPausesTheHomeVideoOpensItsPageAndHidesThe
     EXPECT_NE(shell.app().Click("menu/calendarBtn"), plat::Input::Result::Clicked);
     calls.clear();
     menu->CalendarBtnClick();
-    EXPECT_EQ(calls, (std::vector<std::string>{"SuvexUiCalendar.Open", "SuvexUiIndexLive.HideTip true"}));
+    // The calendar reports its own opening steps in between.
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls.front(), "SuvexUiCalendar.Open");
+    EXPECT_EQ(calls.back(), "SuvexUiIndexLive.HideTip true");
+    EXPECT_TRUE(ui->CalendarIsShow());
 }
 
 TEST_F(SuvexUiIndexMenuTest, TheLoveEffectShowsOnlyForACurrentEventInState0Or1) {

@@ -1,0 +1,96 @@
+#include "suvex/ui/schedule/SuvexUiCalendar.h"
+
+#include "shell/SceneWaitMask.h"
+#include "suvex/data/SuvexData.h"
+#include "suvex/data/SuvexDataCalendar.h"
+#include "suvex/ui/SuvexUi.h"
+#include "suvex/ui/SuvexUiLinks.h"
+#include "suvex/ui/info/SuvexUiCalendarGirlInfo.h"
+#include "suvex/ui/info/SuvexUiCalendarMyInfo.h"
+#include "suvex/ui/schedule/SuvexUiCalendarSelectWeek.h"
+#include "suvex/ui/schedule/SuvexUiCalendarTip.h"
+#include "suvex/ui/schedule/SuvexUiCalendarWeek.h"
+#include "suvex/ui/schedule/SuvexUiEventPage.h"
+
+void SuvexUiCalendar::Init() {
+    const plat::Ref<SuvexUiCalendar> self = plat::RefOf(this);
+    if (girlInfo) girlInfo->Init();
+    if (myInfo) myInfo->Init();
+    if (week) {
+        week->calendar = self;
+        week->Init();
+    }
+    if (eventPage) {
+        eventPage->calendar = self;
+        eventPage->Init();
+    }
+    if (selectWeek) {
+        selectWeek->calendar = self;
+        selectWeek->Init();
+    }
+    if (tip) tip->Init();
+    Hide();
+}
+
+void SuvexUiCalendar::Open() {
+    SuvexUi* ui = SuvexUiLinks::Ui();
+    if (ui) {
+        ui->DisarmIndexEffects();
+        ui->MovePrizeTip(object(), 0);
+    }
+    if (week) week->Open();
+    if (selectWeek) selectWeek->Open();
+    // The label is back on the player's week: so are the columns.
+    RedrawCurrentWeek();
+    if (tip) tip->Hide();
+    object()->SetActive(true);
+    if (ui) ui->GuideCheckGuide();
+}
+
+void SuvexUiCalendar::Show() {
+    if (SuvexUi* ui = SuvexUiLinks::Ui()) ui->MovePrizeTip(object(), 0);
+    if (SceneWaitMask* mask = SuvexUiLinks::WaitMask()) {
+        mask->SetData(object(), 0);
+        mask->Clear();
+    }
+    if (eventPage) eventPage->Hide();
+    if (tip) tip->Hide();
+    object()->SetActive(true);
+}
+
+void SuvexUiCalendar::Close() {
+    if (myInfo) myInfo->CloseRefreshTimeTip();
+    if (week) week->Close();
+    if (tip) tip->Hide();
+    Hide();
+    SuvexUi* ui = SuvexUiLinks::Ui();
+    if (!ui) return;
+    ui->LiveCheckData();
+    ui->GuideCheckGuide();
+    ui->RearmIndexEffects();
+}
+
+void SuvexUiCalendar::UpdateUi() {
+    if (girlInfo) girlInfo->UpdateUi();
+    if (myInfo) myInfo->UpdateUi();
+    if (eventPage) eventPage->UpdateUi();
+}
+
+void SuvexUiCalendar::UpdateCalendarAll() {
+    SuvexData* data = SuvexUiLinks::Data();
+    const SuvexDataCalendarWeek* w = data && data->calendar ? data->calendar->GetCurrentWeek() : nullptr;
+    if (w && week) week->UpdateCalendar(*w);
+}
+
+void SuvexUiCalendar::UpdateCalendarAll(int _week) {
+    SuvexData* data = SuvexUiLinks::Data();
+    const SuvexDataCalendarWeek* w = data && data->calendar ? data->calendar->GetWeek(_week) : nullptr;
+    if (w && week) week->UpdateCalendar(*w);
+}
+
+void SuvexUiCalendar::RedrawCurrentWeek() {
+    if (!week) return;
+    week->DelAllEvent();
+    UpdateCalendarAll();
+    week->CheckState();
+}
