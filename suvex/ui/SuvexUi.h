@@ -33,6 +33,9 @@ class SuvexUiSettlement;
 class SuvexUiStroyLine;
 class SuvexUiStroy;
 class SuvexUiPhone;
+class SuvexUiActivity;
+class SuvexUiMemorandum;
+class SuvexUiSign;
 
 // The root of every Suvex screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
@@ -63,6 +66,10 @@ class SuvexUiPhone;
 // The story screen (StroyStartStroy) is made from its template when the
 // first story starts.
 //
+// The activities (Activity*), the memorandum (Memorandum*) and sign-in
+// (Sign*) are made on demand when first opened; their replies reach them
+// once they are there.
+//
 // Screens still to come, and their operations here:
 //   the pages the home menu opens: PhoneRecordShow, WeiXinRecordShow,
 //     GalleryShow, ShopShow, BagShow, WardrobeShow, DailyShow, CalendarOpen
@@ -70,9 +77,8 @@ class SuvexUiPhone;
 //     EventPageList*, CalendarMyInfo*
 //   daily routine (SuvexUiDaily): Daily*, DailyMyInfo*
 //   chat players: PhoneStartChat, WeiXinStartChat
-//   bag, gallery, wardrobe, shop, sign-in, memorandum, activities: Bag*,
-//     Gallery*, GalleryMyInfo*, Wardrobe*, WardrobeMyInfo*, Shop*, Sign*,
-//     Memorandum*, Activity*
+//   bag, gallery, wardrobe, shop: Bag*, Gallery*, GalleryMyInfo*,
+//     Wardrobe*, WardrobeMyInfo*, Shop*
 //   settings (SuvexUiGameSet) and its dialogs: GameSet*, GameSetStroy*,
 //     GameSetExchange*, GameSetPhoneRegister*
 //   tutorial (SuvexUiGuide): GuideStartGuide, GuideEndGuide
@@ -122,6 +128,11 @@ public:
     plat::Ref<SuvexUiStroy> stroy;
     // The phone chat, made under the root when first needed.
     plat::Ref<SuvexUiPhone> phone;
+    // The activities, the memorandum and sign-in, made under the root when
+    // first opened.
+    plat::Ref<SuvexUiActivity> activity;
+    plat::Ref<SuvexUiMemorandum> memorandum;
+    plat::Ref<SuvexUiSign> sign;
 
     // Builds the overlays; the reward tips start on the root until the home
     // screen takes them.
@@ -219,6 +230,12 @@ public:
     void PhoneRecordChat(int stroyID, const std::vector<int>& ids);
     void WeiXinShow();
     void WeiXinRecordChat(int stroyID, const std::vector<int>& ids);
+
+    // The activities, the memorandum and sign-in, made when missing; null
+    // without their template.
+    SuvexUiActivity* ActivityPage();
+    SuvexUiMemorandum* MemorandumPage();
+    SuvexUiSign* SignPage();
 
     // Settlement popup; the event's header is set when its run starts.
     void SettlementSetEventData(int eventID);
