@@ -86,6 +86,17 @@ std::unique_ptr<AppRoot> ShellRoot::Create(AppContext& ctx, std::string* error) 
         ui->StroyLineShow();
         return true;
     };
+    // The memorandum, as the heroine badge's memorandum button opens it (the
+    // button is hidden on the home).
+    ScriptRunner::Calls()["SuvexUi.MemorandumShow"] = [](const std::string&, std::string* error) {
+        SuvexUi* ui = SuvexUiLinks::Ui();
+        if (!ui) {
+            *error = "no Suvex screens";
+            return false;
+        }
+        ui->MemorandumShow();
+        return true;
+    };
     ScriptRunner::Calls()["CommandSuvex.DailyStroyLineFinish"] = [](const std::string& arg, std::string* error) {
         CommandSuvex* command = SuvexUiLinks::Command();
         if (!command) {

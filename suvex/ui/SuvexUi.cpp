@@ -17,6 +17,9 @@
 #include "suvex/ui/SuvexUiLive.h"
 #include "suvex/ui/SuvexUiLoading.h"
 #include "suvex/ui/SuvexUiPrizeTip.h"
+#include "suvex/ui/activity/SuvexUiActivity.h"
+#include "suvex/ui/activity/SuvexUiMemorandum.h"
+#include "suvex/ui/activity/SuvexUiSign.h"
 #include "suvex/ui/chat/SuvexUiPhone.h"
 #include "suvex/ui/guide/SuvexUiGuide.h"
 #include "suvex/ui/index/SuvexUiIndex.h"
@@ -177,6 +180,7 @@ void SuvexUi::Run(float time) {
     if (index) index->Run(time);
     if (stroy) stroy->Run(time);
     if (phone) phone->Run(time);
+    if (sign) sign->Run(time);
     if (prizeTip) prizeTip->Run(time);
     if (loading) loading->Run(time);
     if (live) live->Run(time);
@@ -502,6 +506,26 @@ void SuvexUi::WeiXinRecordChat(int stroyID, const std::vector<int>& ids) {
     Tell("SuvexUiWeiXin.RecordChat", stroyID, static_cast<int>(ids.size()));
 }
 
+// Activities, memorandum and sign-in.
+template <class T>
+static T* MadeOnce(plat::Ref<T>& held, plat::Object* root, std::string_view name, plat::Ref<SuvexUiSettlement>& popup) {
+    if (held) return held.get();
+    T* page = MakePage<T>(root, name);
+    if (!page) return nullptr;
+    // Below the popup and the overlays made later.
+    if (popup) page->object()->SetSiblingIndex(static_cast<size_t>(popup->object()->SiblingIndex()));
+    held = plat::RefOf(page);
+    page->Init();
+    return page;
+}
+SuvexUiActivity* SuvexUi::ActivityPage() {
+    return MadeOnce(activity, object(), SuvexUiActivity::ACTIVITY_PAGE, settlement);
+}
+SuvexUiMemorandum* SuvexUi::MemorandumPage() {
+    return MadeOnce(memorandum, object(), SuvexUiMemorandum::MEMORANDUM_PAGE, settlement);
+}
+SuvexUiSign* SuvexUi::SignPage() { return MadeOnce(sign, object(), SuvexUiSign::SIGN_PAGE, settlement); }
+
 // Settlement.
 SuvexUiSettlement* SuvexUi::SettlementPage() {
     if (settlement) return settlement.get();
@@ -618,10 +642,23 @@ void SuvexUi::WardrobeMyInfoUpdateUi() {
 bool SuvexUi::ShopIsShow() { return Query("SuvexUiShop.IsShow"); }
 void SuvexUi::ShopUpdateUi() { Report("SuvexUiShop.UpdateUi"); }
 void SuvexUi::ShopBuyFail(int result) { Tell("SuvexUiShop.BuyFail", result); }
-void SuvexUi::SignUpdateUi() { Report("SuvexUiSign.UpdateUi"); }
-void SuvexUi::MemorandumUpdateUi() { Report("SuvexUiMemorandum.UpdateUi"); }
-void SuvexUi::MemorandumGetPrize() { Report("SuvexUiMemorandum.GetPrize"); }
-void SuvexUi::ActivityUpdateUi() { Report("SuvexUiActivity.UpdateUi"); }
+void SuvexUi::SignUpdateUi() {
+    Report("SuvexUiSign.UpdateUi");
+    if (sign) sign->UpdateUi();
+}
+void SuvexUi::MemorandumUpdateUi() {
+    Report("SuvexUiMemorandum.UpdateUi");
+    if (memorandum) memorandum->UpdateUi();
+}
+void SuvexUi::MemorandumGetPrize() {
+    Report("SuvexUiMemorandum.GetPrize");
+    // The claim came from the page, so it is there.
+    if (memorandum) memorandum->GetPrize();
+}
+void SuvexUi::ActivityUpdateUi() {
+    Report("SuvexUiActivity.UpdateUi");
+    if (activity) activity->UpdateUi();
+}
 
 // Settings.
 SuvexUiGameSet* SuvexUi::GameSetPage() {
@@ -702,9 +739,18 @@ void SuvexUi::GuideCheckGuide() {
 bool SuvexUi::GuideIsGuideNow() { return (guide && guide->IsGuideNow()) || Query("SuvexUiGuide.IsGuideNow"); }
 
 // What the stat bars, badges, attribute page and live notice open.
-void SuvexUi::ActivityShow() { Report("SuvexUiActivity.Show"); }
-void SuvexUi::SignShow() { Report("SuvexUiSign.Show"); }
-void SuvexUi::MemorandumShow() { Report("SuvexUiMemorandum.Show"); }
+void SuvexUi::ActivityShow() {
+    Report("SuvexUiActivity.Show");
+    if (SuvexUiActivity* page = ActivityPage()) page->Show();
+}
+void SuvexUi::SignShow() {
+    Report("SuvexUiSign.Show");
+    if (SuvexUiSign* page = SignPage()) page->Show();
+}
+void SuvexUi::MemorandumShow() {
+    Report("SuvexUiMemorandum.Show");
+    if (SuvexUiMemorandum* page = MemorandumPage()) page->Show();
+}
 void SuvexUi::RoleInfoShow() {
     Report("SuvexUiRoleInfo.Show");
     if (roleInfo) roleInfo->Show();

@@ -36,6 +36,9 @@ class SuvexUiPhone;
 class SuvexUiGuide;
 class SuvexUiGameSet;
 class SuvexUiCalendar;
+class SuvexUiActivity;
+class SuvexUiMemorandum;
+class SuvexUiSign;
 
 // The root of every Suvex screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
@@ -73,15 +76,17 @@ class SuvexUiCalendar;
 // The calendar (Calendar*, CalendarWeek*, CalendarSelectWeek*, EventPageList*)
 // is made from its template when it first opens; its operations report and
 // then go to it once it is there.
+// The activities (Activity*), the memorandum (Memorandum*) and sign-in
+// (Sign*) are made on demand when first opened; their replies reach them
+// once they are there.
 //
 // Screens still to come, and their operations here:
 //   the pages the home menu opens: PhoneRecordShow, WeiXinRecordShow,
 //     GalleryShow, ShopShow, BagShow, WardrobeShow, DailyShow
 //   daily routine (SuvexUiDaily): Daily*, DailyMyInfo*
 //   chat players: PhoneStartChat, WeiXinStartChat
-//   bag, gallery, wardrobe, shop, sign-in, memorandum, activities: Bag*,
-//     Gallery*, GalleryMyInfo*, Wardrobe*, WardrobeMyInfo*, Shop*, Sign*,
-//     Memorandum*, Activity*
+//   bag, gallery, wardrobe, shop: Bag*, Gallery*, GalleryMyInfo*,
+//     Wardrobe*, WardrobeMyInfo*, Shop*
 class SuvexUi : public plat::Component {
 public:
     // Command types of the story and chat players.
@@ -134,6 +139,11 @@ public:
     plat::Ref<SuvexUiGameSet> gameSet;
     // The calendar page, made under the root when it first opens.
     plat::Ref<SuvexUiCalendar> calendar;
+    // The activities, the memorandum and sign-in, made under the root when
+    // first opened.
+    plat::Ref<SuvexUiActivity> activity;
+    plat::Ref<SuvexUiMemorandum> memorandum;
+    plat::Ref<SuvexUiSign> sign;
 
     // Builds the overlays; the reward tips start on the root until the home
     // screen takes them.
@@ -233,6 +243,12 @@ public:
     void PhoneRecordChat(int stroyID, const std::vector<int>& ids);
     void WeiXinShow();
     void WeiXinRecordChat(int stroyID, const std::vector<int>& ids);
+
+    // The activities, the memorandum and sign-in, made when missing; null
+    // without their template.
+    SuvexUiActivity* ActivityPage();
+    SuvexUiMemorandum* MemorandumPage();
+    SuvexUiSign* SignPage();
 
     // Settlement popup; the event's header is set when its run starts.
     void SettlementSetEventData(int eventID);

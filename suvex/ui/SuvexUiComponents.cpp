@@ -3,6 +3,14 @@
 #include "platform/template/ComponentRegistry.h"
 #include "suvex/ui/SuvexUi.h"
 #include "suvex/ui/SuvexUiPrizeTipItem.h"
+#include "suvex/ui/activity/SuvexUiActivity.h"
+#include "suvex/ui/activity/SuvexUiActivityBtn.h"
+#include "suvex/ui/activity/SuvexUiActivityPage.h"
+#include "suvex/ui/activity/SuvexUiMemorandum.h"
+#include "suvex/ui/activity/SuvexUiMemorandumPrizeItem.h"
+#include "suvex/ui/activity/SuvexUiSign.h"
+#include "suvex/ui/activity/SuvexUiSignDay.h"
+#include "suvex/ui/activity/SuvexUiSignWeek.h"
 #include "suvex/ui/chat/SuvexUiPhone.h"
 #include "suvex/ui/chat/SuvexUiPhoneChat.h"
 #include "suvex/ui/chat/SuvexUiPhoneChatItem.h"
@@ -401,4 +409,71 @@ void RegisterSuvexUiComponents(plat::ComponentRegistry& registry) {
             .Field("eventPage", &SuvexUiCalendar::eventPage)
             .Field("selectWeek", &SuvexUiCalendar::selectWeek)
             .Field("tip", &SuvexUiCalendar::tip);
+    // Activities, the memorandum and sign-in.
+    if (!registry.Find("SuvexUiActivityBtn"))
+        registry.Register<SuvexUiActivityBtn>("SuvexUiActivityBtn")
+            .Field("btnImg", &SuvexUiActivityBtn::btnImg)
+            .Field("btnText", &SuvexUiActivityBtn::btnText)
+            .Field("btn", &SuvexUiActivityBtn::btn)
+            .Field("selectSprite", &SuvexUiActivityBtn::selectSprite)
+            .Field("unSelectSprite", &SuvexUiActivityBtn::unSelectSprite);
+    if (!registry.Find("SuvexUiActivityPage"))
+        registry.Register<SuvexUiActivityPage>("SuvexUiActivityPage")
+            .Field("goBtn", &SuvexUiActivityPage::goBtn)
+            .Field("prizeBtn", &SuvexUiActivityPage::prizeBtn)
+            .Field("descText", &SuvexUiActivityPage::descText)
+            .Field("equipList", &SuvexUiActivityPage::equipList)
+            .Field("equipTextList", &SuvexUiActivityPage::equipTextList);
+    if (!registry.Find("SuvexUiActivity"))
+        registry.Register<SuvexUiActivity>("SuvexUiActivity")
+            .Field("btnList", &SuvexUiActivity::btnList)
+            .Field("urlImg", &SuvexUiActivity::urlImg)
+            .Field("closeBtn", &SuvexUiActivity::closeBtn)
+            .Field("activityPage", &SuvexUiActivity::activityPage);
+    if (!registry.Find("SuvexUiMemorandumPrizeItem"))
+        registry.Register<SuvexUiMemorandumPrizeItem>("SuvexUiMemorandumPrizeItem")
+            .Field("prizeText", &SuvexUiMemorandumPrizeItem::prizeText)
+            .Field("equipItem", &SuvexUiMemorandumPrizeItem::equipItem);
+    if (!registry.Find("SuvexUiMemorandum"))
+        registry.Register<SuvexUiMemorandum>("SuvexUiMemorandum")
+            .Field("prizeTitleText", &SuvexUiMemorandum::prizeTitleText)
+            .Field("jobBtnImg", &SuvexUiMemorandum::jobBtnImg)
+            .Field("loveBtnImg", &SuvexUiMemorandum::loveBtnImg)
+            .Field("jobBtnBgImg", &SuvexUiMemorandum::jobBtnBgImg)
+            .Field("loveBtnBgImg", &SuvexUiMemorandum::loveBtnBgImg)
+            .Field("nameText", &SuvexUiMemorandum::nameText)
+            .Field("descText", &SuvexUiMemorandum::descText)
+            .Field("nextBtn", &SuvexUiMemorandum::nextBtn)
+            .Field("previousBtn", &SuvexUiMemorandum::previousBtn)
+            .Field("closeBtn", &SuvexUiMemorandum::closeBtn)
+            .Field("jobBtn", &SuvexUiMemorandum::jobBtn)
+            .Field("loveBtn", &SuvexUiMemorandum::loveBtn)
+            .Field("getBtn", &SuvexUiMemorandum::getBtn)
+            .Field("taskText", &SuvexUiMemorandum::taskText)
+            .Field("taskDescText", &SuvexUiMemorandum::taskDescText)
+            .Field("runingTipImg", &SuvexUiMemorandum::runingTipImg)
+            .Field("finishTipImg", &SuvexUiMemorandum::finishTipImg)
+            .Field("overTimeTipImg", &SuvexUiMemorandum::overTimeTipImg)
+            .Field("getedImg", &SuvexUiMemorandum::getedImg)
+            .Field("prizeItem", &SuvexUiMemorandum::prizeItem);
+    if (!registry.Find("SuvexUiSignDay"))
+        registry.Register<SuvexUiSignDay>("SuvexUiSignDay")
+            .Field("day", &SuvexUiSignDay::day)
+            .Field("dayImg", &SuvexUiSignDay::dayImg)
+            .Field("iconImg", &SuvexUiSignDay::iconImg)
+            .Field("countText", &SuvexUiSignDay::countText)
+            .Field("signImg", &SuvexUiSignDay::signImg)
+            .Field("getImg", &SuvexUiSignDay::getImg)
+            .Field("duyBtn", &SuvexUiSignDay::duyBtn);
+    if (!registry.Find("SuvexUiSignWeek"))
+        registry.Register<SuvexUiSignWeek>("SuvexUiSignWeek")
+            .Field("weekImg", &SuvexUiSignWeek::weekImg)
+            .Field("dayList", &SuvexUiSignWeek::dayList);
+    if (!registry.Find("SuvexUiSign"))
+        registry.Register<SuvexUiSign>("SuvexUiSign")
+            .Field("nextBtn", &SuvexUiSign::nextBtn)
+            .Field("previousBtn", &SuvexUiSign::previousBtn)
+            .Field("backBtn", &SuvexUiSign::backBtn)
+            .Field("weekText", &SuvexUiSign::weekText)
+            .Field("weekMask", &SuvexUiSign::weekMask);
 }

@@ -102,7 +102,10 @@ TEST_F(SuvexUiGirlInfoTest, ButtonsClaimTheGiftAndOpenTheirPages) {
     calls.clear();
     badge->activityBtn->onClick();
     badge->signBtn->onClick();
-    EXPECT_EQ(calls, (Calls{"SuvexUiActivity.Show", "SuvexUiSign.Show"}));
+    // Each page opens and takes the home's effects away.
+    EXPECT_EQ(calls, (Calls{"SuvexUiActivity.Show", "SuvexUiIndexMenu.CloseLoveBtnEffect",
+                            "SuvexUiIndexGirlInfo.ClosePowerBtnEffect", "SuvexUiSign.Show",
+                            "SuvexUiIndexMenu.CloseLoveBtnEffect", "SuvexUiIndexGirlInfo.ClosePowerBtnEffect"}));
 
     for (SuvexUiGirlInfo* face : {static_cast<SuvexUiGirlInfo*>(badge), static_cast<SuvexUiGirlInfo*>(&small)}) {
         role.Hide();
