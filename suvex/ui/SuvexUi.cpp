@@ -18,6 +18,7 @@
 #include "suvex/ui/SuvexUiLoading.h"
 #include "suvex/ui/SuvexUiPrizeTip.h"
 #include "suvex/ui/chat/SuvexUiPhone.h"
+#include "suvex/ui/daily/SuvexUiDaily.h"
 #include "suvex/ui/index/SuvexUiIndex.h"
 #include "suvex/ui/index/SuvexUiIndexGiftBag.h"
 #include "suvex/ui/index/SuvexUiIndexMenu.h"
@@ -165,6 +166,7 @@ void SuvexUi::Run(float time) {
     if (index) index->Run(time);
     if (stroy) stroy->Run(time);
     if (phone) phone->Run(time);
+    if (daily) daily->Run(time);
     if (prizeTip) prizeTip->Run(time);
     if (loading) loading->Run(time);
     if (live) live->Run(time);
@@ -249,7 +251,10 @@ void SuvexUi::GalleryShow() { Report("SuvexUiGallery.Show"); }
 void SuvexUi::ShopShow(int rmb, int diamond, int equip) { Tell("SuvexUiShop.Show", rmb, diamond, equip); }
 void SuvexUi::BagShow() { Report("SuvexUiBag.Show"); }
 void SuvexUi::WardrobeShow() { Report("SuvexUiWardrobe.Show"); }
-void SuvexUi::DailyShow() { Report("SuvexUiDaily.Show"); }
+void SuvexUi::DailyShow() {
+    Report("SuvexUiDaily.Show");
+    if (SuvexUiDaily* page = DailyPage()) page->Show();
+}
 void SuvexUi::CalendarOpen() { Report("SuvexUiCalendar.Open"); }
 
 // Buy-stamina dialogs.
@@ -341,14 +346,44 @@ void SuvexUi::EventPageListUpdateList() { Report("SuvexUiEventPageList.UpdateLis
 void SuvexUi::EventPageListUpdateListData() { Report("SuvexUiEventPageList.UpdateListData"); }
 
 // Daily routine and story line.
-bool SuvexUi::DailyIsShow() { return Query("SuvexUiDaily.IsShow"); }
-void SuvexUi::DailyRunFail(int result) { Tell("SuvexUiDaily.RunFail", result); }
+bool SuvexUi::DailyIsShow() { return daily ? daily->IsShow() : Query("SuvexUiDaily.IsShow"); }
+void SuvexUi::DailyRunFail(int result) {
+    Tell("SuvexUiDaily.RunFail", result);
+    if (daily) daily->RunFail(result);
+}
 void SuvexUi::DailyRunDailyFastCopmlete(int type, int seconds, int stroyID) {
     Tell("SuvexUiDaily.RunDailyFastCopmlete", type, seconds, stroyID);
+    if (SuvexUiDaily* page = DailyPage()) page->RunDailyFastCopmlete(type, seconds, stroyID);
 }
-void SuvexUi::DailyBuyFastComplete() { Report("SuvexUiDaily.BuyFastComplete"); }
-void SuvexUi::DailyBuyFastFail(int result) { Tell("SuvexUiDaily.BuyFastFail", result); }
-void SuvexUi::DailySettlement() { Report("SuvexUiDaily.Settlement"); }
+void SuvexUi::DailyBuyFastComplete() {
+    Report("SuvexUiDaily.BuyFastComplete");
+    if (daily) daily->BuyFastComplete();
+}
+void SuvexUi::DailyBuyFastFail(int result) {
+    Tell("SuvexUiDaily.BuyFastFail", result);
+    if (daily) daily->BuyFastFail(result);
+}
+void SuvexUi::DailySettlement() {
+    Report("SuvexUiDaily.Settlement");
+    if (daily) daily->Settlement();
+}
+SuvexUiDaily* SuvexUi::DailyPage() {
+    if (daily) return daily.get();
+    SuvexUiDaily* page = MakePage<SuvexUiDaily>(object(), SuvexUiDaily::DAILY_PAGE);
+    if (!page) return nullptr;
+    // Below the popup and the players that its runs open.
+    int below = -1;
+    for (plat::Object* over : {settlement ? settlement->object() : nullptr, stroy ? stroy->object() : nullptr,
+                               phone ? phone->object() : nullptr})
+        if (over && over->parent() == object() && (below < 0 || over->SiblingIndex() < below))
+            below = over->SiblingIndex();
+    if (below >= 0) page->object()->SetSiblingIndex(static_cast<size_t>(below));
+    daily = plat::RefOf(page);
+    page->Init();
+    return page;
+}
+int SuvexUi::GuideGetCurrentGuideID() { return 0; }
+int SuvexUi::GuideGetCurrentGuideSkip() { return 0; }
 bool SuvexUi::StroyLineIsShow() { return stroyLine ? stroyLine->IsShow() : Query("SuvexUiStroyLine.IsShow"); }
 void SuvexUi::StroyLineLoveRunFail(int result) {
     Tell("SuvexUiStroyLine.LoveRunFail", result);
@@ -607,4 +642,7 @@ void SuvexUi::IndexLiveHideTip(bool atOnce) {
     if (indexLive) indexLive->HideTip(atOnce);
 }
 bool SuvexUi::GuideIsGuideNow() { return Query("SuvexUiGuide.IsGuideNow"); }
-void SuvexUi::DailyShow(int type) { Tell("SuvexUiDaily.Show", type); }
+void SuvexUi::DailyShow(int type) {
+    Tell("SuvexUiDaily.Show", type);
+    if (SuvexUiDaily* page = DailyPage()) page->Show(type);
+}

@@ -33,6 +33,7 @@ class SuvexUiSettlement;
 class SuvexUiStroyLine;
 class SuvexUiStroy;
 class SuvexUiPhone;
+class SuvexUiDaily;
 
 // The root of every Suvex screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
@@ -63,12 +64,14 @@ class SuvexUiPhone;
 // The story screen (StroyStartStroy) is made from its template when the
 // first story starts.
 //
+// The daily routine (DailyShow, Daily*) is made from its template when it
+// first opens or a daily reply reaches it; it is ticked by Run.
+//
 // Screens still to come, and their operations here:
 //   the pages the home menu opens: PhoneRecordShow, WeiXinRecordShow,
-//     GalleryShow, ShopShow, BagShow, WardrobeShow, DailyShow, CalendarOpen
+//     GalleryShow, ShopShow, BagShow, WardrobeShow, CalendarOpen
 //   calendar (SuvexUiCalendar): Calendar*, CalendarWeek*, CalendarSelectWeek*,
 //     EventPageList*, CalendarMyInfo*
-//   daily routine (SuvexUiDaily): Daily*, DailyMyInfo*
 //   chat players: PhoneStartChat, WeiXinStartChat
 //   bag, gallery, wardrobe, shop, sign-in, memorandum, activities: Bag*,
 //     Gallery*, GalleryMyInfo*, Wardrobe*, WardrobeMyInfo*, Shop*, Sign*,
@@ -122,6 +125,8 @@ public:
     plat::Ref<SuvexUiStroy> stroy;
     // The phone chat, made under the root when first needed.
     plat::Ref<SuvexUiPhone> phone;
+    // The daily routine, made under the root when first opened or replied to.
+    plat::Ref<SuvexUiDaily> daily;
 
     // Builds the overlays; the reward tips start on the root until the home
     // screen takes them.
@@ -197,6 +202,11 @@ public:
     void DailyBuyFastComplete();
     void DailyBuyFastFail(int result);
     void DailySettlement();
+    // The daily routine, made when missing; null without its template.
+    SuvexUiDaily* DailyPage();
+    // The tutorial's current guide and step (0 until the tutorial is built).
+    int GuideGetCurrentGuideID();
+    int GuideGetCurrentGuideSkip();
     bool StroyLineIsShow();
     void StroyLineLoveRunFail(int result);
     void StroyLineUpdateUi();
