@@ -47,7 +47,12 @@ void SuvexUiDaily::Init() {
     SetBuyFastShown(false);
     if (startBtnPowerText) {
         const auto* base = Base();
-        startBtnPowerText->SetText(base ? "-" + std::to_string(base->eventPower) : std::string());
+        std::string cost;
+        if (base) {
+            cost = std::to_string(base->eventPower);
+            cost.insert(cost.begin(), '-');
+        }
+        startBtnPowerText->SetText(cost);
     }
     // The root refreshes and reaches the bar and the badge from now on.
     if (SuvexUi* ui = SuvexUiLinks::Ui()) {
