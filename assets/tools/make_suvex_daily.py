@@ -38,12 +38,12 @@ def art():
     def bg(x, y):
         # A sunny room: peach wall, a window of sky, a soft floor band.
         c = mix(CREAM, PEACH, y / 180)
-        win = round_rect(x, y, 200, 22, 296, 92, 6)
-        sky = mix((0xBD, 0xE0, 0xFE), (0xFF, 0xE5, 0xD0), (y - 22) / 70)
+        win = round_rect(x, y, 14, 84, 74, 132, 6)
+        sky = mix((0xBD, 0xE0, 0xFE), (0xFF, 0xE5, 0xD0), (y - 84) / 48)
         c = mix(c, sky, cover(win))
         frame = abs(win) - 1.2
         c = mix(c, (255, 255, 255), cover(frame))
-        c = mix(c, (255, 255, 255), cover(abs(x - 248) - 0.8) * cover(win))
+        c = mix(c, (255, 255, 255), cover(abs(x - 44) - 0.8) * cover(win))
         # Polka dots on the wall.
         for i in range(14):
             dx, dy = (i * 53 + 17) % 320, (i * 37 + 11) % 130
@@ -117,7 +117,7 @@ def select_btn(k):
                  "image": {"sprite": "suvex_ui_daily_bar"}, "active": False,
                  "children": [
                      {"name": "timeBarImg",
-                      "rect": {"position": [0, 0], "size": [BAR_W, BAR_H - 8], "anchorMin": [0, 0.5],
+                      "rect": {"position": [-BAR_W / 2, 0], "size": [BAR_W, BAR_H - 8], "anchorMin": [0, 0.5],
                                "anchorMax": [0, 0.5], "pivot": [0, 0.5]},
                       "image": {"sprite": "suvex_ui_daily_fill"}},
                      text("timeBarText", "0 %", 18, (0, 0), (BAR_W, BAR_H), "#3B2A4F"),
@@ -159,7 +159,7 @@ def page_template():
              "image": {"sprite": "suvex_ui_daily_start", "raycastTarget": True}, "button": {},
              "children": [text("label", "開始", 30, (-24, 2), (120, 50), "#FFFFFF", outline=True),
                           image("powerIcon", "suvex_ui_info_power", (52, 2), (30, 30)),
-                          text("startBtnPowerText", "", 24, (88, 2), (60, 36), "#FFF3E6", "MiddleLeft")]}
+                          text("startBtnPowerText", "", 24, (96, 2), (40, 36), "#FFF3E6", "MiddleLeft")]}
     fast = {"name": "buyFastBtn", "rect": rect((220, -300), (200, 68)), "active": False,
             "image": {"sprite": "suvex_ui_daily_fast", "raycastTarget": True}, "button": {},
             "children": [text("label", "立即完成", 24, (14, 2), (150, 40), "#FFFFFF", outline=True)]}

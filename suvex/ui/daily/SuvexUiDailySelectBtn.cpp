@@ -109,8 +109,11 @@ void SuvexUiDailySelectBtn::SetDailyType(const ConfigDefSuvex::SuvexDaily& row) 
     if (!kind) return;
     if (iconImg) {
         SuvexResources* resources = SuvexUiLinks::Resources();
-        iconImg->SetSprite(resources ? resources->GetEventDescIconSprite(kind->icon) : nullptr);
-        if (iconImg->sprite()) iconImg->SetNativeSize();
+        // An icon the resources lack leaves the template's in place.
+        if (plat::TexturePtr icon = resources ? resources->GetEventDescIconSprite(kind->icon) : nullptr) {
+            iconImg->SetSprite(std::move(icon));
+            iconImg->SetNativeSize();
+        }
     }
     SetText(btnText.get(), SuvexUiLinks::General(kind->general));
 }
