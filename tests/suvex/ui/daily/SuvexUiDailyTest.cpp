@@ -16,6 +16,7 @@
 #include "suvex/ui/daily/SuvexUiDailyFastTip.h"
 #include "suvex/ui/daily/SuvexUiDailySelectBtn.h"
 #include "suvex/ui/daily/SuvexUiDailySelectPage.h"
+#include "suvex/ui/info/SuvexUiDailyGirlInfo.h"
 #include "suvex/ui/info/SuvexUiDailyMyInfo.h"
 #include "tests/support/tcp/RequestText.h"
 #include "tests/suvex/core/SuvexReplyRoot.h"
@@ -121,7 +122,9 @@ protected:
 };
 
 TEST_F(SuvexUiDailyTest, RoutineButtonsFollowTheTableAndTheFirstIsSelectedOnOpening) {
+    root->data->role->myMoney = 800;
     SuvexUiDaily& page = Open();
+    EXPECT_EQ(page.myInfo->moneyText->text(), "800");
     EXPECT_TRUE(page.IsShow());
     EXPECT_TRUE(ui->DailyIsShow());
     EXPECT_EQ(page.startBtnPowerText->text(), "-5");
