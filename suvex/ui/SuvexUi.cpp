@@ -22,6 +22,7 @@
 #include "suvex/ui/activity/SuvexUiSign.h"
 #include "suvex/ui/chat/SuvexUiPhone.h"
 #include "suvex/ui/guide/SuvexUiGuide.h"
+#include "suvex/ui/daily/SuvexUiDaily.h"
 #include "suvex/ui/index/SuvexUiIndex.h"
 #include "suvex/ui/index/SuvexUiIndexGiftBag.h"
 #include "suvex/ui/index/SuvexUiIndexMenu.h"
@@ -181,6 +182,7 @@ void SuvexUi::Run(float time) {
     if (stroy) stroy->Run(time);
     if (phone) phone->Run(time);
     if (sign) sign->Run(time);
+    if (daily) daily->Run(time);
     if (prizeTip) prizeTip->Run(time);
     if (loading) loading->Run(time);
     if (live) live->Run(time);
@@ -267,7 +269,10 @@ void SuvexUi::GalleryShow() { Report("SuvexUiGallery.Show"); }
 void SuvexUi::ShopShow(int rmb, int diamond, int equip) { Tell("SuvexUiShop.Show", rmb, diamond, equip); }
 void SuvexUi::BagShow() { Report("SuvexUiBag.Show"); }
 void SuvexUi::WardrobeShow() { Report("SuvexUiWardrobe.Show"); }
-void SuvexUi::DailyShow() { Report("SuvexUiDaily.Show"); }
+void SuvexUi::DailyShow() {
+    Report("SuvexUiDaily.Show");
+    if (SuvexUiDaily* page = DailyPage()) page->Show();
+}
 void SuvexUi::CalendarOpen() {
     Report("SuvexUiCalendar.Open");
     if (SuvexUiCalendar* page = CalendarPage()) page->Open();
@@ -412,14 +417,44 @@ SuvexUiCalendar* SuvexUi::CalendarPage() {
 }
 
 // Daily routine and story line.
-bool SuvexUi::DailyIsShow() { return Query("SuvexUiDaily.IsShow"); }
-void SuvexUi::DailyRunFail(int result) { Tell("SuvexUiDaily.RunFail", result); }
+bool SuvexUi::DailyIsShow() { return daily ? daily->IsShow() : Query("SuvexUiDaily.IsShow"); }
+void SuvexUi::DailyRunFail(int result) {
+    Tell("SuvexUiDaily.RunFail", result);
+    if (daily) daily->RunFail(result);
+}
 void SuvexUi::DailyRunDailyFastCopmlete(int type, int seconds, int stroyID) {
     Tell("SuvexUiDaily.RunDailyFastCopmlete", type, seconds, stroyID);
+    if (SuvexUiDaily* page = DailyPage()) page->RunDailyFastCopmlete(type, seconds, stroyID);
 }
-void SuvexUi::DailyBuyFastComplete() { Report("SuvexUiDaily.BuyFastComplete"); }
-void SuvexUi::DailyBuyFastFail(int result) { Tell("SuvexUiDaily.BuyFastFail", result); }
-void SuvexUi::DailySettlement() { Report("SuvexUiDaily.Settlement"); }
+void SuvexUi::DailyBuyFastComplete() {
+    Report("SuvexUiDaily.BuyFastComplete");
+    if (daily) daily->BuyFastComplete();
+}
+void SuvexUi::DailyBuyFastFail(int result) {
+    Tell("SuvexUiDaily.BuyFastFail", result);
+    if (daily) daily->BuyFastFail(result);
+}
+void SuvexUi::DailySettlement() {
+    Report("SuvexUiDaily.Settlement");
+    if (daily) daily->Settlement();
+}
+SuvexUiDaily* SuvexUi::DailyPage() {
+    if (daily) return daily.get();
+    SuvexUiDaily* page = MakePage<SuvexUiDaily>(object(), SuvexUiDaily::DAILY_PAGE);
+    if (!page) return nullptr;
+    // Below the popup and the players that its runs open.
+    int below = -1;
+    for (plat::Object* over : {settlement ? settlement->object() : nullptr, stroy ? stroy->object() : nullptr,
+                               phone ? phone->object() : nullptr})
+        if (over && over->parent() == object() && (below < 0 || over->SiblingIndex() < below))
+            below = over->SiblingIndex();
+    if (below >= 0) page->object()->SetSiblingIndex(static_cast<size_t>(below));
+    daily = plat::RefOf(page);
+    page->Init();
+    return page;
+}
+int SuvexUi::GuideGetCurrentGuideID() { return guide ? guide->GetCurrentGuideID() : 0; }
+int SuvexUi::GuideGetCurrentGuideSkip() { return guide ? guide->GetCurrentGuideSkip() : 0; }
 bool SuvexUi::StroyLineIsShow() { return stroyLine ? stroyLine->IsShow() : Query("SuvexUiStroyLine.IsShow"); }
 void SuvexUi::StroyLineLoveRunFail(int result) {
     Tell("SuvexUiStroyLine.LoveRunFail", result);
@@ -775,4 +810,7 @@ void SuvexUi::IndexLiveHideTip(bool atOnce) {
     Tell("SuvexUiIndexLive.HideTip", atOnce);
     if (indexLive) indexLive->HideTip(atOnce);
 }
-void SuvexUi::DailyShow(int type) { Tell("SuvexUiDaily.Show", type); }
+void SuvexUi::DailyShow(int type) {
+    Tell("SuvexUiDaily.Show", type);
+    if (SuvexUiDaily* page = DailyPage()) page->Show(type);
+}

@@ -39,6 +39,7 @@ class SuvexUiCalendar;
 class SuvexUiActivity;
 class SuvexUiMemorandum;
 class SuvexUiSign;
+class SuvexUiDaily;
 
 // The root of every Suvex screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
@@ -79,11 +80,12 @@ class SuvexUiSign;
 // The activities (Activity*), the memorandum (Memorandum*) and sign-in
 // (Sign*) are made on demand when first opened; their replies reach them
 // once they are there.
+// The daily routine (DailyShow, Daily*) is made from its template when it
+// first opens or a daily reply reaches it; it is ticked by Run.
 //
 // Screens still to come, and their operations here:
 //   the pages the home menu opens: PhoneRecordShow, WeiXinRecordShow,
-//     GalleryShow, ShopShow, BagShow, WardrobeShow, DailyShow
-//   daily routine (SuvexUiDaily): Daily*, DailyMyInfo*
+//     GalleryShow, ShopShow, BagShow, WardrobeShow
 //   chat players: PhoneStartChat, WeiXinStartChat
 //   bag, gallery, wardrobe, shop: Bag*, Gallery*, GalleryMyInfo*,
 //     Wardrobe*, WardrobeMyInfo*, Shop*
@@ -144,6 +146,8 @@ public:
     plat::Ref<SuvexUiActivity> activity;
     plat::Ref<SuvexUiMemorandum> memorandum;
     plat::Ref<SuvexUiSign> sign;
+    // The daily routine, made under the root when first opened or replied to.
+    plat::Ref<SuvexUiDaily> daily;
 
     // Builds the overlays; the reward tips start on the root until the home
     // screen takes them.
@@ -221,6 +225,11 @@ public:
     void DailyBuyFastComplete();
     void DailyBuyFastFail(int result);
     void DailySettlement();
+    // The daily routine, made when missing; null without its template.
+    SuvexUiDaily* DailyPage();
+    // The tutorial's current guide and step (0 without the tutorial).
+    int GuideGetCurrentGuideID();
+    int GuideGetCurrentGuideSkip();
     bool StroyLineIsShow();
     void StroyLineLoveRunFail(int result);
     void StroyLineUpdateUi();

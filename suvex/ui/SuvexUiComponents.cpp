@@ -18,12 +18,18 @@
 #include "suvex/ui/chat/SuvexUiRecordBtn.h"
 #include "suvex/ui/guide/SuvexUiGuidePage.h"
 #include "suvex/ui/guide/SuvexUiGuideTip.h"
+#include "suvex/ui/daily/SuvexUiDaily.h"
+#include "suvex/ui/daily/SuvexUiDailyFastTip.h"
+#include "suvex/ui/daily/SuvexUiDailySelectBtn.h"
+#include "suvex/ui/daily/SuvexUiDailySelectPage.h"
 #include "suvex/ui/index/SuvexUiIndex.h"
 #include "suvex/ui/index/SuvexUiIndexGiftBag.h"
 #include "suvex/ui/index/SuvexUiIndexMenu.h"
 #include "suvex/ui/index/SuvexUiIndexWeek.h"
 #include "suvex/ui/info/SuvexUiCalendarGirlInfo.h"
 #include "suvex/ui/info/SuvexUiCalendarMyInfo.h"
+#include "suvex/ui/info/SuvexUiDailyGirlInfo.h"
+#include "suvex/ui/info/SuvexUiDailyMyInfo.h"
 #include "suvex/ui/info/SuvexUiIndexGirlInfo.h"
 #include "suvex/ui/info/SuvexUiIndexLive.h"
 #include "suvex/ui/info/SuvexUiIndexMyInfo.h"
@@ -141,6 +147,36 @@ void RegisterSuvexUiComponents(plat::ComponentRegistry& registry) {
             .Field("week", &SuvexUiIndex::week)
             .Field("giftBag", &SuvexUiIndex::giftBag)
             .Field("bgImg", &SuvexUiIndex::bgImg);
+
+    // Daily routine.
+    if (!registry.Find("SuvexUiDailySelectBtn"))
+        registry.Register<SuvexUiDailySelectBtn>("SuvexUiDailySelectBtn")
+            .Field("btn", &SuvexUiDailySelectBtn::btn)
+            .Field("btnImg", &SuvexUiDailySelectBtn::btnImg)
+            .Field("btnText", &SuvexUiDailySelectBtn::btnText)
+            .Field("iconImg", &SuvexUiDailySelectBtn::iconImg)
+            .Field("selectImg", &SuvexUiDailySelectBtn::selectImg)
+            .Field("timeBar", &SuvexUiDailySelectBtn::timeBar)
+            .Field("timeBarImg", &SuvexUiDailySelectBtn::timeBarImg)
+            .Field("timeBarText", &SuvexUiDailySelectBtn::timeBarText);
+    if (!registry.Find("SuvexUiDailySelectPage"))
+        registry.Register<SuvexUiDailySelectPage>("SuvexUiDailySelectPage")
+            .Field("btnList", &SuvexUiDailySelectPage::btnList);
+    if (!registry.Find("SuvexUiDailyFastTip"))
+        registry.Register<SuvexUiDailyFastTip>("SuvexUiDailyFastTip")
+            .Field("closeBtn", &SuvexUiDailyFastTip::closeBtn)
+            .Field("buyBtn", &SuvexUiDailyFastTip::buyBtn)
+            .Field("icon", &SuvexUiDailyFastTip::icon);
+    if (!registry.Find("SuvexUiDaily"))
+        registry.Register<SuvexUiDaily>("SuvexUiDaily")
+            .Field("backBtn", &SuvexUiDaily::backBtn)
+            .Field("startBtn", &SuvexUiDaily::startBtn)
+            .Field("buyFastBtn", &SuvexUiDaily::buyFastBtn)
+            .Field("startBtnPowerText", &SuvexUiDaily::startBtnPowerText)
+            .Field("myInfo", &SuvexUiDaily::myInfo)
+            .Field("girlInfo", &SuvexUiDaily::girlInfo)
+            .Field("selectPage", &SuvexUiDaily::selectPage)
+            .Field("fastTip", &SuvexUiDaily::fastTip);
 
     // Story-line map and settlement popup.
     if (!registry.Find("SuvexUiStroyLineItem"))

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "suvex/ui/daily/SuvexUiDaily.h"
 #include "tests/suvex/ui/index/SuvexUiIndexWorld.h"
 
 namespace {
@@ -81,6 +82,8 @@ TEST_F(SuvexUiIndexMenuTest, EachButtonPausesTheHomeVideoOpensItsPageAndHidesThe
         EXPECT_EQ(calls.front(), c.page) << c.button;
         EXPECT_EQ(calls.back(), "SuvexUiIndexLive.HideTip true") << c.button;
         EXPECT_FALSE(Video().IsPlaying()) << c.button;
+        // A built page covers the home: put it away for the next button.
+        if (ui->daily) ui->daily->Hide();
     }
     // The calendar button stays hidden; its handler opens the calendar.
     EXPECT_NE(shell.app().Click("menu/calendarBtn"), plat::Input::Result::Clicked);

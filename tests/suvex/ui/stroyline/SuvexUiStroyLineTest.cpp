@@ -360,7 +360,8 @@ TEST_F(SuvexUiStroyLineTest, WithNothingToRunTheDailyButtonOpensTheRoutineOfTheF
     EXPECT_EQ(calls, (std::vector<std::string>{
                          "SuvexUiIndex.videoBg.Play", "SuvexUiLive.CheckData", "SuvexUiGuide.CheckGuide",
                          "SuvexUiIndexMenu.CheckLoveBtnEffect true", "SuvexUiIndexGirlInfo.OpenPowerBtnEffect true",
-                         "SuvexUiIndex.videoBg.Pause", "SuvexUiDaily.Show 3", "SuvexUiIndexLive.HideTip true"}));
+                         "SuvexUiIndex.videoBg.Pause", "SuvexUiDaily.Show 3", "SuvexUiIndexMenu.CloseLoveBtnEffect",
+                         "SuvexUiIndexGirlInfo.ClosePowerBtnEffect", "SuvexUiIndexLive.HideTip true"}));
 
     // Without a filled requirement tip the routine opens plain.
     ui->StroyLineShow();
