@@ -33,6 +33,8 @@ class SuvexUiSettlement;
 class SuvexUiStroyLine;
 class SuvexUiStroy;
 class SuvexUiPhone;
+class SuvexUiGallery;
+class SuvexUiWardrobe;
 
 // The root of every Suvex screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
@@ -63,15 +65,17 @@ class SuvexUiPhone;
 // The story screen (StroyStartStroy) is made from its template when the
 // first story starts.
 //
+// The gallery (Gallery*) and the wardrobe (Wardrobe*) are made from their
+// templates when first opened; their replies before that only report.
+//
 // Screens still to come, and their operations here:
 //   the pages the home menu opens: PhoneRecordShow, WeiXinRecordShow,
-//     GalleryShow, ShopShow, BagShow, WardrobeShow, DailyShow, CalendarOpen
+//     ShopShow, BagShow, DailyShow, CalendarOpen
 //   calendar (SuvexUiCalendar): Calendar*, CalendarWeek*, CalendarSelectWeek*,
 //     EventPageList*, CalendarMyInfo*
 //   daily routine (SuvexUiDaily): Daily*, DailyMyInfo*
 //   chat players: PhoneStartChat, WeiXinStartChat
-//   bag, gallery, wardrobe, shop, sign-in, memorandum, activities: Bag*,
-//     Gallery*, GalleryMyInfo*, Wardrobe*, WardrobeMyInfo*, Shop*, Sign*,
+//   bag, shop, sign-in, memorandum, activities: Bag*, Shop*, Sign*,
 //     Memorandum*, Activity*
 //   settings (SuvexUiGameSet) and its dialogs: GameSet*, GameSetStroy*,
 //     GameSetExchange*, GameSetPhoneRegister*
@@ -122,6 +126,9 @@ public:
     plat::Ref<SuvexUiStroy> stroy;
     // The phone chat, made under the root when first needed.
     plat::Ref<SuvexUiPhone> phone;
+    // The gallery and the wardrobe, made under the root when first opened.
+    plat::Ref<SuvexUiGallery> gallery;
+    plat::Ref<SuvexUiWardrobe> wardrobe;
 
     // Builds the overlays; the reward tips start on the root until the home
     // screen takes them.
@@ -248,6 +255,9 @@ public:
     void WardrobeUpdateUi();
     void WardrobeUnlockWardrobeFail(int result);
     void WardrobeMyInfoUpdateUi();
+    // The gallery and the wardrobe, made when missing; null without their template.
+    SuvexUiGallery* GalleryPage();
+    SuvexUiWardrobe* WardrobePage();
     bool ShopIsShow();
     void ShopUpdateUi();
     void ShopBuyFail(int result);
