@@ -2,7 +2,8 @@
 """Makes the pictures and templates of the Suvex gallery (the strip of video
 cards, its tabs, the buy question and the player's close button) and of the
 wardrobe (the outfit grid, the preview's frame and change effect, the voice
-buttons), in the warm pastel palette of the Suvex start clip.
+buttons), in the warm pastel palette of the Suvex start clip; the pictures of
+the sample videos and outfits; the Suvex background music.
 
 Run from anywhere: python3 assets/tools/make_suvex_collection.py [--no-art]
 """
@@ -146,6 +147,52 @@ def art():
         return disc(72, ROSE, CREAM, mark)
     for n in range(4):
         png("suvex_ui_wardrobe_voice_%d" % n, 72, 72, voice(n))
+
+
+ICONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "1images")
+
+
+def icons():
+    """The pictures of the sample videos and outfits, at the size the card
+    and the outfit frame leave for them."""
+    def scene(w, h, top, bottom, sun, hills):
+        def pixel(x, y):
+            c = mix(top, bottom, y / h)
+            d = math.hypot(x - w * sun[0], y - h * sun[1]) - w * 0.12
+            c = mix(c, (255, 246, 220), cover(d, 3) * 0.9 + 0.25 * math.exp(-max(d, 0) / 30))
+            ridge = h * (0.72 + 0.06 * math.sin(x / w * 6.3 + hills))
+            if y > ridge:
+                c = mix(c, PLUM, 0.55 + 0.25 * (y - ridge) / h)
+            return (*c, 255)
+        return pixel
+
+    def figure(w, h, top, bottom, dress):
+        def pixel(x, y):
+            c = mix(top, bottom, y / h)
+            u, v = (x - w / 2) / w, y / h
+            head = math.hypot(u * w, (v - 0.22) * h) - w * 0.11
+            hair = math.hypot(u * w, (v - 0.2) * h) - w * 0.14
+            body = max(abs(u) - (0.06 + 0.3 * max(v - 0.36, 0)), 0.34 - v, v - 0.92)
+            if body <= 0:
+                c = mix(c, dress, 0.95)
+            elif head <= 0:
+                c = (0xFF, 0xE0, 0xCF)
+            elif hair <= 0 and v < 0.24:
+                c = DARK
+            return (*c, 255)
+        return pixel
+
+    out = lambda n: os.path.join(ICONS, n + ".png")  # noqa: E731
+    write_png(out("suvex_video_home"), CARD_W - 40, 300,
+              scene(CARD_W - 40, 300, (0xFF, 0xD6, 0xE0), (0x9D, 0x8D, 0xF1), (0.7, 0.3), 0.4))
+    write_png(out("suvex_video_memory"), CARD_W - 40, 300,
+              scene(CARD_W - 40, 300, (0xFF, 0xF1, 0xC1), (0xF0, 0x8A, 0x8A), (0.3, 0.35), 1.7))
+    write_png(out("suvex_video_rain"), CARD_W - 40, 300,
+              scene(CARD_W - 40, 300, (0x3A, 0x4A, 0x7A), (0xF7, 0xA8, 0xB8), (0.55, 0.25), 2.9))
+    write_png(out("suvex_cloth_spring"), OUTFIT_W - 24, OUTFIT_H - 24,
+              figure(OUTFIT_W - 24, OUTFIT_H - 24, CREAM, (0xFF, 0xD6, 0xE0), ROSE))
+    write_png(out("suvex_cloth_summer"), OUTFIT_W - 24, OUTFIT_H - 24,
+              figure(OUTFIT_W - 24, OUTFIT_H - 24, (0xE8, 0xF6, 0xFF), (0xBD, 0xE0, 0xFE), (0x8F, 0xD3, 0xC1)))
 
 
 def text(name, value, size, pos, box, color="#5A3E7A", align="MiddleCenter", outline=False):
@@ -332,10 +379,19 @@ def dump(name, data):
         f.write("\n")
 
 
+def music():
+    """The Suvex background music the gallery stops while a video plays."""
+    import make_orvi_music
+    make_orvi_music.write_wav(os.path.join(HERE, "suvex_ui_home_music.wav"), 11025,
+                              make_orvi_music.render(make_orvi_music.SOFT, 11025))
+
+
 def main():
     os.makedirs(HERE, exist_ok=True)
     if "--no-art" not in sys.argv:
         art()
+        icons()
+        music()
     for t in (gallery(), gallery_item(), gallery_back_btn(), wardrobe(), wardrobe_item(), change_effect()):
         dump(t["name"], t)
 

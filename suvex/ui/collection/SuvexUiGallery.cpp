@@ -210,6 +210,8 @@ void SuvexUiGallery::CreateVideoList() {
             if (obj) obj->Destroy();
             return;
         }
+        // Named after the video, so automation can tell the cards apart.
+        obj->SetName(std::string(GALLERY_CARD_NAME) + "_" + std::to_string(row->id));
         if (plat::RectTransform* rect = plat::RectTransform::Of(obj)) rect->SetLocalScale(1);
         item->gallery = plat::RefOf(this);
         item->Init();
@@ -342,6 +344,11 @@ void SuvexUiGallery::VideoPlay() {
 void SuvexUiGallery::VideoPlayerBackBtnClick() {
     if (SceneWaitMask* mask = SuvexUiLinks::WaitMask()) mask->Clear();
     PlayBgMusic();
+    if (myVideoPlayer) {
+        SoundMgr* sound = Kelvaro::sound.get();
+        const bool music = sound && sound->bgMusic && sound->bgMusic->IsPlaying();
+        plat::Log("SuvexUiGallery : " + playVideoName + " closed, music " + (music ? "on" : "off"));
+    }
     DestroyPlayer();
 }
 

@@ -28,6 +28,8 @@ public:
     static constexpr const char* GALLERY_ITEM = "suvex_ui_gallery_item";
     static constexpr const char* GALLERY_BACK_BTN = "suvex_ui_gallery_back_btn";
     static constexpr const char* GALLERY_MY_INFO = "suvex_ui_my_info_gallery";
+    // A card's object is named this, "_" and its video id.
+    static constexpr const char* GALLERY_CARD_NAME = "SuvexUiGalleryItem";
     // Neighbouring cards overlap by this much.
     static constexpr float ITEM_OVERLAP = 100;
 

@@ -49,8 +49,12 @@ void OpenShop(bool rmb) {
     if (SuvexUi* ui = SuvexUiLinks::Ui()) ui->ShopShow(rmb ? 1 : 0, rmb ? 0 : 1, 0);
 }
 
+// The outfit's voice lines to check or fetch; an empty slot has no file.
 std::vector<std::string> Voices(const SuvexUiWardrobeListItem& item) {
-    return {item.GetAudio0(), item.GetAudio1(), item.GetAudio2(), item.GetAudio3()};
+    std::vector<std::string> out;
+    for (const std::string* name : {&item.GetAudio0(), &item.GetAudio1(), &item.GetAudio2(), &item.GetAudio3()})
+        if (!name->empty()) out.push_back(*name);
+    return out;
 }
 
 }  // namespace
@@ -206,8 +210,9 @@ void SuvexUiWardrobe::BackBtnClick() {
 
 void SuvexUiWardrobe::Voice(int index) {
     if (!currentItem) return;
-    const std::vector<std::string> voices = Voices(*currentItem);
-    PlayAudio(voices[static_cast<size_t>(index)]);
+    const SuvexUiWardrobeListItem& item = *currentItem;
+    const std::string* names[] = {&item.GetAudio0(), &item.GetAudio1(), &item.GetAudio2(), &item.GetAudio3()};
+    PlayAudio(*names[index]);
 }
 
 void SuvexUiWardrobe::AudioBtn0Click() { Voice(0); }
@@ -244,6 +249,8 @@ void SuvexUiWardrobe::CreateListItem() {
             if (obj) obj->Destroy();
             return;
         }
+        // Named after the outfit, so automation can tell them apart.
+        obj->SetName(std::string(OUTFIT_NAME) + "_" + std::to_string(row.id));
         if (plat::RectTransform* rect = plat::RectTransform::Of(obj)) rect->SetLocalScale(1);
         item->wardrobe = plat::RefOf(this);
         item->Init();

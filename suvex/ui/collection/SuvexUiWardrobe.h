@@ -27,6 +27,8 @@ public:
     static constexpr const char* WARDROBE_LIST_ITEM = "suvex_ui_wardrobe_list_item";
     static constexpr const char* WARDROBE_CHANGE_EFFECT = "suvex_ui_wardrobe_change_effect";
     static constexpr const char* WARDROBE_MY_INFO = "suvex_ui_my_info_wardrobe";
+    // An outfit's object is named this, "_" and its id.
+    static constexpr const char* OUTFIT_NAME = "SuvexUiWardrobeListItem";
     static constexpr float VIDEO_PLAYER_WIDTH = 405;
     static constexpr float VIDEO_PLAYER_HEIGHT = 720;
     static constexpr int COL = 3;
