@@ -120,7 +120,8 @@ def art():
     png("suvex_ui_wardrobe_buy", 170, 40, panel(170, 40, 20, ROSE, (0xE8, 0x86, 0x9E), PLUM))
     png("suvex_ui_wardrobe_use", 170, 40, panel(170, 40, 20, (0xB8, 0xE0, 0xB0), (0x8C, 0xC8, 0x84), PLUM))
     png("suvex_ui_wardrobe_using", 170, 40, panel(170, 40, 20, GOLD, (0xFF, 0xA7, 0x4F), CREAM))
-    png("suvex_ui_wardrobe_stage", 425, 700, panel(425, 700, 30, (0xFF, 0xF0, 0xF4), (0xF4, 0xC6, 0xD4), PLUM, 6))
+    # The preview's frame: a border only, the video shows through it.
+    png("suvex_ui_wardrobe_stage", 425, 700, panel(425, 700, 30, (0xFF, 0xF0, 0xF4), (0xF4, 0xC6, 0xD4), PLUM, 6, 0))
 
     def sparkle(x, y):
         w, h = 405, 700
@@ -231,8 +232,12 @@ def fields(*names):
     return {n: n for n in names}
 
 
+# Room above and below a card's frame for it to grow when selected.
+CARD_MARGIN = 40
+
+
 def gallery_item():
-    cx, cy = CARD_W / 2, -CARD_H / 2
+    cx, cy = CARD_W / 2, -CARD_H / 2 - CARD_MARGIN
     frame = image("itemImg", "suvex_ui_gallery_card_lock", (cx, cy), (CARD_W, CARD_H))
     frame["children"] = [
         {"name": "icon", "rect": rect((0, 30), (CARD_W - 40, 300)), "rawImage": {"color": "#FFFFFF"}},
@@ -246,7 +251,7 @@ def gallery_item():
              text("priceText", "", 24, (14, 0), (110, 40), "#FFFFFF", outline=True)]
     items = [image("equipImg", "suvex_ui_gallery_item", (-60, 0), (32, 32), False),
              text("equipText", "", 24, (14, 0), (110, 40), "#FFFFFF", outline=True)]
-    root = {"name": "SuvexUiGalleryItem", "rect": rect((0, 0), (CARD_W, CARD_H), **TOP_LEFT),
+    root = {"name": "SuvexUiGalleryItem", "rect": rect((0, 0), (CARD_W, CARD_H + 2 * CARD_MARGIN), **TOP_LEFT),
             "components": [{"kind": "SuvexUiGalleryItem", "fields": dict(
                 fields("itemImg", "selectBtn", "unSelectBtn", "playBtn", "buyBtn", "equipBtn"),
                 icon="itemImg/icon", nameText="itemImg/nameText", lockMask="itemImg/lockMask",
@@ -279,10 +284,11 @@ def gallery():
                **fields("hyBtn", "flBtn", "quonBtn", "hySelectImg", "flSelectImg", "quonSelectImg", "hyTipImg",
                         "flTipImg", "quonTipImg"))}],
            "children": tabs}
-    scroll = {"name": "videoScroll", "rect": rect((0, -30), (1280, 500)),
+    scroll = {"name": "videoScroll", "rect": rect((0, -30), (1280, CARD_H + 2 * CARD_MARGIN)),
               "image": {"color": "#FFFFFF00", "raycastTarget": True}, "scroll": {"vertical": False}, "mask": {},
               "children": [{"name": "Content",
-                            "rect": rect((-640 + BAR_W + 60, 250), (0, 500), **TOP_LEFT)}]}
+                            "rect": rect((-640 + BAR_W + 60, CARD_H / 2 + CARD_MARGIN), (0, CARD_H + 2 * CARD_MARGIN),
+                                         **TOP_LEFT)}]}
     buy = {"name": "buyPage", "rect": FILL, "image": {"color": "#3B2A4FB0", "raycastTarget": True},
            "blocker": {"fullScreen": True}, "active": False,
            "components": [{"kind": "SuvexUiGalleryBuyPage",
@@ -335,11 +341,11 @@ def wardrobe_item():
                      children=[{"name": "icon", "rect": rect((0, 0), (OUTFIT_W - 24, OUTFIT_H - 24)),
                                 "rawImage": {"color": "#FFFFFF"}}]),
                 clear_button("itemBtn", (cx, -OUTFIT_H / 2), (OUTFIT_W, OUTFIT_H)),
-                text("nameText", "", 22, (cx, -OUTFIT_H - 16), (OUTFIT_W, 30), "#3B2A4F"),
-                button("buyBtn", "suvex_ui_wardrobe_buy", (cx, -OUTFIT_H - 46), (170, 40), buy, False),
-                button("useBtn", "suvex_ui_wardrobe_use", (cx, -OUTFIT_H - 46), (170, 40),
+                text("nameText", "", 22, (cx, -OUTFIT_H - 13), (OUTFIT_W, 26), "#3B2A4F"),
+                button("buyBtn", "suvex_ui_wardrobe_buy", (cx, -OUTFIT_H - 47), (170, 38), buy, False),
+                button("useBtn", "suvex_ui_wardrobe_use", (cx, -OUTFIT_H - 47), (170, 38),
                        [text("label", "穿上", 22, (0, 0), (160, 36), "#FFFFFF", outline=True)], False),
-                dict(image("usingImg", "suvex_ui_wardrobe_using", (cx, -OUTFIT_H - 46), (170, 40), False),
+                dict(image("usingImg", "suvex_ui_wardrobe_using", (cx, -OUTFIT_H - 47), (170, 38), False),
                      children=[text("label", "使用中", 22, (0, 0), (160, 36), "#FFFFFF", outline=True)]),
             ]}
     return {"name": "suvex_ui_wardrobe_list_item", "root": root}
@@ -348,9 +354,10 @@ def wardrobe_item():
 def wardrobe():
     voices = [button("audioBtn%d" % i, "suvex_ui_wardrobe_voice_%d" % i, (-438 - 135 + i * 90, -300), (72, 72))
               for i in range(4)]
-    scroll = {"name": "scroll", "rect": rect((200, -36), (820, 600)),
+    # Pinned at its top left, so the content's home is (0, 0).
+    scroll = {"name": "scroll", "rect": rect((200 - 410, -36 + 300), (820, 600), pivot=(0, 1)),
               "image": {"color": "#FFFFFF30", "raycastTarget": True}, "scroll": {"horizontal": False}, "mask": {},
-              "children": [{"name": "Content", "rect": rect((-410, 300), (820, 600), **TOP_LEFT)}]}
+              "children": [{"name": "Content", "rect": rect((0, 0), (820, 600), **TOP_LEFT)}]}
     root = {"name": "SuvexUiWardrobe", "rect": FILL,
             "components": [{"kind": "SuvexUiWardrobe", "fields": dict(
                 fields("bgImg", "backBtn", "scroll", "audioBtn0", "audioBtn1", "audioBtn2", "audioBtn3"))}],

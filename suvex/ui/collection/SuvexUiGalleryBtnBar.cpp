@@ -22,8 +22,8 @@ void SuvexUiGalleryBtnBar::Init() {
 }
 
 void SuvexUiGalleryBtnBar::Clear() {
-    for (plat::Component* c : {hySelectImg.get(), flSelectImg.get(), quonSelectImg.get(), hyTipImg.get(),
-                               flTipImg.get(), quonTipImg.get()})
+    for (plat::Component* c :
+         {hySelectImg.get(), flSelectImg.get(), quonSelectImg.get(), hyTipImg.get(), flTipImg.get(), quonTipImg.get()})
         SetShown(c, false);
 }
 

@@ -118,7 +118,7 @@ void SuvexUiGalleryItem::SetData(const Row* row) {
     } else {
         return;
     }
-    plat::Component* parts[9] = {nameText.get(), lockMask.get(),   buyBtn.get(),     equipBtn.get(), equipImg.get(),
+    plat::Component* parts[9] = {nameText.get(), lockMask.get(),   buyBtn.get(),    equipBtn.get(), equipImg.get(),
                                  moneyImg.get(), diamondImg.get(), priceText.get(), equipText.get()};
     for (int i = 0; i < 9; ++i)
         if (look.v[i] >= 0) Show(parts[i], look.v[i] == 1);
@@ -179,8 +179,7 @@ void SuvexUiGalleryItem::BuyBtnClick() {
 
 void SuvexUiGalleryItem::EquipBtnClick() {
     SuvexUiLinks::PlayBtnSound();
-    if (!videoData || (videoData->videotype != 4 && videoData->videotype != 2) || !gallery || !gallery->buyPage)
-        return;
+    if (!videoData || (videoData->videotype != 4 && videoData->videotype != 2) || !gallery || !gallery->buyPage) return;
     const ConfigSuvex* config = SuvexUiLinks::Config();
     const auto* equip = config ? config->GetEquip(videoData->itemid) : nullptr;
     if (!equip) return;

@@ -94,6 +94,8 @@ void SuvexUiWardrobe::Init() {
     }
     if (myInfo) {
         myInfo->Init();
+        // Made on first opening, after the player's values came in.
+        myInfo->UpdateUi();
         if (SuvexUi* ui = SuvexUiLinks::Ui()) ui->wardrobeMyInfo = myInfo;
     }
     if (backBtn) backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
@@ -231,6 +233,8 @@ void SuvexUiWardrobe::PlayAudio(const std::string& audioName) {
 }
 
 void SuvexUiWardrobe::CreateListItem() {
+    // A second opening without a close in between builds the grid once.
+    DestroyItems();
     const ConfigSuvex* config = SuvexUiLinks::Config();
     SuvexResources* resources = SuvexUiLinks::Resources();
     plat::TemplatePtr tpl = TemplateOf(resources ? resources->wardrobeListItem : nullptr, WARDROBE_LIST_ITEM);
@@ -301,8 +305,7 @@ void SuvexUiWardrobe::CreateChangeEffect() {
     if (changeEffect) changeEffect->Destroy();
     changeEffect.reset();
     SuvexResources* resources = SuvexUiLinks::Resources();
-    plat::TemplatePtr tpl =
-        TemplateOf(resources ? resources->wardrobeChangeEffect : nullptr, WARDROBE_CHANGE_EFFECT);
+    plat::TemplatePtr tpl = TemplateOf(resources ? resources->wardrobeChangeEffect : nullptr, WARDROBE_CHANGE_EFFECT);
     if (!tpl) return;
     startChangeEffectTime = Now();
     if (plat::Object* obj = tpl->Instantiate(object(), VIDEO_PLAYER_POS, SuvexUiLinks::Assets())) {

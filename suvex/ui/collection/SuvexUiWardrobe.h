@@ -80,9 +80,8 @@ public:
     void LoadingBg();
     void LoadingBgComplete();
     void LoadingBgFail();
-    void ChangeIndexBgAndItemVideo(const std::vector<std::string>& videoList,
-                                   const std::vector<std::string>& audioList, int bgIndexID,
-                                   const std::string& videoName, SuvexUiWardrobeListItem* item);
+    void ChangeIndexBgAndItemVideo(const std::vector<std::string>& videoList, const std::vector<std::string>& audioList,
+                                   int bgIndexID, const std::string& videoName, SuvexUiWardrobeListItem* item);
     void LoadingIndexBgAndItemVideo();
     void LoadingIndexBgAndItemVideoComplete();
     void LoadingIndexBgAndItemVideoFail();

@@ -33,12 +33,11 @@ void SuvexUiWardrobeListItem::Init() {
 void SuvexUiWardrobeListItem::Clear() {
     buyType = BuyType::NULL_;
     if (nameText) nameText->SetText("");
-    for (plat::Component* c : {static_cast<plat::Component*>(usingImg.get()), static_cast<plat::Component*>(useBtn.get()),
-                               static_cast<plat::Component*>(buyBtn.get()),
-                               static_cast<plat::Component*>(buyBtnEquipIcon.get()),
-                               static_cast<plat::Component*>(buyBtnMoneyIcon.get()),
-                               static_cast<plat::Component*>(buyBtnDiamondIcon.get()),
-                               static_cast<plat::Component*>(buyBtnText.get())})
+    for (plat::Component* c :
+         {static_cast<plat::Component*>(usingImg.get()), static_cast<plat::Component*>(useBtn.get()),
+          static_cast<plat::Component*>(buyBtn.get()), static_cast<plat::Component*>(buyBtnEquipIcon.get()),
+          static_cast<plat::Component*>(buyBtnMoneyIcon.get()), static_cast<plat::Component*>(buyBtnDiamondIcon.get()),
+          static_cast<plat::Component*>(buyBtnText.get())})
         Show(c, false);
 }
 

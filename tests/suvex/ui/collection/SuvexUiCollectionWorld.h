@@ -7,11 +7,11 @@
 #include "platform/ui/RectTransform.h"
 #include "shell/SceneWaitMask.h"
 #include "shell/SoundMgr.h"
-#include "suvex/ui/SuvexUiLinks.h"
 #include "suvex/data/SuvexDataEquip.h"
 #include "suvex/data/SuvexDataRole.h"
 #include "suvex/data/SuvexDataVideo.h"
 #include "suvex/data/SuvexDataWardrobe.h"
+#include "suvex/ui/SuvexUiLinks.h"
 #include "tests/suvex/ui/story/SuvexUiStroyStage.h"
 
 namespace collectiontest {

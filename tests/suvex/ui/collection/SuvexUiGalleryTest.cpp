@@ -48,13 +48,25 @@ TEST_F(SuvexUiGalleryTest, ACardShowsWhatItsTypeAndStateAllow) {
     };
     const Case cases[] = {
         {"4 owned", collectiontest::Row(1, 4, 50), true, 0, 3, {1, 0, 0, 0, 0, 0, 0, 0, 0}, true},
-        {"4 enough items", collectiontest::Row(1, 4, 50, 0, 603001, 2), false, 2, 3, {0, 1, 0, 1, 1, 0, 0, 0, 1}, false},
+        {"4 enough items",
+         collectiontest::Row(1, 4, 50, 0, 603001, 2),
+         false,
+         2,
+         3,
+         {0, 1, 0, 1, 1, 0, 0, 0, 1},
+         false},
         {"4 diamonds", collectiontest::Row(1, 4, 50, 900, 603001, 2), false, 1, 3, {0, 0, 1, 0, 0, 0, 1, 1, 0}, false},
         {"4 money", collectiontest::Row(1, 4, 0, 900), false, 0, 3, {0, 0, 1, 0, 0, 1, 0, 1, 0}, false},
         {"4 no price", collectiontest::Row(1, 4), false, 0, 3, {0, 1, 0, 0, 0, 0, 0, 0, 0}, false},
         {"2 owned", collectiontest::Row(1, 2, 0, 0, 603001, 1), true, 5, 2, {1, 0, 0, 0, 0, 0, 0, 0, 0}, true},
         {"2 enough items", collectiontest::Row(1, 2, 0, 0, 603001, 3), false, 3, 2, {0, 1, 0, 1, 1, 0, 0, 0, 1}, false},
-        {"2 too few items", collectiontest::Row(1, 2, 0, 0, 603001, 3), false, 2, 2, {0, 1, 0, 0, 0, 0, 0, 0, 0}, false},
+        {"2 too few items",
+         collectiontest::Row(1, 2, 0, 0, 603001, 3),
+         false,
+         2,
+         2,
+         {0, 1, 0, 0, 0, 0, 0, 0, 0},
+         false},
         {"1 owned", collectiontest::Row(1, 1, 50), true, 0, 1, {1, 0, 0, 0, 0, 0, 0, 0, 0}, true},
         {"1 locked, priced", collectiontest::Row(1, 1, 50), false, 0, 1, {0, 1, 0, 0, 0, 0, 0, 0, 0}, false},
     };
@@ -68,8 +80,8 @@ TEST_F(SuvexUiGalleryTest, ACardShowsWhatItsTypeAndStateAllow) {
         if (c.tab == 3) g.btnBar->QuonBtnClick();
         ASSERT_EQ(g.itemList.size(), 1u);
         SuvexUiGalleryItem& card = Card(0);
-        const std::vector<plat::Component*> parts{card.nameText.get(), card.lockMask.get(),  card.buyBtn.get(),
-                                                  card.equipBtn.get(), card.equipImg.get(),  card.moneyImg.get(),
+        const std::vector<plat::Component*> parts{card.nameText.get(),   card.lockMask.get(),  card.buyBtn.get(),
+                                                  card.equipBtn.get(),   card.equipImg.get(),  card.moneyImg.get(),
                                                   card.diamondImg.get(), card.priceText.get(), card.equipText.get()};
         std::vector<int> shown;
         for (plat::Component* p : parts) shown.push_back(On(p));
@@ -84,8 +96,8 @@ TEST_F(SuvexUiGalleryTest, ACardShowsWhatItsTypeAndStateAllow) {
 }
 
 TEST_F(SuvexUiGalleryTest, CardsOverlapAndASelectedCardGrowsAndPushesTheLaterOnes) {
-    Videos({collectiontest::Row(1, 1), collectiontest::Row(2, 1), collectiontest::Row(3, 1),
-            collectiontest::Row(4, 2)});
+    Videos(
+        {collectiontest::Row(1, 1), collectiontest::Row(2, 1), collectiontest::Row(3, 1), collectiontest::Row(4, 2)});
     Own({1, 2, 3});
     root->data->role->hyVideoLockState = 1;
     SuvexUiGallery& g = Open();
@@ -163,8 +175,7 @@ TEST_F(SuvexUiGalleryTest, PlayingStopsTheMusicUnderAFullScreenPlayerAndItsEndBr
     EXPECT_EQ(mask->mask->parent(), g.object());
     EXPECT_LT(mask->mask->SiblingIndex(), g.myVideoPlayer->object()->SiblingIndex());
     EXPECT_LT(g.myVideoPlayer->object()->SiblingIndex(), g.videoPlayerBackBtn->object()->SiblingIndex());
-    const plat::Vec2 canvas =
-        plat::RectTransform::Of(Kelvaro::resourcesMgr->lab->canvasRoot.get())->size();
+    const plat::Vec2 canvas = plat::RectTransform::Of(Kelvaro::resourcesMgr->lab->canvasRoot.get())->size();
     plat::RectTransform* btn = plat::RectTransform::Of(g.videoPlayerBackBtn->object());
     EXPECT_FLOAT_EQ(btn->localPosition().x, canvas.x / 2 - btn->width() / 2) << "top right corner";
     EXPECT_FLOAT_EQ(btn->localPosition().y, canvas.y / 2 - btn->height() / 2);
@@ -253,8 +264,7 @@ TEST_F(SuvexUiGalleryTest, TheThreeWaysToUnlockAskFirstAndSendTheirRequests) {
     g.buyPage->okBtn->onClick();
     EXPECT_FALSE(g.buyPage->IsShow());
     EXPECT_FALSE(MaskOpen()) << "no wait mask for a purchase";
-    EXPECT_EQ(Requests<GP::CS_MomoryUnLocked>("buy", from),
-              std::vector<std::string>{"buy momoryid=3 textureid=0"});
+    EXPECT_EQ(Requests<GP::CS_MomoryUnLocked>("buy", from), std::vector<std::string>{"buy momoryid=3 textureid=0"});
     g.btnBar->FlBtnClick();
     ASSERT_EQ(g.itemList.size(), 1u);
     Card(0).equipBtn->onClick();

@@ -81,9 +81,7 @@ protected:
         MyRawImgVideoPlayer* p = W().videoPlayer.get();
         return p && p->videoPlayer ? p->videoPlayer->url() : std::string();
     }
-    std::vector<std::string> SceneRequests(size_t from) {
-        return Requests<GP::CS_PlayerChangeSceneId>("scene", from);
-    }
+    std::vector<std::string> SceneRequests(size_t from) { return Requests<GP::CS_PlayerChangeSceneId>("scene", from); }
 
     std::string clip;
 };
