@@ -2,8 +2,8 @@
 """Makes the pictures and templates of the Suvex gallery (the strip of video
 cards, its tabs, the buy question and the player's close button) and of the
 wardrobe (the outfit grid, the preview's frame and change effect, the voice
-buttons), in the warm pastel palette of the Suvex start clip; the pictures of
-the sample videos and outfits; the Suvex background music.
+buttons), in the warm pastel palette of the Suvex start clip; and the pictures
+of the sample videos and outfits.
 
 Run from anywhere: python3 assets/tools/make_suvex_collection.py [--no-art]
 """
@@ -386,19 +386,11 @@ def dump(name, data):
         f.write("\n")
 
 
-def music():
-    """The Suvex background music the gallery stops while a video plays."""
-    import make_orvi_music
-    make_orvi_music.write_wav(os.path.join(HERE, "suvex_ui_home_music.wav"), 11025,
-                              make_orvi_music.render(make_orvi_music.SOFT, 11025))
-
-
 def main():
     os.makedirs(HERE, exist_ok=True)
     if "--no-art" not in sys.argv:
         art()
         icons()
-        music()
     for t in (gallery(), gallery_item(), gallery_back_btn(), wardrobe(), wardrobe_item(), change_effect()):
         dump(t["name"], t)
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "suvex/ui/collection/SuvexUiGallery.h"
+#include "suvex/ui/collection/SuvexUiWardrobe.h"
 #include "tests/suvex/ui/index/SuvexUiIndexWorld.h"
 
 namespace {
@@ -81,6 +83,9 @@ TEST_F(SuvexUiIndexMenuTest, EachButtonPausesTheHomeVideoOpensItsPageAndHidesThe
         EXPECT_EQ(calls.front(), c.page) << c.button;
         EXPECT_EQ(calls.back(), "SuvexUiIndexLive.HideTip true") << c.button;
         EXPECT_FALSE(Video().IsPlaying()) << c.button;
+        // A built page covers the home: put it away before the next button.
+        if (ui->gallery) ui->gallery->Hide();
+        if (ui->wardrobe) ui->wardrobe->Hide();
     }
     // The calendar button stays hidden; its handler opens the calendar.
     EXPECT_NE(shell.app().Click("menu/calendarBtn"), plat::Input::Result::Clicked);
