@@ -23,6 +23,8 @@
 #include "suvex/ui/chat/SuvexUiPhone.h"
 #include "suvex/ui/guide/SuvexUiGuide.h"
 #include "suvex/ui/daily/SuvexUiDaily.h"
+#include "suvex/ui/collection/SuvexUiGallery.h"
+#include "suvex/ui/collection/SuvexUiWardrobe.h"
 #include "suvex/ui/index/SuvexUiIndex.h"
 #include "suvex/ui/index/SuvexUiIndexGiftBag.h"
 #include "suvex/ui/index/SuvexUiIndexMenu.h"
@@ -183,6 +185,8 @@ void SuvexUi::Run(float time) {
     if (phone) phone->Run(time);
     if (sign) sign->Run(time);
     if (daily) daily->Run(time);
+    if (gallery) gallery->Run(time);
+    if (wardrobe) wardrobe->Run(time);
     if (prizeTip) prizeTip->Run(time);
     if (loading) loading->Run(time);
     if (live) live->Run(time);
@@ -265,10 +269,16 @@ void SuvexUi::LiveCheckData() {
 // Pages of the home menu.
 void SuvexUi::PhoneRecordShow() { Report("SuvexUiPhoneRecord.Show"); }
 void SuvexUi::WeiXinRecordShow() { Report("SuvexUiWeiXinRecord.Show"); }
-void SuvexUi::GalleryShow() { Report("SuvexUiGallery.Show"); }
+void SuvexUi::GalleryShow() {
+    Report("SuvexUiGallery.Show");
+    if (SuvexUiGallery* page = GalleryPage()) page->Show();
+}
 void SuvexUi::ShopShow(int rmb, int diamond, int equip) { Tell("SuvexUiShop.Show", rmb, diamond, equip); }
 void SuvexUi::BagShow() { Report("SuvexUiBag.Show"); }
-void SuvexUi::WardrobeShow() { Report("SuvexUiWardrobe.Show"); }
+void SuvexUi::WardrobeShow() {
+    Report("SuvexUiWardrobe.Show");
+    if (SuvexUiWardrobe* page = WardrobePage()) page->Show();
+}
 void SuvexUi::DailyShow() {
     Report("SuvexUiDaily.Show");
     if (SuvexUiDaily* page = DailyPage()) page->Show();
@@ -660,19 +670,53 @@ void SuvexUi::PrizeTipReport::Equip(int id, int count) {
 
 // Bag, gallery, wardrobe, shop, sign-in, memorandum and activities.
 void SuvexUi::BagUpdateUi() { Report("SuvexUiBag.UpdateUi"); }
-void SuvexUi::GalleryUpdateUi() { Report("SuvexUiGallery.UpdateUi"); }
-void SuvexUi::GalleryBuyMomeryFail(int result) { Tell("SuvexUiGallery.BuyMomeryFail", result); }
-void SuvexUi::GalleryBuyHyComplete() { Report("SuvexUiGallery.BuyHyComplete"); }
-void SuvexUi::GalleryBuyHyFail(int result) { Tell("SuvexUiGallery.BuyHyFail", result); }
+void SuvexUi::GalleryUpdateUi() {
+    Report("SuvexUiGallery.UpdateUi");
+    if (gallery) gallery->UpdateUi();
+}
+void SuvexUi::GalleryBuyMomeryFail(int result) {
+    Tell("SuvexUiGallery.BuyMomeryFail", result);
+    if (gallery) gallery->BuyMomeryFail(result);
+}
+void SuvexUi::GalleryBuyHyComplete() {
+    Report("SuvexUiGallery.BuyHyComplete");
+    if (gallery) gallery->BuyHyComplete();
+}
+void SuvexUi::GalleryBuyHyFail(int result) {
+    Tell("SuvexUiGallery.BuyHyFail", result);
+    if (gallery) gallery->BuyHyFail(result);
+}
 void SuvexUi::GalleryMyInfoUpdateUi() {
     Report("SuvexUiGalleryMyInfo.UpdateUi");
     if (galleryMyInfo) galleryMyInfo->UpdateUi();
 }
-void SuvexUi::WardrobeUpdateUi() { Report("SuvexUiWardrobe.UpdateUi"); }
-void SuvexUi::WardrobeUnlockWardrobeFail(int result) { Tell("SuvexUiWardrobe.UnlockWardrobeFail", result); }
+void SuvexUi::WardrobeUpdateUi() {
+    Report("SuvexUiWardrobe.UpdateUi");
+    if (wardrobe) wardrobe->UpdateUi();
+}
+void SuvexUi::WardrobeUnlockWardrobeFail(int result) {
+    Tell("SuvexUiWardrobe.UnlockWardrobeFail", result);
+    if (wardrobe) wardrobe->UnlockWardrobeFail(result);
+}
 void SuvexUi::WardrobeMyInfoUpdateUi() {
     Report("SuvexUiWardrobeMyInfo.UpdateUi");
     if (wardrobeMyInfo) wardrobeMyInfo->UpdateUi();
+}
+SuvexUiGallery* SuvexUi::GalleryPage() {
+    if (gallery) return gallery.get();
+    SuvexUiGallery* page = MakePage<SuvexUiGallery>(object(), SuvexUiGallery::GALLERY_PAGE);
+    if (!page) return nullptr;
+    gallery = plat::RefOf(page);
+    page->Init();
+    return page;
+}
+SuvexUiWardrobe* SuvexUi::WardrobePage() {
+    if (wardrobe) return wardrobe.get();
+    SuvexUiWardrobe* page = MakePage<SuvexUiWardrobe>(object(), SuvexUiWardrobe::WARDROBE_PAGE);
+    if (!page) return nullptr;
+    wardrobe = plat::RefOf(page);
+    page->Init();
+    return page;
 }
 bool SuvexUi::ShopIsShow() { return Query("SuvexUiShop.IsShow"); }
 void SuvexUi::ShopUpdateUi() { Report("SuvexUiShop.UpdateUi"); }

@@ -40,6 +40,8 @@ class SuvexUiActivity;
 class SuvexUiMemorandum;
 class SuvexUiSign;
 class SuvexUiDaily;
+class SuvexUiGallery;
+class SuvexUiWardrobe;
 
 // The root of every Suvex screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
@@ -82,13 +84,14 @@ class SuvexUiDaily;
 // once they are there.
 // The daily routine (DailyShow, Daily*) is made from its template when it
 // first opens or a daily reply reaches it; it is ticked by Run.
+// The gallery (Gallery*) and the wardrobe (Wardrobe*) are made from their
+// templates when first opened; their replies before that only report.
 //
 // Screens still to come, and their operations here:
 //   the pages the home menu opens: PhoneRecordShow, WeiXinRecordShow,
-//     GalleryShow, ShopShow, BagShow, WardrobeShow
+//     ShopShow, BagShow
 //   chat players: PhoneStartChat, WeiXinStartChat
-//   bag, gallery, wardrobe, shop: Bag*, Gallery*, GalleryMyInfo*,
-//     Wardrobe*, WardrobeMyInfo*, Shop*
+//   bag, shop: Bag*, Shop*
 class SuvexUi : public plat::Component {
 public:
     // Command types of the story and chat players.
@@ -148,6 +151,9 @@ public:
     plat::Ref<SuvexUiSign> sign;
     // The daily routine, made under the root when first opened or replied to.
     plat::Ref<SuvexUiDaily> daily;
+    // The gallery and the wardrobe, made under the root when first opened.
+    plat::Ref<SuvexUiGallery> gallery;
+    plat::Ref<SuvexUiWardrobe> wardrobe;
 
     // Builds the overlays; the reward tips start on the root until the home
     // screen takes them.
@@ -287,6 +293,9 @@ public:
     void WardrobeUpdateUi();
     void WardrobeUnlockWardrobeFail(int result);
     void WardrobeMyInfoUpdateUi();
+    // The gallery and the wardrobe, made when missing; null without their template.
+    SuvexUiGallery* GalleryPage();
+    SuvexUiWardrobe* WardrobePage();
     bool ShopIsShow();
     void ShopUpdateUi();
     void ShopBuyFail(int result);

@@ -22,6 +22,12 @@
 #include "suvex/ui/daily/SuvexUiDailyFastTip.h"
 #include "suvex/ui/daily/SuvexUiDailySelectBtn.h"
 #include "suvex/ui/daily/SuvexUiDailySelectPage.h"
+#include "suvex/ui/collection/SuvexUiGallery.h"
+#include "suvex/ui/collection/SuvexUiGalleryBtnBar.h"
+#include "suvex/ui/collection/SuvexUiGalleryBuyPage.h"
+#include "suvex/ui/collection/SuvexUiGalleryItem.h"
+#include "suvex/ui/collection/SuvexUiWardrobe.h"
+#include "suvex/ui/collection/SuvexUiWardrobeListItem.h"
 #include "suvex/ui/index/SuvexUiIndex.h"
 #include "suvex/ui/index/SuvexUiIndexGiftBag.h"
 #include "suvex/ui/index/SuvexUiIndexMenu.h"
@@ -30,6 +36,7 @@
 #include "suvex/ui/info/SuvexUiCalendarMyInfo.h"
 #include "suvex/ui/info/SuvexUiDailyGirlInfo.h"
 #include "suvex/ui/info/SuvexUiDailyMyInfo.h"
+#include "suvex/ui/info/SuvexUiGalleryMyInfo.h"
 #include "suvex/ui/info/SuvexUiIndexGirlInfo.h"
 #include "suvex/ui/info/SuvexUiIndexLive.h"
 #include "suvex/ui/info/SuvexUiIndexMyInfo.h"
@@ -53,6 +60,7 @@
 #include "suvex/ui/schedule/SuvexUiEventPageFinishDesc.h"
 #include "suvex/ui/schedule/SuvexUiEventPageList.h"
 #include "suvex/ui/schedule/SuvexUiEventPageListItem.h"
+#include "suvex/ui/info/SuvexUiWardrobeMyInfo.h"
 #include "suvex/ui/store/SuvexUiEquipItem.h"
 #include "suvex/ui/store/SuvexUiEquipTip.h"
 #include "suvex/ui/story/SuvexUiLoadingPage.h"
@@ -512,4 +520,73 @@ void RegisterSuvexUiComponents(plat::ComponentRegistry& registry) {
             .Field("backBtn", &SuvexUiSign::backBtn)
             .Field("weekText", &SuvexUiSign::weekText)
             .Field("weekMask", &SuvexUiSign::weekMask);
+    // The gallery and the wardrobe.
+    if (!registry.Find("SuvexUiGallery"))
+        registry.Register<SuvexUiGallery>("SuvexUiGallery")
+            .Field("backBtn", &SuvexUiGallery::backBtn)
+            .Field("myInfo", &SuvexUiGallery::myInfo)
+            .Field("buyPage", &SuvexUiGallery::buyPage)
+            .Field("btnBar", &SuvexUiGallery::btnBar)
+            .Field("videoScroll", &SuvexUiGallery::videoScroll);
+    if (!registry.Find("SuvexUiGalleryItem"))
+        registry.Register<SuvexUiGalleryItem>("SuvexUiGalleryItem")
+            .Field("lockSprite", &SuvexUiGalleryItem::lockSprite)
+            .Field("normalSprite", &SuvexUiGalleryItem::normalSprite)
+            .Field("selectSprite", &SuvexUiGalleryItem::selectSprite)
+            .Field("itemImg", &SuvexUiGalleryItem::itemImg)
+            .Field("icon", &SuvexUiGalleryItem::icon)
+            .Field("newImg", &SuvexUiGalleryItem::newImg)
+            .Field("nameText", &SuvexUiGalleryItem::nameText)
+            .Field("lockText", &SuvexUiGalleryItem::lockText)
+            .Field("lockMask", &SuvexUiGalleryItem::lockMask)
+            .Field("playBtn", &SuvexUiGalleryItem::playBtn)
+            .Field("buyBtn", &SuvexUiGalleryItem::buyBtn)
+            .Field("equipBtn", &SuvexUiGalleryItem::equipBtn)
+            .Field("equipImg", &SuvexUiGalleryItem::equipImg)
+            .Field("moneyImg", &SuvexUiGalleryItem::moneyImg)
+            .Field("diamondImg", &SuvexUiGalleryItem::diamondImg)
+            .Field("priceText", &SuvexUiGalleryItem::priceText)
+            .Field("equipText", &SuvexUiGalleryItem::equipText)
+            .Field("selectBtn", &SuvexUiGalleryItem::selectBtn)
+            .Field("unSelectBtn", &SuvexUiGalleryItem::unSelectBtn);
+    if (!registry.Find("SuvexUiGalleryBtnBar"))
+        registry.Register<SuvexUiGalleryBtnBar>("SuvexUiGalleryBtnBar")
+            .Field("barImg", &SuvexUiGalleryBtnBar::barImg)
+            .Field("hyBtn", &SuvexUiGalleryBtnBar::hyBtn)
+            .Field("flBtn", &SuvexUiGalleryBtnBar::flBtn)
+            .Field("quonBtn", &SuvexUiGalleryBtnBar::quonBtn)
+            .Field("hySelectImg", &SuvexUiGalleryBtnBar::hySelectImg)
+            .Field("flSelectImg", &SuvexUiGalleryBtnBar::flSelectImg)
+            .Field("quonSelectImg", &SuvexUiGalleryBtnBar::quonSelectImg)
+            .Field("hyTipImg", &SuvexUiGalleryBtnBar::hyTipImg)
+            .Field("flTipImg", &SuvexUiGalleryBtnBar::flTipImg)
+            .Field("quonTipImg", &SuvexUiGalleryBtnBar::quonTipImg);
+    if (!registry.Find("SuvexUiGalleryBuyPage"))
+        registry.Register<SuvexUiGalleryBuyPage>("SuvexUiGalleryBuyPage")
+            .Field("okBtn", &SuvexUiGalleryBuyPage::okBtn)
+            .Field("cancelBtn", &SuvexUiGalleryBuyPage::cancelBtn)
+            .Field("tipText", &SuvexUiGalleryBuyPage::tipText);
+    if (!registry.Find("SuvexUiWardrobe"))
+        registry.Register<SuvexUiWardrobe>("SuvexUiWardrobe")
+            .Field("myInfo", &SuvexUiWardrobe::myInfo)
+            .Field("bgImg", &SuvexUiWardrobe::bgImg)
+            .Field("backBtn", &SuvexUiWardrobe::backBtn)
+            .Field("scroll", &SuvexUiWardrobe::scroll)
+            .Field("audioBtn0", &SuvexUiWardrobe::audioBtn0)
+            .Field("audioBtn1", &SuvexUiWardrobe::audioBtn1)
+            .Field("audioBtn2", &SuvexUiWardrobe::audioBtn2)
+            .Field("audioBtn3", &SuvexUiWardrobe::audioBtn3);
+    if (!registry.Find("SuvexUiWardrobeListItem"))
+        registry.Register<SuvexUiWardrobeListItem>("SuvexUiWardrobeListItem")
+            .Field("itemImg", &SuvexUiWardrobeListItem::itemImg)
+            .Field("itemBtn", &SuvexUiWardrobeListItem::itemBtn)
+            .Field("icon", &SuvexUiWardrobeListItem::icon)
+            .Field("nameText", &SuvexUiWardrobeListItem::nameText)
+            .Field("useBtn", &SuvexUiWardrobeListItem::useBtn)
+            .Field("usingImg", &SuvexUiWardrobeListItem::usingImg)
+            .Field("buyBtn", &SuvexUiWardrobeListItem::buyBtn)
+            .Field("buyBtnEquipIcon", &SuvexUiWardrobeListItem::buyBtnEquipIcon)
+            .Field("buyBtnMoneyIcon", &SuvexUiWardrobeListItem::buyBtnMoneyIcon)
+            .Field("buyBtnDiamondIcon", &SuvexUiWardrobeListItem::buyBtnDiamondIcon)
+            .Field("buyBtnText", &SuvexUiWardrobeListItem::buyBtnText);
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "suvex/ui/daily/SuvexUiDaily.h"
+#include "suvex/ui/collection/SuvexUiGallery.h"
+#include "suvex/ui/collection/SuvexUiWardrobe.h"
 #include "tests/suvex/ui/index/SuvexUiIndexWorld.h"
 
 namespace {
@@ -84,6 +86,8 @@ TEST_F(SuvexUiIndexMenuTest, EachButtonPausesTheHomeVideoOpensItsPageAndHidesThe
         EXPECT_FALSE(Video().IsPlaying()) << c.button;
         // A built page covers the home: put it away for the next button.
         if (ui->daily) ui->daily->Hide();
+        if (ui->gallery) ui->gallery->Hide();
+        if (ui->wardrobe) ui->wardrobe->Hide();
     }
     // The calendar button stays hidden; its handler opens the calendar.
     EXPECT_NE(shell.app().Click("menu/calendarBtn"), plat::Input::Result::Clicked);

@@ -1,0 +1,31 @@
+#include "suvex/ui/collection/SuvexUiGalleryBuyPage.h"
+
+#include "suvex/core/CommandSuvex.h"
+#include "suvex/ui/SuvexUiLinks.h"
+
+void SuvexUiGalleryBuyPage::Init() {
+    if (tipText) tipText->SetText("");
+    if (okBtn) okBtn->onClick.Set(SelfRef(), [this] { OkBtnClick(); });
+    if (cancelBtn) cancelBtn->onClick.Set(SelfRef(), [this] { CancelBtnClick(); });
+    momeryID = 0;
+    Hide();
+}
+
+void SuvexUiGalleryBuyPage::Show(int id, const std::string& tip) {
+    momeryID = id;
+    if (tipText) tipText->SetText(tip);
+    object()->SetActive(true);
+}
+
+void SuvexUiGalleryBuyPage::Hide() { object()->SetActive(false); }
+
+void SuvexUiGalleryBuyPage::OkBtnClick() {
+    SuvexUiLinks::PlayBtnSound();
+    if (CommandSuvex* command = SuvexUiLinks::Command()) command->BuyMomeryVideo(momeryID);
+    Hide();
+}
+
+void SuvexUiGalleryBuyPage::CancelBtnClick() {
+    SuvexUiLinks::PlayBtnSound();
+    Hide();
+}
