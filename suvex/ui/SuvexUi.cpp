@@ -35,6 +35,8 @@
 #include "suvex/ui/info/SuvexUiStroyLineGirlInfo.h"
 #include "suvex/ui/info/SuvexUiStroyLineMyInfo.h"
 #include "suvex/ui/info/SuvexUiWardrobeMyInfo.h"
+#include "suvex/ui/store/SuvexUiBag.h"
+#include "suvex/ui/store/SuvexUiShop.h"
 #include "suvex/ui/story/SuvexUiStroy.h"
 #include "suvex/ui/story/SuvexUiStroyTemplates.h"
 #include "suvex/ui/stroyline/SuvexUiSettlement.h"
@@ -165,6 +167,8 @@ void SuvexUi::Run(float time) {
     if (index) index->Run(time);
     if (stroy) stroy->Run(time);
     if (phone) phone->Run(time);
+    if (bag) bag->Run(time);
+    if (shop) shop->Run(time);
     if (prizeTip) prizeTip->Run(time);
     if (loading) loading->Run(time);
     if (live) live->Run(time);
@@ -246,8 +250,14 @@ void SuvexUi::LiveCheckData() {
 void SuvexUi::PhoneRecordShow() { Report("SuvexUiPhoneRecord.Show"); }
 void SuvexUi::WeiXinRecordShow() { Report("SuvexUiWeiXinRecord.Show"); }
 void SuvexUi::GalleryShow() { Report("SuvexUiGallery.Show"); }
-void SuvexUi::ShopShow(int rmb, int diamond, int equip) { Tell("SuvexUiShop.Show", rmb, diamond, equip); }
-void SuvexUi::BagShow() { Report("SuvexUiBag.Show"); }
+void SuvexUi::ShopShow(int rmb, int diamond, int equip) {
+    Tell("SuvexUiShop.Show", rmb, diamond, equip);
+    if (SuvexUiShop* page = ShopPage()) page->Show(rmb != 0, diamond != 0, equip != 0);
+}
+void SuvexUi::BagShow() {
+    Report("SuvexUiBag.Show");
+    if (SuvexUiBag* page = BagPage()) page->Show();
+}
 void SuvexUi::WardrobeShow() { Report("SuvexUiWardrobe.Show"); }
 void SuvexUi::DailyShow() { Report("SuvexUiDaily.Show"); }
 void SuvexUi::CalendarOpen() { Report("SuvexUiCalendar.Open"); }
@@ -533,7 +543,10 @@ void SuvexUi::PrizeTipReport::Equip(int id, int count) {
 }
 
 // Bag, gallery, wardrobe, shop, sign-in, memorandum and activities.
-void SuvexUi::BagUpdateUi() { Report("SuvexUiBag.UpdateUi"); }
+void SuvexUi::BagUpdateUi() {
+    Report("SuvexUiBag.UpdateUi");
+    if (bag) bag->UpdateUi();
+}
 void SuvexUi::GalleryUpdateUi() { Report("SuvexUiGallery.UpdateUi"); }
 void SuvexUi::GalleryBuyMomeryFail(int result) { Tell("SuvexUiGallery.BuyMomeryFail", result); }
 void SuvexUi::GalleryBuyHyComplete() { Report("SuvexUiGallery.BuyHyComplete"); }
@@ -548,9 +561,36 @@ void SuvexUi::WardrobeMyInfoUpdateUi() {
     Report("SuvexUiWardrobeMyInfo.UpdateUi");
     if (wardrobeMyInfo) wardrobeMyInfo->UpdateUi();
 }
-bool SuvexUi::ShopIsShow() { return Query("SuvexUiShop.IsShow"); }
-void SuvexUi::ShopUpdateUi() { Report("SuvexUiShop.UpdateUi"); }
-void SuvexUi::ShopBuyFail(int result) { Tell("SuvexUiShop.BuyFail", result); }
+bool SuvexUi::ShopIsShow() { return shop ? shop->IsShow() : Query("SuvexUiShop.IsShow"); }
+void SuvexUi::ShopUpdateUi() {
+    Report("SuvexUiShop.UpdateUi");
+    if (shop) shop->UpdateUi();
+}
+void SuvexUi::ShopBuyFail(int result) {
+    Tell("SuvexUiShop.BuyFail", result);
+    if (shop) shop->BuyFail(result);
+}
+SuvexUiBag* SuvexUi::BagPage() {
+    if (bag) return bag.get();
+    SuvexUiBag* page = MakePage<SuvexUiBag>(object(), SuvexUiBag::BAG_PAGE);
+    if (!page) return nullptr;
+    // Below the popup and the chats.
+    if (settlement) page->object()->SetSiblingIndex(static_cast<size_t>(settlement->object()->SiblingIndex()));
+    bag = plat::RefOf(page);
+    page->Init();
+    return page;
+}
+SuvexUiShop* SuvexUi::ShopPage() {
+    if (shop) return shop.get();
+    SuvexUiShop* page = MakePage<SuvexUiShop>(object(), SuvexUiShop::SHOP_PAGE);
+    if (!page) return nullptr;
+    if (settlement) page->object()->SetSiblingIndex(static_cast<size_t>(settlement->object()->SiblingIndex()));
+    shop = plat::RefOf(page);
+    page->Init();
+    // The shop's stat bar is refreshed with the others.
+    if (!shopMyInfo && page->myInfo) shopMyInfo = page->myInfo;
+    return page;
+}
 void SuvexUi::SignUpdateUi() { Report("SuvexUiSign.UpdateUi"); }
 void SuvexUi::MemorandumUpdateUi() { Report("SuvexUiMemorandum.UpdateUi"); }
 void SuvexUi::MemorandumGetPrize() { Report("SuvexUiMemorandum.GetPrize"); }

@@ -33,6 +33,8 @@ class SuvexUiSettlement;
 class SuvexUiStroyLine;
 class SuvexUiStroy;
 class SuvexUiPhone;
+class SuvexUiBag;
+class SuvexUiShop;
 
 // The root of every Suvex screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
@@ -122,6 +124,9 @@ public:
     plat::Ref<SuvexUiStroy> stroy;
     // The phone chat, made under the root when first needed.
     plat::Ref<SuvexUiPhone> phone;
+    // The bag and the shop, made under the root when first opened.
+    plat::Ref<SuvexUiBag> bag;
+    plat::Ref<SuvexUiShop> shop;
 
     // Builds the overlays; the reward tips start on the root until the home
     // screen takes them.
@@ -292,6 +297,10 @@ public:
     bool GuideIsGuideNow();
     // The daily routine with that routine type chosen.
     void DailyShow(int type);
+
+    // The bag and the shop, made when missing; null without their template.
+    SuvexUiBag* BagPage();
+    SuvexUiShop* ShopPage();
 
     // Tests and automation watch the screen calls here.
     static std::function<void(std::string_view)>& Observer();
