@@ -154,6 +154,55 @@ def store_art(p):
         d = round_rect(x, y, 2, 2, 98, 36, 12)
         return (*mix((255, 110, 120), (220, 60, 110), y / 38), 255 * cover(d))
     write_png(p("suvex_ui_shop_first"), 100, 38, ribbon)
+    icon_art()
+
+
+def icon_art():
+    """The built-in pictures the sample items and shop rows name as icons."""
+    icons = os.path.join(HERE, "..", "..", "..", "1images")
+    os.makedirs(icons, exist_ok=True)
+    b = lambda n: os.path.join(icons, n + ".png")
+
+    def drink(x, y):
+        body = round_rect(x, y, 38, 34, 82, 106, 12)
+        cap = round_rect(x, y, 46, 18, 74, 36, 5)
+        out = over((*mix((255, 140, 170), (210, 70, 120), y / 120), 255 * cover(body)), (0, 0, 0, 0))
+        out = over((*PLUM, 255 * cover(cap)), out)
+        label = round_rect(x, y, 42, 56, 78, 84, 6)
+        out = over((255, 245, 230, 240 * cover(label)), out)
+        heart = math.hypot(x - 55, y - 67) - 5, math.hypot(x - 65, y - 67) - 5, abs(x - 60) + (y - 66) - 10
+        out = over((230, 80, 120, 255 * cover(min(min(heart[0], heart[1]), max(heart[2], 62 - y)))), out)
+        return over((255, 255, 255, 110 * cover(round_rect(x, y, 44, 40, 50, 100, 3))), out)
+    write_png(b("suvex_item_drink"), 120, 120, drink)
+
+    def card(x, y):
+        d = round_rect(x, y, 16, 30, 104, 92, 10)
+        out = (*mix((140, 220, 150), (60, 170, 100), y / 120), 255 * cover(d))
+        for cx, cy, r in ((48, 58, 14), (72, 66, 11)):
+            out = over((255, 255, 255, 255 * cover(math.hypot((x - cx) / 1.15, y - cy) - r)), out)
+        return over((255, 255, 255, 200 * cover(abs(d + 3) - 1)), out)
+    write_png(b("suvex_item_card"), 120, 120, card)
+
+    def piece(x, y):
+        u, v = x - 60, y - 60
+        d = max(abs(u) * 0.9 + abs(v) * 0.55, abs(v)) - 40
+        out = (*mix((200, 170, 255), (120, 90, 220), (v + 40) / 80), 255 * cover(d))
+        if v < -4:
+            out = over((255, 255, 255, 80 * cover(d)), out)
+        return out
+    write_png(b("suvex_item_piece"), 120, 120, piece)
+
+    def diamond(x, y):
+        out = (0, 0, 0, 0)
+        for cx, cy in ((60, 50), (38, 74), (82, 74)):
+            u, v = x - cx, y - cy
+            d = abs(u) / 20 + abs(v) / 24 - 1
+            facet = mix((160, 235, 255), (70, 150, 240), (v + 24) / 48)
+            if v < -6:
+                facet = mix(facet, (240, 252, 255), 0.5)
+            out = over((*facet, 255 * cover(d * 20)), out)
+        return out
+    write_png(b("suvex_shop_diamond"), 120, 120, diamond)
 
 
 def text(name, value, size, pos, box, color, align="MiddleCenter", outline=False):
@@ -379,7 +428,7 @@ def shop_page():
                                "image": {"color": "#FFFFFF00", "raycastTarget": True},
                                "children": [{"name": "Content",
                                              "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
-                                                      "pivot": [0, 0.5], "position": [0, 0],
+                                                      "pivot": [0, 0.5], "position": [-640, 0],
                                                       "size": [1280, 400]}}]}]},
                 {"name": "btnBar", "rect": rect((540, -30), (200, 400)), "components": [{"kind": "SuvexUiShopBtnBar"}],
                  "children": [image("barImg", "suvex_ui_shop_bar", (0, 0), (200, 400))] + tabs + marks},
