@@ -65,16 +65,20 @@ class SuvexUiShop;
 // The story screen (StroyStartStroy) is made from its template when the
 // first story starts.
 //
+// The bag (BagShow, BagUpdateUi) and the shop (ShopShow, ShopIsShow,
+// ShopUpdateUi, ShopBuyFail) are made from their templates when first
+// opened; before that a refresh only reports and ShopIsShow asks Answer().
+//
 // Screens still to come, and their operations here:
 //   the pages the home menu opens: PhoneRecordShow, WeiXinRecordShow,
-//     GalleryShow, ShopShow, BagShow, WardrobeShow, DailyShow, CalendarOpen
+//     GalleryShow, WardrobeShow, DailyShow, CalendarOpen
 //   calendar (SuvexUiCalendar): Calendar*, CalendarWeek*, CalendarSelectWeek*,
 //     EventPageList*, CalendarMyInfo*
 //   daily routine (SuvexUiDaily): Daily*, DailyMyInfo*
 //   chat players: PhoneStartChat, WeiXinStartChat
-//   bag, gallery, wardrobe, shop, sign-in, memorandum, activities: Bag*,
-//     Gallery*, GalleryMyInfo*, Wardrobe*, WardrobeMyInfo*, Shop*, Sign*,
-//     Memorandum*, Activity*
+//   gallery, wardrobe, sign-in, memorandum, activities: Gallery*,
+//     GalleryMyInfo*, Wardrobe*, WardrobeMyInfo*, Sign*, Memorandum*,
+//     Activity*
 //   settings (SuvexUiGameSet) and its dialogs: GameSet*, GameSetStroy*,
 //     GameSetExchange*, GameSetPhoneRegister*
 //   tutorial (SuvexUiGuide): GuideStartGuide, GuideEndGuide
