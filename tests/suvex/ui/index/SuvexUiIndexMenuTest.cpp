@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "suvex/ui/store/SuvexUiBag.h"
+#include "suvex/ui/store/SuvexUiShop.h"
 #include "tests/suvex/ui/index/SuvexUiIndexWorld.h"
 
 namespace {
@@ -72,6 +74,9 @@ TEST_F(SuvexUiIndexMenuTest, EachButtonPausesTheHomeVideoOpensItsPageAndHidesThe
                           {"bagBtn", "SuvexUiBag.Show"},           {"wardrobeBtn", "SuvexUiWardrobe.Show"},
                           {"dailyBtn", "SuvexUiDaily.Show"},       {"loveBtn", "SuvexUiStroyLine.Show"}};
     for (const Case& c : cases) {
+        // A built page covers the home: put it away before the next button.
+        if (ui->shop) ui->shop->Hide();
+        if (ui->bag) ui->bag->Hide();
         Player().Play();
         ASSERT_TRUE(PlaysSoon());
         calls.clear();
