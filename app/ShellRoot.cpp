@@ -5,6 +5,7 @@
 
 #include "app/OrviChargeHooks.h"
 #include "app/ScriptRunner.h"
+#include "app/SuvexChargeHooks.h"
 #include "login/LoginComponents.h"
 #include "login/LoginHooks.h"
 #include "login/LoginSettings.h"
@@ -60,6 +61,7 @@ std::unique_ptr<AppRoot> ShellRoot::Create(AppContext& ctx, std::string* error) 
     setup.makeSDKMgr = [sdk, activity](plat::Object& object) -> SDKMgrSlot* {
         SDKMgr* mgr = object.AddComponent<SDKMgr>(sdk, activity);
         InstallOrviChargeHooks(*mgr);
+        InstallSuvexChargeHooks(*mgr);
         return mgr;
     };
     InstallOrvi(setup);  // after the login makers: it chains onto them

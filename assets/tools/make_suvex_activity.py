@@ -114,59 +114,6 @@ def stamp(d):
     return pixel
 
 
-def bottle(d):
-    """The energy drink: a rose bottle with a white label."""
-    body = rounded(int(d * 0.5), int(d * 0.62), d * 0.1, ROSE, PLUM, 2)
-    neck = rounded(int(d * 0.22), int(d * 0.22), d * 0.05, PEACH, PLUM, 2)
-
-    def pixel(x, y):
-        bx, by = x - d * 0.25, y - d * 0.3
-        if 0 <= bx < d * 0.5 and 0 <= by < d * 0.62:
-            c = body(bx, by)
-            if c[3] > 0 and d * 0.08 < bx < d * 0.42 and d * 0.22 < by < d * 0.4:
-                return (255, 255, 255, c[3])
-            return c
-        nx, ny = x - d * 0.39, y - d * 0.1
-        if 0 <= nx < d * 0.22 and 0 <= ny < d * 0.22:
-            return neck(nx, ny)
-        return (0, 0, 0, 0)
-
-    return pixel
-
-
-def shard(d):
-    """The memory piece: a violet four-pointed star."""
-
-    def pixel(x, y):
-        u, v = abs(x - d / 2) / (d / 2), abs(y - d / 2) / (d / 2)
-        f = u ** 0.5 + v ** 0.5
-        if f < 0.9:
-            t = f / 0.9
-            return (int(0xC5 + (0x7D - 0xC5) * t), int(0xA3 + (0x5B - 0xA3) * t), int(0xD9 + (0xA6 - 0xD9) * t), 255)
-        if f < 0.97:
-            return PLUM + (255,)
-        return (0, 0, 0, 0)
-
-    return pixel
-
-
-def card(d):
-    """The WeChat card: a mint card with two speech dots."""
-    base = rounded(int(d * 0.86), int(d * 0.6), d * 0.08, MINT, (0x4E, 0x9A, 0x6A), 2)
-
-    def pixel(x, y):
-        cx, cy = x - d * 0.07, y - d * 0.2
-        if not (0 <= cx < d * 0.86 and 0 <= cy < d * 0.6):
-            return (0, 0, 0, 0)
-        c = base(cx, cy)
-        for ox in (0.3, 0.56):
-            if ((cx - d * ox) ** 2 + (cy - d * 0.3) ** 2) ** 0.5 < d * 0.09 and c[3] > 0:
-                return (255, 255, 255, c[3])
-        return c
-
-    return pixel
-
-
 def main():
     os.makedirs(HERE, exist_ok=True)
     out = lambda name: os.path.join(HERE, name)  # noqa: E731
@@ -195,11 +142,6 @@ def main():
     write_png(out("suvex_ui_sign_day_signed.png"), 116, 170, rounded(116, 170, 16, PEACH, GOLD, 4))
     write_png(out("suvex_ui_sign_check.png"), 48, 48, check(48))
     write_png(out("suvex_ui_sign_get.png"), 48, 48, bang(48))
-    # The item icons of the sample items, built into the game's pictures.
-    icons = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "1images")
-    write_png(os.path.join(icons, "suvex_item_drink.png"), 72, 72, bottle(72))
-    write_png(os.path.join(icons, "suvex_item_piece.png"), 72, 72, shard(72))
-    write_png(os.path.join(icons, "suvex_item_card.png"), 72, 72, card(72))
 
 
 if __name__ == "__main__":

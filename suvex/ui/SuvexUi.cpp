@@ -52,6 +52,8 @@
 #include "suvex/ui/schedule/SuvexUiCalendarWeek.h"
 #include "suvex/ui/schedule/SuvexUiEventPage.h"
 #include "suvex/ui/schedule/SuvexUiEventPageList.h"
+#include "suvex/ui/store/SuvexUiBag.h"
+#include "suvex/ui/store/SuvexUiShop.h"
 #include "suvex/ui/story/SuvexUiStroy.h"
 #include "suvex/ui/story/SuvexUiStroyTemplates.h"
 #include "suvex/ui/stroyline/SuvexUiSettlement.h"
@@ -187,6 +189,8 @@ void SuvexUi::Run(float time) {
     if (daily) daily->Run(time);
     if (gallery) gallery->Run(time);
     if (wardrobe) wardrobe->Run(time);
+    if (bag) bag->Run(time);
+    if (shop) shop->Run(time);
     if (prizeTip) prizeTip->Run(time);
     if (loading) loading->Run(time);
     if (live) live->Run(time);
@@ -273,8 +277,14 @@ void SuvexUi::GalleryShow() {
     Report("SuvexUiGallery.Show");
     if (SuvexUiGallery* page = GalleryPage()) page->Show();
 }
-void SuvexUi::ShopShow(int rmb, int diamond, int equip) { Tell("SuvexUiShop.Show", rmb, diamond, equip); }
-void SuvexUi::BagShow() { Report("SuvexUiBag.Show"); }
+void SuvexUi::ShopShow(int rmb, int diamond, int equip) {
+    Tell("SuvexUiShop.Show", rmb, diamond, equip);
+    if (SuvexUiShop* page = ShopPage()) page->Show(rmb != 0, diamond != 0, equip != 0);
+}
+void SuvexUi::BagShow() {
+    Report("SuvexUiBag.Show");
+    if (SuvexUiBag* page = BagPage()) page->Show();
+}
 void SuvexUi::WardrobeShow() {
     Report("SuvexUiWardrobe.Show");
     if (SuvexUiWardrobe* page = WardrobePage()) page->Show();
@@ -669,7 +679,10 @@ void SuvexUi::PrizeTipReport::Equip(int id, int count) {
 }
 
 // Bag, gallery, wardrobe, shop, sign-in, memorandum and activities.
-void SuvexUi::BagUpdateUi() { Report("SuvexUiBag.UpdateUi"); }
+void SuvexUi::BagUpdateUi() {
+    Report("SuvexUiBag.UpdateUi");
+    if (bag) bag->UpdateUi();
+}
 void SuvexUi::GalleryUpdateUi() {
     Report("SuvexUiGallery.UpdateUi");
     if (gallery) gallery->UpdateUi();
@@ -718,9 +731,15 @@ SuvexUiWardrobe* SuvexUi::WardrobePage() {
     page->Init();
     return page;
 }
-bool SuvexUi::ShopIsShow() { return Query("SuvexUiShop.IsShow"); }
-void SuvexUi::ShopUpdateUi() { Report("SuvexUiShop.UpdateUi"); }
-void SuvexUi::ShopBuyFail(int result) { Tell("SuvexUiShop.BuyFail", result); }
+bool SuvexUi::ShopIsShow() { return shop ? shop->IsShow() : Query("SuvexUiShop.IsShow"); }
+void SuvexUi::ShopUpdateUi() {
+    Report("SuvexUiShop.UpdateUi");
+    if (shop) shop->UpdateUi();
+}
+void SuvexUi::ShopBuyFail(int result) {
+    Tell("SuvexUiShop.BuyFail", result);
+    if (shop) shop->BuyFail(result);
+}
 void SuvexUi::SignUpdateUi() {
     Report("SuvexUiSign.UpdateUi");
     if (sign) sign->UpdateUi();
@@ -737,6 +756,27 @@ void SuvexUi::MemorandumGetPrize() {
 void SuvexUi::ActivityUpdateUi() {
     Report("SuvexUiActivity.UpdateUi");
     if (activity) activity->UpdateUi();
+}
+SuvexUiBag* SuvexUi::BagPage() {
+    if (bag) return bag.get();
+    SuvexUiBag* page = MakePage<SuvexUiBag>(object(), SuvexUiBag::BAG_PAGE);
+    if (!page) return nullptr;
+    // Below the popup and the chats.
+    if (settlement) page->object()->SetSiblingIndex(static_cast<size_t>(settlement->object()->SiblingIndex()));
+    bag = plat::RefOf(page);
+    page->Init();
+    return page;
+}
+SuvexUiShop* SuvexUi::ShopPage() {
+    if (shop) return shop.get();
+    SuvexUiShop* page = MakePage<SuvexUiShop>(object(), SuvexUiShop::SHOP_PAGE);
+    if (!page) return nullptr;
+    if (settlement) page->object()->SetSiblingIndex(static_cast<size_t>(settlement->object()->SiblingIndex()));
+    shop = plat::RefOf(page);
+    page->Init();
+    // The shop's stat bar is refreshed with the others.
+    if (!shopMyInfo && page->myInfo) shopMyInfo = page->myInfo;
+    return page;
 }
 
 // Settings.

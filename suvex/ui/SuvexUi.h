@@ -42,6 +42,8 @@ class SuvexUiSign;
 class SuvexUiDaily;
 class SuvexUiGallery;
 class SuvexUiWardrobe;
+class SuvexUiBag;
+class SuvexUiShop;
 
 // The root of every Suvex screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
@@ -86,12 +88,13 @@ class SuvexUiWardrobe;
 // first opens or a daily reply reaches it; it is ticked by Run.
 // The gallery (Gallery*) and the wardrobe (Wardrobe*) are made from their
 // templates when first opened; their replies before that only report.
+// The bag (BagShow, BagUpdateUi) and the shop (ShopShow, ShopIsShow,
+// ShopUpdateUi, ShopBuyFail) are made from their templates when first
+// opened; before that a refresh only reports and ShopIsShow asks Answer().
 //
 // Screens still to come, and their operations here:
-//   the pages the home menu opens: PhoneRecordShow, WeiXinRecordShow,
-//     ShopShow, BagShow
+//   the pages the home menu opens: PhoneRecordShow, WeiXinRecordShow
 //   chat players: PhoneStartChat, WeiXinStartChat
-//   bag, shop: Bag*, Shop*
 class SuvexUi : public plat::Component {
 public:
     // Command types of the story and chat players.
@@ -154,6 +157,9 @@ public:
     // The gallery and the wardrobe, made under the root when first opened.
     plat::Ref<SuvexUiGallery> gallery;
     plat::Ref<SuvexUiWardrobe> wardrobe;
+    // The bag and the shop, made under the root when first opened.
+    plat::Ref<SuvexUiBag> bag;
+    plat::Ref<SuvexUiShop> shop;
 
     // Builds the overlays; the reward tips start on the root until the home
     // screen takes them.
@@ -342,6 +348,10 @@ public:
     bool GuideIsGuideNow();
     // The daily routine with that routine type chosen.
     void DailyShow(int type);
+
+    // The bag and the shop, made when missing; null without their template.
+    SuvexUiBag* BagPage();
+    SuvexUiShop* ShopPage();
 
     // Tests and automation watch the screen calls here.
     static std::function<void(std::string_view)>& Observer();

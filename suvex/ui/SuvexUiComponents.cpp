@@ -61,8 +61,21 @@
 #include "suvex/ui/schedule/SuvexUiEventPageList.h"
 #include "suvex/ui/schedule/SuvexUiEventPageListItem.h"
 #include "suvex/ui/info/SuvexUiWardrobeMyInfo.h"
+#include "suvex/ui/info/SuvexUiShopMyInfo.h"
+#include "suvex/ui/store/SuvexUiBag.h"
+#include "suvex/ui/store/SuvexUiBagGrid.h"
+#include "suvex/ui/store/SuvexUiEquip.h"
+#include "suvex/ui/store/SuvexUiEquipBuyPage.h"
 #include "suvex/ui/store/SuvexUiEquipItem.h"
 #include "suvex/ui/store/SuvexUiEquipTip.h"
+#include "suvex/ui/store/SuvexUiEquipUsePage.h"
+#include "suvex/ui/store/SuvexUiEquipWeiXinUsePage.h"
+#include "suvex/ui/store/SuvexUiShop.h"
+#include "suvex/ui/store/SuvexUiShopBtnBar.h"
+#include "suvex/ui/store/SuvexUiShopBuyPage.h"
+#include "suvex/ui/store/SuvexUiShopBuyPageItem.h"
+#include "suvex/ui/store/SuvexUiShopEquipListItem.h"
+#include "suvex/ui/store/SuvexUiShopEquipListPage.h"
 #include "suvex/ui/story/SuvexUiLoadingPage.h"
 #include "suvex/ui/story/SuvexUiLoadingWardrobePage.h"
 #include "suvex/ui/story/SuvexUiStroy.h"
@@ -75,7 +88,117 @@
 #include "suvex/ui/stroyline/SuvexUiStroyLineLoveUnlockTip.h"
 #include "suvex/ui/stroyline/SuvexUiStroyLineUnlockTip.h"
 
+namespace {
+
+// The fields both item use pages share.
+template <class Page>
+void RegisterUsePage(plat::ComponentRegistry::Builder<Page> kind) {
+    kind.Field("nameText", &Page::nameText)
+        .Field("countText", &Page::countText)
+        .Field("descText", &Page::descText)
+        .Field("useInput", &Page::useInput)
+        .Field("closeBtn", &Page::closeBtn)
+        .Field("useBtn", &Page::useBtn)
+        .Field("addBtn", &Page::addBtn)
+        .Field("reduceBtn", &Page::reduceBtn)
+        .Field("equipScale", &Page::equipScale);
+}
+
+// The bag, the item pages and the shop.
+void RegisterStore(plat::ComponentRegistry& registry) {
+    if (!registry.Find("SuvexUiEquip")) registry.Register<SuvexUiEquip>("SuvexUiEquip");
+    if (!registry.Find("SuvexUiBagGrid"))
+        registry.Register<SuvexUiBagGrid>("SuvexUiBagGrid").Field("selectImg", &SuvexUiBagGrid::selectImg);
+    if (!registry.Find("SuvexUiBag"))
+        registry.Register<SuvexUiBag>("SuvexUiBag")
+            .Field("nextBtn", &SuvexUiBag::nextBtn)
+            .Field("previousBtn", &SuvexUiBag::previousBtn)
+            .Field("backBtn", &SuvexUiBag::backBtn)
+            .Field("gridMask", &SuvexUiBag::gridMask)
+            .Field("noText", &SuvexUiBag::noText);
+    if (!registry.Find("SuvexUiEquipUsePage"))
+        RegisterUsePage(registry.Register<SuvexUiEquipUsePage>("SuvexUiEquipUsePage"));
+    if (!registry.Find("SuvexUiEquipWeiXinUsePage")) {
+        auto kind = registry.Register<SuvexUiEquipWeiXinUsePage>("SuvexUiEquipWeiXinUsePage");
+        kind.Field("inputWeiXinTitleText", &SuvexUiEquipWeiXinUsePage::inputWeiXinTitleText)
+            .Field("againInputWeiXinTitleText", &SuvexUiEquipWeiXinUsePage::againInputWeiXinTitleText)
+            .Field("weiXinText", &SuvexUiEquipWeiXinUsePage::weiXinText)
+            .Field("weiXinAgainText", &SuvexUiEquipWeiXinUsePage::weiXinAgainText)
+            .Field("tipText", &SuvexUiEquipWeiXinUsePage::tipText);
+        RegisterUsePage(kind);
+    }
+    if (!registry.Find("SuvexUiEquipBuyPage"))
+        registry.Register<SuvexUiEquipBuyPage>("SuvexUiEquipBuyPage")
+            .Field("nameText", &SuvexUiEquipBuyPage::nameText)
+            .Field("countText", &SuvexUiEquipBuyPage::countText)
+            .Field("descText", &SuvexUiEquipBuyPage::descText)
+            .Field("priceText", &SuvexUiEquipBuyPage::priceText)
+            .Field("buyInput", &SuvexUiEquipBuyPage::buyInput)
+            .Field("closeBtn", &SuvexUiEquipBuyPage::closeBtn)
+            .Field("buyBtn", &SuvexUiEquipBuyPage::buyBtn)
+            .Field("addBtn", &SuvexUiEquipBuyPage::addBtn)
+            .Field("reduceBtn", &SuvexUiEquipBuyPage::reduceBtn)
+            .Field("rmbIcon", &SuvexUiEquipBuyPage::rmbIcon)
+            .Field("moneyIcon", &SuvexUiEquipBuyPage::moneyIcon)
+            .Field("diamondIcon", &SuvexUiEquipBuyPage::diamondIcon)
+            .Field("equipItem", &SuvexUiEquipBuyPage::equipItem)
+            .Field("priceNumberList", &SuvexUiEquipBuyPage::priceNumberList);
+    if (!registry.Find("SuvexUiShopBuyPageItem"))
+        registry.Register<SuvexUiShopBuyPageItem>("SuvexUiShopBuyPageItem")
+            .Field("iconImg", &SuvexUiShopBuyPageItem::iconImg)
+            .Field("itemBtn", &SuvexUiShopBuyPageItem::itemBtn)
+            .Field("prizeText", &SuvexUiShopBuyPageItem::prizeText)
+            .Field("descText", &SuvexUiShopBuyPageItem::descText)
+            .Field("firstImg", &SuvexUiShopBuyPageItem::firstImg)
+            .Field("rmbIcon", &SuvexUiShopBuyPageItem::rmbIcon)
+            .Field("moneyIcon", &SuvexUiShopBuyPageItem::moneyIcon)
+            .Field("diamondIcon", &SuvexUiShopBuyPageItem::diamondIcon)
+            .Field("rmbPriceText", &SuvexUiShopBuyPageItem::rmbPriceText)
+            .Field("priceText", &SuvexUiShopBuyPageItem::priceText)
+            .Field("priceNumberList", &SuvexUiShopBuyPageItem::priceNumberList);
+    if (!registry.Find("SuvexUiShopBuyPage"))
+        registry.Register<SuvexUiShopBuyPage>("SuvexUiShopBuyPage")
+            .Field("pageImg", &SuvexUiShopBuyPage::pageImg)
+            .Field("itemListObj", &SuvexUiShopBuyPage::itemListObj)
+            .Field("itemList", &SuvexUiShopBuyPage::itemList);
+    if (!registry.Find("SuvexUiShopEquipListItem"))
+        registry.Register<SuvexUiShopEquipListItem>("SuvexUiShopEquipListItem")
+            .Field("bgImg", &SuvexUiShopEquipListItem::bgImg)
+            .Field("itemBtn", &SuvexUiShopEquipListItem::itemBtn)
+            .Field("iconImg", &SuvexUiShopEquipListItem::iconImg)
+            .Field("nameText", &SuvexUiShopEquipListItem::nameText)
+            .Field("descText", &SuvexUiShopEquipListItem::descText)
+            .Field("priceText", &SuvexUiShopEquipListItem::priceText)
+            .Field("firstImg", &SuvexUiShopEquipListItem::firstImg)
+            .Field("rmbIcon", &SuvexUiShopEquipListItem::rmbIcon)
+            .Field("moneyIcon", &SuvexUiShopEquipListItem::moneyIcon)
+            .Field("diamondIcon", &SuvexUiShopEquipListItem::diamondIcon)
+            .Field("priceNumberList", &SuvexUiShopEquipListItem::priceNumberList);
+    if (!registry.Find("SuvexUiShopEquipListPage"))
+        registry.Register<SuvexUiShopEquipListPage>("SuvexUiShopEquipListPage")
+            .Field("equipList", &SuvexUiShopEquipListPage::equipList);
+    if (!registry.Find("SuvexUiShopBtnBar"))
+        registry.Register<SuvexUiShopBtnBar>("SuvexUiShopBtnBar")
+            .Field("barImg", &SuvexUiShopBtnBar::barImg)
+            .Field("rmbBtn", &SuvexUiShopBtnBar::rmbBtn)
+            .Field("diamondBtn", &SuvexUiShopBtnBar::diamondBtn)
+            .Field("equipBtn", &SuvexUiShopBtnBar::equipBtn)
+            .Field("rmbSelectImg", &SuvexUiShopBtnBar::rmbSelectImg)
+            .Field("diamondSelectImg", &SuvexUiShopBtnBar::diamondSelectImg)
+            .Field("equipSelectImg", &SuvexUiShopBtnBar::equipSelectImg);
+    if (!registry.Find("SuvexUiShop"))
+        registry.Register<SuvexUiShop>("SuvexUiShop")
+            .Field("equipListPage", &SuvexUiShop::equipListPage)
+            .Field("myInfo", &SuvexUiShop::myInfo)
+            .Field("buyPage", &SuvexUiShop::buyPage)
+            .Field("btnBar", &SuvexUiShop::btnBar)
+            .Field("backBtn", &SuvexUiShop::backBtn);
+}
+
+}  // namespace
+
 void RegisterSuvexUiComponents(plat::ComponentRegistry& registry) {
+    RegisterStore(registry);
     if (!registry.Find("SuvexUi"))
         registry.Register<SuvexUi>("SuvexUi").Field("index", &SuvexUi::index).Field("roleInfo", &SuvexUi::roleInfo);
     if (!registry.Find("SuvexUiPrizeTipItem"))

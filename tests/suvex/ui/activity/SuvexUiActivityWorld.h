@@ -41,12 +41,20 @@ inline Activity Act(int id, int type, const std::string& value, const std::strin
 class ActivityWorld : public suvexui::SuvexUiWorld {
 protected:
     ActivityWorld() {
-        for (int n : {2, 3, 4, 5, 6, 7, 9, 11, 12, 13, 14, 44})
-            extraLanguage.push_back(Row(4, 15, n, "A" + std::to_string(n) + "[<?>]"));
+        // Appended piece by piece: GCC 12 at -O3 warns on "A" + text + "...".
+        for (int n : {2, 3, 4, 5, 6, 7, 9, 11, 12, 13, 14, 44}) {
+            std::string text = std::to_string(n);
+            text.insert(text.begin(), 'A');
+            text += "[<?>]";
+            extraLanguage.push_back(Row(4, 15, n, text));
+        }
         extraLanguage.push_back(Row(4, 15, 10, "A10[<?>-<?>]"));
         extraLanguage.push_back(Row(4, 15, 15, "A15[<?>個<?>]"));
-        for (int n = 16; n <= 23; ++n) extraLanguage.push_back(Row(4, 15, n, "R" + std::to_string(n)));
-        for (int n = 35; n <= 42; ++n) extraLanguage.push_back(Row(4, 15, n, "R" + std::to_string(n)));
+        for (int n : {16, 17, 18, 19, 20, 21, 22, 23, 35, 36, 37, 38, 39, 40, 41, 42}) {
+            std::string text = std::to_string(n);
+            text.insert(text.begin(), 'R');
+            extraLanguage.push_back(Row(4, 15, n, text));
+        }
         extraLanguage.push_back(Row(4, 15, 30, "儲值好禮"));
         extraLanguage.push_back(Row(4, 8, 1, "任務獎勵"));
         extraLanguage.push_back(Row(1, 0, 28, "第<?>週"));

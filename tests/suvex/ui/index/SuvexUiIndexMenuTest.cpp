@@ -7,6 +7,8 @@
 #include "suvex/ui/daily/SuvexUiDaily.h"
 #include "suvex/ui/collection/SuvexUiGallery.h"
 #include "suvex/ui/collection/SuvexUiWardrobe.h"
+#include "suvex/ui/store/SuvexUiBag.h"
+#include "suvex/ui/store/SuvexUiShop.h"
 #include "tests/suvex/ui/index/SuvexUiIndexWorld.h"
 
 namespace {
@@ -88,6 +90,8 @@ TEST_F(SuvexUiIndexMenuTest, EachButtonPausesTheHomeVideoOpensItsPageAndHidesThe
         if (ui->daily) ui->daily->Hide();
         if (ui->gallery) ui->gallery->Hide();
         if (ui->wardrobe) ui->wardrobe->Hide();
+        if (ui->shop) ui->shop->Hide();
+        if (ui->bag) ui->bag->Hide();
     }
     // The calendar button stays hidden; its handler opens the calendar.
     EXPECT_NE(shell.app().Click("menu/calendarBtn"), plat::Input::Result::Clicked);
