@@ -18,6 +18,9 @@
 #include "suvex/ui/SuvexUiLoading.h"
 #include "suvex/ui/SuvexUiPrizeTip.h"
 #include "suvex/ui/chat/SuvexUiPhone.h"
+#include "suvex/ui/chat/SuvexUiPhoneRecord.h"
+#include "suvex/ui/chat/SuvexUiWeiXin.h"
+#include "suvex/ui/chat/SuvexUiWeiXinRecord.h"
 #include "suvex/ui/index/SuvexUiIndex.h"
 #include "suvex/ui/index/SuvexUiIndexGiftBag.h"
 #include "suvex/ui/index/SuvexUiIndexMenu.h"
@@ -165,6 +168,7 @@ void SuvexUi::Run(float time) {
     if (index) index->Run(time);
     if (stroy) stroy->Run(time);
     if (phone) phone->Run(time);
+    if (weiXin) weiXin->Run(time);
     if (prizeTip) prizeTip->Run(time);
     if (loading) loading->Run(time);
     if (live) live->Run(time);
@@ -243,8 +247,14 @@ void SuvexUi::LiveCheckData() {
 }
 
 // Pages of the home menu.
-void SuvexUi::PhoneRecordShow() { Report("SuvexUiPhoneRecord.Show"); }
-void SuvexUi::WeiXinRecordShow() { Report("SuvexUiWeiXinRecord.Show"); }
+void SuvexUi::PhoneRecordShow() {
+    Report("SuvexUiPhoneRecord.Show");
+    if (SuvexUiPhoneRecord* page = PhoneRecordPage()) page->Show();
+}
+void SuvexUi::WeiXinRecordShow() {
+    Report("SuvexUiWeiXinRecord.Show");
+    if (SuvexUiWeiXinRecord* page = WeiXinRecordPage()) page->Show();
+}
 void SuvexUi::GalleryShow() { Report("SuvexUiGallery.Show"); }
 void SuvexUi::ShopShow(int rmb, int diamond, int equip) { Tell("SuvexUiShop.Show", rmb, diamond, equip); }
 void SuvexUi::BagShow() { Report("SuvexUiBag.Show"); }
@@ -411,7 +421,6 @@ void SuvexUi::PhoneStartChat(int stroyID, int commandType) {
                                                           : SuvexUiPhone::CommandType::NULL_;
     page->StartChat(stroyID, type);
 }
-void SuvexUi::WeiXinStartChat(int stroyID, int commandType) { Tell("SuvexUiWeiXin.StartChat", stroyID, commandType); }
 SuvexUiPhone* SuvexUi::PhonePage() {
     if (phone) return phone.get();
     SuvexUiPhone* page = MakePage<SuvexUiPhone>(object(), SuvexUiPhone::PHONE_PAGE);
@@ -430,9 +439,49 @@ void SuvexUi::PhoneRecordChat(int stroyID, const std::vector<int>& ids) {
     Tell("SuvexUiPhone.RecordChat", stroyID, static_cast<int>(ids.size()));
     if (SuvexUiPhone* page = PhonePage()) page->RecordChat(stroyID, ids);
 }
-void SuvexUi::WeiXinShow() { Report("SuvexUiWeiXin.Show"); }
+// The WeChat chat and the record lists.
+void SuvexUi::WeiXinStartChat(int stroyID, int commandType) {
+    Tell("SuvexUiWeiXin.StartChat", stroyID, commandType);
+    SuvexUiWeiXin* page = WeiXinPage();
+    if (!page) return;
+    const auto type = commandType == COMMAND_STROY        ? SuvexUiWeiXin::CommandType::STROY
+                      : commandType == COMMAND_STROY_LINE ? SuvexUiWeiXin::CommandType::STROY_LINE
+                                                          : SuvexUiWeiXin::CommandType::NULL_;
+    page->StartChat(stroyID, type);
+}
+void SuvexUi::WeiXinShow() {
+    Report("SuvexUiWeiXin.Show");
+    if (SuvexUiWeiXin* page = WeiXinPage()) page->Show();
+}
 void SuvexUi::WeiXinRecordChat(int stroyID, const std::vector<int>& ids) {
     Tell("SuvexUiWeiXin.RecordChat", stroyID, static_cast<int>(ids.size()));
+    if (SuvexUiWeiXin* page = WeiXinPage()) page->RecordChat(stroyID, ids);
+}
+SuvexUiWeiXin* SuvexUi::WeiXinPage() {
+    if (weiXin) return weiXin.get();
+    SuvexUiWeiXin* page = MakePage<SuvexUiWeiXin>(object(), SuvexUiWeiXin::WEI_XIN_PAGE);
+    if (!page) return nullptr;
+    // Below the popup, which closes the chats.
+    if (settlement) page->object()->SetSiblingIndex(static_cast<size_t>(settlement->object()->SiblingIndex()));
+    weiXin = plat::RefOf(page);
+    page->Init();
+    return page;
+}
+SuvexUiPhoneRecord* SuvexUi::PhoneRecordPage() {
+    if (phoneRecord) return phoneRecord.get();
+    SuvexUiPhoneRecord* page = MakePage<SuvexUiPhoneRecord>(object(), SuvexUiPhoneRecord::PHONE_RECORD_PAGE);
+    if (!page) return nullptr;
+    phoneRecord = plat::RefOf(page);
+    page->Init();
+    return page;
+}
+SuvexUiWeiXinRecord* SuvexUi::WeiXinRecordPage() {
+    if (weiXinRecord) return weiXinRecord.get();
+    SuvexUiWeiXinRecord* page = MakePage<SuvexUiWeiXinRecord>(object(), SuvexUiWeiXinRecord::WEI_XIN_RECORD_PAGE);
+    if (!page) return nullptr;
+    weiXinRecord = plat::RefOf(page);
+    page->Init();
+    return page;
 }
 
 // Settlement.

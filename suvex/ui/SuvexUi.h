@@ -33,6 +33,9 @@ class SuvexUiSettlement;
 class SuvexUiStroyLine;
 class SuvexUiStroy;
 class SuvexUiPhone;
+class SuvexUiPhoneRecord;
+class SuvexUiWeiXin;
+class SuvexUiWeiXinRecord;
 
 // The root of every Suvex screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
@@ -122,6 +125,11 @@ public:
     plat::Ref<SuvexUiStroy> stroy;
     // The phone chat, made under the root when first needed.
     plat::Ref<SuvexUiPhone> phone;
+    // The WeChat chat and the two record lists, made under the root when
+    // first needed.
+    plat::Ref<SuvexUiWeiXin> weiXin;
+    plat::Ref<SuvexUiPhoneRecord> phoneRecord;
+    plat::Ref<SuvexUiWeiXinRecord> weiXinRecord;
 
     // Builds the overlays; the reward tips start on the root until the home
     // screen takes them.
@@ -219,6 +227,11 @@ public:
     void PhoneRecordChat(int stroyID, const std::vector<int>& ids);
     void WeiXinShow();
     void WeiXinRecordChat(int stroyID, const std::vector<int>& ids);
+    // The WeChat chat and the record lists, made when missing; null without
+    // their template.
+    SuvexUiWeiXin* WeiXinPage();
+    SuvexUiPhoneRecord* PhoneRecordPage();
+    SuvexUiWeiXinRecord* WeiXinRecordPage();
 
     // Settlement popup; the event's header is set when its run starts.
     void SettlementSetEventData(int eventID);
