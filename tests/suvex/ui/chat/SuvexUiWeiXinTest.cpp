@@ -115,8 +115,8 @@ protected:
 
 // Line 10 (heroine), 11 (answers 20 and 30), 20 and 30 (player).
 std::vector<Line> TwoAnswers() {
-    return {Girl(10, 11, "今天好累"), Ask(11, -1, {Choice(20, "抱抱你", "", "{favor=favor+2}"),
-                                                   Choice(30, "早點睡", "", "{favor=favor+3}")}),
+    return {Girl(10, 11, "今天好累"),
+            Ask(11, -1, {Choice(20, "抱抱你", "", "{favor=favor+2}"), Choice(30, "早點睡", "", "{favor=favor+3}")}),
             Me(20, -1, "抱抱你"), Me(30, -1, "早點睡")};
 }
 
@@ -131,9 +131,15 @@ TEST_F(SuvexUiWeiXinTest, APickedAnswerWaitsInTheBarUntilSendAppliesItOnce) {
         std::string request;
     };
     const Case cases[] = {
-        {"pick and send", SuvexUi::COMMAND_STROY, {20}, 20,
+        {"pick and send",
+         SuvexUi::COMMAND_STROY,
+         {20},
+         20,
          "CS_PlayerScheduleFinish day=2 time=14 scheduleID=61 selectlist=[10,11,20]"},
-        {"pick, reopen, send idle, pick the other", SuvexUi::COMMAND_STROY_LINE, {20, 0, 30}, 30,
+        {"pick, reopen, send idle, pick the other",
+         SuvexUi::COMMAND_STROY_LINE,
+         {20, 0, 30},
+         30,
          "CS_PlayerFinishScheme type=0 schemeid=8 selectlist=[10,11,30] guideid=0 guidestepid=0"},
     };
     for (const Case& c : cases) {
@@ -180,8 +186,7 @@ TEST_F(SuvexUiWeiXinTest, APickedAnswerWaitsInTheBarUntilSendAppliesItOnce) {
         EXPECT_EQ(Count(c.sent == 20 ? "SuvexUiPrizeTip.Favor 2" : "SuvexUiPrizeTip.Favor 3"), 1);
         EXPECT_EQ(Count(c.sent == 20 ? "SuvexUiPrizeTip.Favor 3" : "SuvexUiPrizeTip.Favor 2"), 0);
         ASSERT_EQ(Texts().size(), 2u);
-        EXPECT_NE(dynamic_cast<SuvexUiWeiXinChatItem*>(Chat()->chatItemList[1].get()), nullptr)
-            << "the WeChat bubble";
+        EXPECT_NE(dynamic_cast<SuvexUiWeiXinChatItem*>(Chat()->chatItemList[1].get()), nullptr) << "the WeChat bubble";
         EXPECT_EQ(Pos(Chat()->chatItemList[1].get()).x, SuvexUiWeiXinChat::MY_CHAT_X);
         Seconds(2.1);
         EXPECT_FALSE(Shown());
