@@ -115,6 +115,14 @@ T* MakePage(plat::Object* obj, std::string_view name) {
     return page;
 }
 
+// A chat opened from its record list lies over that list, whichever was
+// made first.
+void RaiseOver(plat::Object* page, const plat::Component* list) {
+    if (!page || !list) return;
+    const int at = list->object()->SiblingIndex();
+    if (page->SiblingIndex() < at) page->SetSiblingIndex(static_cast<size_t>(at));
+}
+
 // A component of the root's own object, initialised.
 template <class T>
 plat::Ref<T> Create(plat::Object* obj) {
@@ -433,7 +441,10 @@ SuvexUiPhone* SuvexUi::PhonePage() {
 }
 void SuvexUi::PhoneShow() {
     Report("SuvexUiPhone.Show");
-    if (SuvexUiPhone* page = PhonePage()) page->Show();
+    SuvexUiPhone* page = PhonePage();
+    if (!page) return;
+    RaiseOver(page->object(), phoneRecord.get());
+    page->Show();
 }
 void SuvexUi::PhoneRecordChat(int stroyID, const std::vector<int>& ids) {
     Tell("SuvexUiPhone.RecordChat", stroyID, static_cast<int>(ids.size()));
@@ -451,7 +462,10 @@ void SuvexUi::WeiXinStartChat(int stroyID, int commandType) {
 }
 void SuvexUi::WeiXinShow() {
     Report("SuvexUiWeiXin.Show");
-    if (SuvexUiWeiXin* page = WeiXinPage()) page->Show();
+    SuvexUiWeiXin* page = WeiXinPage();
+    if (!page) return;
+    RaiseOver(page->object(), weiXinRecord.get());
+    page->Show();
 }
 void SuvexUi::WeiXinRecordChat(int stroyID, const std::vector<int>& ids) {
     Tell("SuvexUiWeiXin.RecordChat", stroyID, static_cast<int>(ids.size()));

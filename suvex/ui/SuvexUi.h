@@ -66,13 +66,16 @@ class SuvexUiWeiXinRecord;
 // The story screen (StroyStartStroy) is made from its template when the
 // first story starts.
 //
+// The phone and WeChat chats (Phone*, WeiXin*) and their record lists
+// (PhoneRecordShow, WeiXinRecordShow) are made from their templates when
+// first needed.
+//
 // Screens still to come, and their operations here:
-//   the pages the home menu opens: PhoneRecordShow, WeiXinRecordShow,
+//   the pages the home menu opens:
 //     GalleryShow, ShopShow, BagShow, WardrobeShow, DailyShow, CalendarOpen
 //   calendar (SuvexUiCalendar): Calendar*, CalendarWeek*, CalendarSelectWeek*,
 //     EventPageList*, CalendarMyInfo*
 //   daily routine (SuvexUiDaily): Daily*, DailyMyInfo*
-//   chat players: PhoneStartChat, WeiXinStartChat
 //   bag, gallery, wardrobe, shop, sign-in, memorandum, activities: Bag*,
 //     Gallery*, GalleryMyInfo*, Wardrobe*, WardrobeMyInfo*, Shop*, Sign*,
 //     Memorandum*, Activity*

@@ -280,6 +280,8 @@ TEST_F(SuvexUiWeiXinTest, ThePhoneRecordsListTheirRowsAndReplayOverTheList) {
         r.selectList = {10, 11, 20};
         records.push_back(r);
     }
+    // The chat made before the list still replays over it.
+    ASSERT_NE(ui->PhonePage(), nullptr);
     calls.clear();
     ui->PhoneRecordShow();
     SuvexUiPhoneRecord* list = ui->phoneRecord.get();
@@ -311,6 +313,7 @@ TEST_F(SuvexUiWeiXinTest, ThePhoneRecordsListTheirRowsAndReplayOverTheList) {
     second->btn->onClick();
     SuvexUiPhone* phone = ui->phone.get();
     ASSERT_TRUE(phone && phone->IsShow());
+    EXPECT_GT(phone->object()->SiblingIndex(), list->object()->SiblingIndex()) << "drawn over the list";
     ASSERT_EQ(phone->chat->chatItemList.size(), 2u);
     EXPECT_EQ(phone->chat->chatItemList[1]->chatText->text(), "我也是");
     phone->backBtn->onClick();
