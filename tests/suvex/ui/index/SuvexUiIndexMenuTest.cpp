@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "shell/SceneTipPage.h"
+#include "suvex/ui/chat/SuvexUiPhoneRecord.h"
+#include "suvex/ui/chat/SuvexUiWeiXinRecord.h"
 #include "tests/suvex/ui/index/SuvexUiIndexWorld.h"
 
 namespace {
@@ -81,6 +84,11 @@ TEST_F(SuvexUiIndexMenuTest, EachButtonPausesTheHomeVideoOpensItsPageAndHidesThe
         EXPECT_EQ(calls.front(), c.page) << c.button;
         EXPECT_EQ(calls.back(), "SuvexUiIndexLive.HideTip true") << c.button;
         EXPECT_FALSE(Video().IsPlaying()) << c.button;
+        // A built page covers the menu, and an empty record list opens its
+        // tip: both are put away before the next button.
+        if (SceneTipPage* tip = Tip().tipPage.get(); tip && tip->object()->activeSelf()) tip->OkBtnClick();
+        if (ui->phoneRecord) ui->phoneRecord->Hide();
+        if (ui->weiXinRecord) ui->weiXinRecord->Hide();
     }
     // The calendar button stays hidden; its handler opens the calendar.
     EXPECT_NE(shell.app().Click("menu/calendarBtn"), plat::Input::Result::Clicked);
