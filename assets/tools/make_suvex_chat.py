@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Makes the pictures of the Suvex phone chat (phone frame, bubbles, answer
-button, voice and back icons) and of the record rows, in the warm pastel
-palette of the Suvex start clip.
+button, voice and back icons), of the WeChat chat (its frame, green
+bubbles, answer button, input bar and Send button) and of the record rows,
+in the warm pastel palette of the Suvex start clip.
 
 Run from anywhere: python3 assets/tools/make_suvex_chat.py
 """
@@ -14,6 +15,9 @@ from make_suvex_ui import HERE, PEACH, PLUM, ROSE, rounded  # noqa: E402
 
 DARK = (0x3B, 0x2A, 0x4F)
 CREAM = (0xFF, 0xF6, 0xE8)
+LEAF = (0x9E, 0xDB, 0x8F)
+PINE = (0x2F, 0x6B, 0x45)
+MINT = (0xEE, 0xF7, 0xEA)
 
 
 def circle(d, fill, border, width):
@@ -54,10 +58,10 @@ def arrow(d):
     return pixel
 
 
-def frame(w, h):
+def frame(w, h, body=DARK, edge=PLUM, inner=CREAM, rim=ROSE):
     """The phone body: a dark rounded case around a cream screen."""
-    case = rounded(w, h, 48, DARK, PLUM, 6)
-    screen = rounded(w - 40, h - 80, 20, CREAM, ROSE, 2)
+    case = rounded(w, h, 48, body, edge, 6)
+    screen = rounded(w - 40, h - 80, 20, inner, rim, 2)
 
     def pixel(x, y):
         if 20 <= x < w - 20 and 40 <= y < h - 40:
@@ -86,6 +90,14 @@ def main():
     write_png(out("suvex_ui_phone_record_line.png"), 600, 4, rounded(600, 4, 2, ROSE, ROSE, 0))
     write_png(out("suvex_ui_phone_record_phone.png"), 64, 64, circle(64, ROSE, PLUM, 3))
     write_png(out("suvex_ui_phone_record_wei_xin.png"), 64, 64, circle(64, (0xB8, 0xE0, 0xB0), PLUM, 3))
+    write_png(out("suvex_ui_wei_xin_frame.png"), 720, 700, frame(720, 700, PINE, DARK, MINT, LEAF))
+    write_png(out("suvex_ui_wei_xin_bar.png"), 680, 64, rounded(680, 64, 20, PINE, DARK, 2))
+    write_png(out("suvex_ui_wei_xin_girl_bubble.png"), 380, 72, rounded(380, 72, 10, (255, 255, 255), LEAF, 2))
+    write_png(out("suvex_ui_wei_xin_my_bubble.png"), 380, 72, rounded(380, 72, 10, LEAF, PINE, 2))
+    write_png(out("suvex_ui_wei_xin_select.png"), 560, 64, rounded(560, 64, 8, (255, 255, 255), LEAF, 2))
+    write_png(out("suvex_ui_wei_xin_line.png"), 520, 2, rounded(520, 2, 1, LEAF, LEAF, 0))
+    write_png(out("suvex_ui_wei_xin_input.png"), 540, 48, rounded(540, 48, 10, (255, 255, 255), PINE, 2))
+    write_png(out("suvex_ui_wei_xin_send.png"), 110, 48, rounded(110, 48, 10, PINE, DARK, 2))
 
 
 if __name__ == "__main__":

@@ -25,6 +25,9 @@
 #include "suvex/ui/daily/SuvexUiDaily.h"
 #include "suvex/ui/collection/SuvexUiGallery.h"
 #include "suvex/ui/collection/SuvexUiWardrobe.h"
+#include "suvex/ui/chat/SuvexUiPhoneRecord.h"
+#include "suvex/ui/chat/SuvexUiWeiXin.h"
+#include "suvex/ui/chat/SuvexUiWeiXinRecord.h"
 #include "suvex/ui/index/SuvexUiIndex.h"
 #include "suvex/ui/index/SuvexUiIndexGiftBag.h"
 #include "suvex/ui/index/SuvexUiIndexMenu.h"
@@ -131,6 +134,14 @@ T* MakePage(plat::Object* obj, std::string_view name) {
     return page;
 }
 
+// A chat opened from its record list lies over that list, whichever was
+// made first.
+void RaiseOver(plat::Object* page, const plat::Component* list) {
+    if (!page || !list) return;
+    const int at = list->object()->SiblingIndex();
+    if (page->SiblingIndex() < at) page->SetSiblingIndex(static_cast<size_t>(at));
+}
+
 // A component of the root's own object, initialised.
 template <class T>
 plat::Ref<T> Create(plat::Object* obj) {
@@ -191,6 +202,7 @@ void SuvexUi::Run(float time) {
     if (wardrobe) wardrobe->Run(time);
     if (bag) bag->Run(time);
     if (shop) shop->Run(time);
+    if (weiXin) weiXin->Run(time);
     if (prizeTip) prizeTip->Run(time);
     if (loading) loading->Run(time);
     if (live) live->Run(time);
@@ -271,8 +283,14 @@ void SuvexUi::LiveCheckData() {
 }
 
 // Pages of the home menu.
-void SuvexUi::PhoneRecordShow() { Report("SuvexUiPhoneRecord.Show"); }
-void SuvexUi::WeiXinRecordShow() { Report("SuvexUiWeiXinRecord.Show"); }
+void SuvexUi::PhoneRecordShow() {
+    Report("SuvexUiPhoneRecord.Show");
+    if (SuvexUiPhoneRecord* page = PhoneRecordPage()) page->Show();
+}
+void SuvexUi::WeiXinRecordShow() {
+    Report("SuvexUiWeiXinRecord.Show");
+    if (SuvexUiWeiXinRecord* page = WeiXinRecordPage()) page->Show();
+}
 void SuvexUi::GalleryShow() {
     Report("SuvexUiGallery.Show");
     if (SuvexUiGallery* page = GalleryPage()) page->Show();
@@ -537,7 +555,6 @@ void SuvexUi::PhoneStartChat(int stroyID, int commandType) {
                                                           : SuvexUiPhone::CommandType::NULL_;
     page->StartChat(stroyID, type);
 }
-void SuvexUi::WeiXinStartChat(int stroyID, int commandType) { Tell("SuvexUiWeiXin.StartChat", stroyID, commandType); }
 SuvexUiPhone* SuvexUi::PhonePage() {
     if (phone) return phone.get();
     SuvexUiPhone* page = MakePage<SuvexUiPhone>(object(), SuvexUiPhone::PHONE_PAGE);
@@ -550,15 +567,61 @@ SuvexUiPhone* SuvexUi::PhonePage() {
 }
 void SuvexUi::PhoneShow() {
     Report("SuvexUiPhone.Show");
-    if (SuvexUiPhone* page = PhonePage()) page->Show();
+    SuvexUiPhone* page = PhonePage();
+    if (!page) return;
+    RaiseOver(page->object(), phoneRecord.get());
+    page->Show();
 }
 void SuvexUi::PhoneRecordChat(int stroyID, const std::vector<int>& ids) {
     Tell("SuvexUiPhone.RecordChat", stroyID, static_cast<int>(ids.size()));
     if (SuvexUiPhone* page = PhonePage()) page->RecordChat(stroyID, ids);
 }
-void SuvexUi::WeiXinShow() { Report("SuvexUiWeiXin.Show"); }
+// The WeChat chat and the record lists.
+void SuvexUi::WeiXinStartChat(int stroyID, int commandType) {
+    Tell("SuvexUiWeiXin.StartChat", stroyID, commandType);
+    SuvexUiWeiXin* page = WeiXinPage();
+    if (!page) return;
+    const auto type = commandType == COMMAND_STROY        ? SuvexUiWeiXin::CommandType::STROY
+                      : commandType == COMMAND_STROY_LINE ? SuvexUiWeiXin::CommandType::STROY_LINE
+                                                          : SuvexUiWeiXin::CommandType::NULL_;
+    page->StartChat(stroyID, type);
+}
+void SuvexUi::WeiXinShow() {
+    Report("SuvexUiWeiXin.Show");
+    SuvexUiWeiXin* page = WeiXinPage();
+    if (!page) return;
+    RaiseOver(page->object(), weiXinRecord.get());
+    page->Show();
+}
 void SuvexUi::WeiXinRecordChat(int stroyID, const std::vector<int>& ids) {
     Tell("SuvexUiWeiXin.RecordChat", stroyID, static_cast<int>(ids.size()));
+    if (SuvexUiWeiXin* page = WeiXinPage()) page->RecordChat(stroyID, ids);
+}
+SuvexUiWeiXin* SuvexUi::WeiXinPage() {
+    if (weiXin) return weiXin.get();
+    SuvexUiWeiXin* page = MakePage<SuvexUiWeiXin>(object(), SuvexUiWeiXin::WEI_XIN_PAGE);
+    if (!page) return nullptr;
+    // Below the popup, which closes the chats.
+    if (settlement) page->object()->SetSiblingIndex(static_cast<size_t>(settlement->object()->SiblingIndex()));
+    weiXin = plat::RefOf(page);
+    page->Init();
+    return page;
+}
+SuvexUiPhoneRecord* SuvexUi::PhoneRecordPage() {
+    if (phoneRecord) return phoneRecord.get();
+    SuvexUiPhoneRecord* page = MakePage<SuvexUiPhoneRecord>(object(), SuvexUiPhoneRecord::PHONE_RECORD_PAGE);
+    if (!page) return nullptr;
+    phoneRecord = plat::RefOf(page);
+    page->Init();
+    return page;
+}
+SuvexUiWeiXinRecord* SuvexUi::WeiXinRecordPage() {
+    if (weiXinRecord) return weiXinRecord.get();
+    SuvexUiWeiXinRecord* page = MakePage<SuvexUiWeiXinRecord>(object(), SuvexUiWeiXinRecord::WEI_XIN_RECORD_PAGE);
+    if (!page) return nullptr;
+    weiXinRecord = plat::RefOf(page);
+    page->Init();
+    return page;
 }
 
 // Activities, memorandum and sign-in.

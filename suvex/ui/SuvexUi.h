@@ -44,6 +44,9 @@ class SuvexUiGallery;
 class SuvexUiWardrobe;
 class SuvexUiBag;
 class SuvexUiShop;
+class SuvexUiPhoneRecord;
+class SuvexUiWeiXin;
+class SuvexUiWeiXinRecord;
 
 // The root of every Suvex screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
@@ -91,10 +94,9 @@ class SuvexUiShop;
 // The bag (BagShow, BagUpdateUi) and the shop (ShopShow, ShopIsShow,
 // ShopUpdateUi, ShopBuyFail) are made from their templates when first
 // opened; before that a refresh only reports and ShopIsShow asks Answer().
-//
-// Screens still to come, and their operations here:
-//   the pages the home menu opens: PhoneRecordShow, WeiXinRecordShow
-//   chat players: PhoneStartChat, WeiXinStartChat
+// The phone and WeChat chats (Phone*, WeiXin*) and their record lists
+// (PhoneRecordShow, WeiXinRecordShow) are made from their templates when
+// first needed.
 class SuvexUi : public plat::Component {
 public:
     // Command types of the story and chat players.
@@ -160,6 +162,11 @@ public:
     // The bag and the shop, made under the root when first opened.
     plat::Ref<SuvexUiBag> bag;
     plat::Ref<SuvexUiShop> shop;
+    // The WeChat chat and the two record lists, made under the root when
+    // first needed.
+    plat::Ref<SuvexUiWeiXin> weiXin;
+    plat::Ref<SuvexUiPhoneRecord> phoneRecord;
+    plat::Ref<SuvexUiWeiXinRecord> weiXinRecord;
 
     // Builds the overlays; the reward tips start on the root until the home
     // screen takes them.
@@ -264,6 +271,11 @@ public:
     void PhoneRecordChat(int stroyID, const std::vector<int>& ids);
     void WeiXinShow();
     void WeiXinRecordChat(int stroyID, const std::vector<int>& ids);
+    // The WeChat chat and the record lists, made when missing; null without
+    // their template.
+    SuvexUiWeiXin* WeiXinPage();
+    SuvexUiPhoneRecord* PhoneRecordPage();
+    SuvexUiWeiXinRecord* WeiXinRecordPage();
 
     // The activities, the memorandum and sign-in, made when missing; null
     // without their template.

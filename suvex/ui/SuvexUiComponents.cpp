@@ -14,6 +14,7 @@
 #include "suvex/ui/chat/SuvexUiPhone.h"
 #include "suvex/ui/chat/SuvexUiPhoneChat.h"
 #include "suvex/ui/chat/SuvexUiPhoneChatItem.h"
+#include "suvex/ui/chat/SuvexUiPhoneRecord.h"
 #include "suvex/ui/chat/SuvexUiPhoneSelectBtn.h"
 #include "suvex/ui/chat/SuvexUiRecordBtn.h"
 #include "suvex/ui/guide/SuvexUiGuidePage.h"
@@ -28,6 +29,11 @@
 #include "suvex/ui/collection/SuvexUiGalleryItem.h"
 #include "suvex/ui/collection/SuvexUiWardrobe.h"
 #include "suvex/ui/collection/SuvexUiWardrobeListItem.h"
+#include "suvex/ui/chat/SuvexUiWeiXin.h"
+#include "suvex/ui/chat/SuvexUiWeiXinChat.h"
+#include "suvex/ui/chat/SuvexUiWeiXinChatItem.h"
+#include "suvex/ui/chat/SuvexUiWeiXinRecord.h"
+#include "suvex/ui/chat/SuvexUiWeiXinSelectBtn.h"
 #include "suvex/ui/index/SuvexUiIndex.h"
 #include "suvex/ui/index/SuvexUiIndexGiftBag.h"
 #include "suvex/ui/index/SuvexUiIndexMenu.h"
@@ -712,4 +718,36 @@ void RegisterSuvexUiComponents(plat::ComponentRegistry& registry) {
             .Field("buyBtnMoneyIcon", &SuvexUiWardrobeListItem::buyBtnMoneyIcon)
             .Field("buyBtnDiamondIcon", &SuvexUiWardrobeListItem::buyBtnDiamondIcon)
             .Field("buyBtnText", &SuvexUiWardrobeListItem::buyBtnText);
+    // The WeChat chat and the record lists.
+    if (!registry.Find("SuvexUiWeiXin"))
+        registry.Register<SuvexUiWeiXin>("SuvexUiWeiXin")
+            .Field("chat", &SuvexUiWeiXin::chat)
+            .Field("backBtn", &SuvexUiWeiXin::backBtn)
+            .Field("sendText", &SuvexUiWeiXin::sendText)
+            .Field("sendTextBtn", &SuvexUiWeiXin::sendTextBtn)
+            .Field("sendBtn", &SuvexUiWeiXin::sendBtn)
+            .Field("audioSpeedBtn", &SuvexUiWeiXin::audioSpeedBtn);
+    if (!registry.Find("SuvexUiWeiXinChat"))
+        registry.Register<SuvexUiWeiXinChat>("SuvexUiWeiXinChat")
+            .Field("chatList", &SuvexUiWeiXinChat::chatList)
+            .Field("btnList", &SuvexUiWeiXinChat::btnList);
+    if (!registry.Find("SuvexUiWeiXinChatItem"))
+        registry.Register<SuvexUiWeiXinChatItem>("SuvexUiWeiXinChatItem")
+            .Field("img", &SuvexUiWeiXinChatItem::img)
+            .Field("chatText", &SuvexUiWeiXinChatItem::chatText)
+            .Field("audioBtn", &SuvexUiWeiXinChatItem::audioBtn);
+    if (!registry.Find("SuvexUiWeiXinSelectBtn"))
+        registry.Register<SuvexUiWeiXinSelectBtn>("SuvexUiWeiXinSelectBtn")
+            .Field("btnImg", &SuvexUiWeiXinSelectBtn::btnImg)
+            .Field("lineImg", &SuvexUiWeiXinSelectBtn::lineImg)
+            .Field("contentText", &SuvexUiWeiXinSelectBtn::contentText)
+            .Field("btn", &SuvexUiWeiXinSelectBtn::btn);
+    if (!registry.Find("SuvexUiPhoneRecord"))
+        registry.Register<SuvexUiPhoneRecord>("SuvexUiPhoneRecord")
+            .Field("backBtn", &SuvexUiPhoneRecord::backBtn)
+            .Field("recordList", &SuvexUiPhoneRecord::recordList);
+    if (!registry.Find("SuvexUiWeiXinRecord"))
+        registry.Register<SuvexUiWeiXinRecord>("SuvexUiWeiXinRecord")
+            .Field("backBtn", &SuvexUiWeiXinRecord::backBtn)
+            .Field("recordList", &SuvexUiWeiXinRecord::recordList);
 }

@@ -221,6 +221,10 @@ void SuvexUiPhone::RecordChat(int stroyID, const std::vector<int>& ids) {
 
 void SuvexUiPhone::BackBtnClick() {
     SuvexUiLinks::PlayBtnSound();
+    Leave();
+}
+
+void SuvexUiPhone::Leave() {
     Clear();
     PlayBgMusic();
     Hide();

@@ -15,7 +15,7 @@ class SuvexUiPhoneChat;
 // The phone screen: starts a chat (its lines, the role copy, the download of
 // its files), moves from line to line, collects the visited line ids and, at
 // the next id -1, sends the finish request of what started it. It also
-// replays a finished chat from the records.
+// replays a finished chat from the records. The WeChat screen is built on it.
 class SuvexUiPhone : public plat::Component {
 public:
     enum class CommandType : int { NULL_ = 0, STROY = 1, STROY_LINE = 2 };
@@ -31,15 +31,15 @@ public:
     std::optional<std::vector<Line>> stroyDataList;
     std::unique_ptr<SuvexUiStroyCheck> stroyCheck;
 
-    void Init();
+    virtual void Init();
     void Run(float time);
     void Show();
     void Hide();
-    void Clear();
+    virtual void Clear();
     void UpdateUi() {}
     bool IsShow() const { return object()->activeSelf(); }
 
-    void StartChat(int stroyID, CommandType type);
+    virtual void StartChat(int stroyID, CommandType type);
     // Shows the first line (the files are there).
     void StartChat();
     void LoadingRes();
@@ -49,9 +49,13 @@ public:
     void NextStroy(int dialogueID);
     // After an answer: its line when there is one, else the line's next id.
     void NextStroy(int answerID, int nextID);
-    void RecordChat(int stroyID, const std::vector<int>& ids);
-    void BackBtnClick();
+    virtual void RecordChat(int stroyID, const std::vector<int>& ids);
+    virtual void BackBtnClick();
     void AudioSpeedBtnClick();
+
+protected:
+    // Clears, gives the music back and hides.
+    void Leave();
 
 private:
     const Line* FindLine(int id) const;

@@ -55,6 +55,12 @@ plat::TemplatePtr SuvexUiPhoneChat::SelectBtnTemplate() {
     return Or(r ? r->phoneSelectBtn : nullptr, SELECT_BTN);
 }
 
+void SuvexUiPhoneChat::RunResult(const ConfigDefSuvex::SuvexStoryChooseAnswer& answer) {
+    if (answer.result.empty() || !Kelvaro::stringCode) return;
+    if (Kelvaro::stringCode->Analysis(answer.result).type == Hux_StringCodeDef::ERROR)
+        plat::Log("chat answer script refused : " + answer.result);
+}
+
 void SuvexUiPhoneChat::Init() {
     HideBtnList();
     if (plat::RectTransform* content = chatList ? chatList->Content() : nullptr) {
@@ -132,11 +138,11 @@ void SuvexUiPhoneChat::SetRecordData(const Line& line) {
 }
 
 void SuvexUiPhoneChat::MyChat() {
-    if (plat::TemplatePtr tpl = MyChatTemplate()) ChatItem(tpl, MY_CHAT_X);
+    if (plat::TemplatePtr tpl = MyTemplate()) ChatItem(tpl, MY_CHAT_X);
 }
 
 void SuvexUiPhoneChat::GirlChat() {
-    if (plat::TemplatePtr tpl = GirlChatTemplate()) ChatItem(tpl, GIRL_CHAT_X);
+    if (plat::TemplatePtr tpl = GirlTemplate()) ChatItem(tpl, GIRL_CHAT_X);
 }
 
 void SuvexUiPhoneChat::ChatItem(const plat::TemplatePtr& tpl, float x) {
@@ -198,7 +204,7 @@ void SuvexUiPhoneChat::StartWaitNext() {
 void SuvexUiPhoneChat::BtnList() {
     DestroyButtons();
     Restore(btnList.get(), btnListPos, btnListContentWidth, btnListContentHeight);
-    plat::TemplatePtr tpl = SelectBtnTemplate();
+    plat::TemplatePtr tpl = AnswerTemplate();
     plat::RectTransform* content = btnList ? btnList->Content() : nullptr;
     if (!tpl || !content || !stroyData) return;
     float y = 0, sum = 0;

@@ -19,7 +19,8 @@ class SuvexUiPhoneChatItem;
 class SuvexUiPhoneSelectBtn;
 
 // The message list of the phone chat: heroine bubbles with their voice,
-// player bubbles followed by a short random pause, and the answer list.
+// player bubbles followed by a short random pause, and the answer list. The
+// WeChat view is built on it.
 class SuvexUiPhoneChat : public plat::Component {
 public:
     using Line = ConfigDefSuvex::SuvexStory;
@@ -78,6 +79,14 @@ public:
     static plat::TemplatePtr MyChatTemplate();
     static plat::TemplatePtr GirlChatTemplate();
     static plat::TemplatePtr SelectBtnTemplate();
+    // Runs an answer's result script, when it has one.
+    static void RunResult(const ConfigDefSuvex::SuvexStoryChooseAnswer& answer);
+
+protected:
+    // The bubble and answer templates this view clones.
+    virtual plat::TemplatePtr MyTemplate() const { return MyChatTemplate(); }
+    virtual plat::TemplatePtr GirlTemplate() const { return GirlChatTemplate(); }
+    virtual plat::TemplatePtr AnswerTemplate() const { return SelectBtnTemplate(); }
 
 private:
     void DestroyButtons();

@@ -1,9 +1,6 @@
 #include "suvex/ui/chat/SuvexUiPhoneSelectBtn.h"
 
-#include "hux/Hux_StringCode.h"
-#include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/Kelvaro.h"
 #include "suvex/ui/SuvexUiLinks.h"
 #include "suvex/ui/chat/SuvexUiPhone.h"
 #include "suvex/ui/chat/SuvexUiPhoneChat.h"
@@ -31,10 +28,7 @@ void SuvexUiPhoneSelectBtn::BtnClick() {
     const int answerID = dialogueData.id;
     const int next = nextID;
     const plat::Ref<SuvexUiPhoneChat> view = chat;
-    if (!dialogueData.result.empty() && Kelvaro::stringCode) {
-        if (Kelvaro::stringCode->Analysis(dialogueData.result).type == Hux_StringCodeDef::ERROR)
-            plat::Log("phone answer script refused : " + dialogueData.result);
-    }
+    SuvexUiPhoneChat::RunResult(dialogueData);
     if (!view) return;
     view->HideBtnList();
     if (SuvexUiPhone* phone = view->phone.get()) phone->NextStroy(answerID, next);

@@ -10,7 +10,8 @@
 class SuvexUiPhone;
 class SuvexUiPhoneChat;
 
-// One answer of the phone chat's answer list.
+// One answer of the phone chat's answer list; taking it runs its script and
+// moves on.
 class SuvexUiPhoneSelectBtn : public plat::Component {
 public:
     plat::Ref<plat::Image> btnImg;
@@ -24,5 +25,5 @@ public:
     void Init();
     void SetData(const ConfigDefSuvex::SuvexStoryChooseAnswer& answer, int nextID);
     float GetHeight() const;
-    void BtnClick();
+    virtual void BtnClick();
 };

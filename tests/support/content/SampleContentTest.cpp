@@ -328,7 +328,7 @@ TEST_F(SampleContentTest, EverySuvexTableReadsWithTheClientsReaderAndNamesItemsO
         }
         EXPECT_TRUE(ends);
     }
-    EXPECT_EQ(stories, 4);
+    EXPECT_EQ(stories, 5);
 }
 
 // The plot: every step and choice leads to a step or to the end, every

@@ -9,6 +9,9 @@
 #include "suvex/ui/collection/SuvexUiWardrobe.h"
 #include "suvex/ui/store/SuvexUiBag.h"
 #include "suvex/ui/store/SuvexUiShop.h"
+#include "shell/SceneTipPage.h"
+#include "suvex/ui/chat/SuvexUiPhoneRecord.h"
+#include "suvex/ui/chat/SuvexUiWeiXinRecord.h"
 #include "tests/suvex/ui/index/SuvexUiIndexWorld.h"
 
 namespace {
@@ -86,7 +89,11 @@ TEST_F(SuvexUiIndexMenuTest, EachButtonPausesTheHomeVideoOpensItsPageAndHidesThe
         EXPECT_EQ(calls.front(), c.page) << c.button;
         EXPECT_EQ(calls.back(), "SuvexUiIndexLive.HideTip true") << c.button;
         EXPECT_FALSE(Video().IsPlaying()) << c.button;
-        // A built page covers the home: put it away for the next button.
+        // A built page covers the menu, and an empty record list opens its
+        // tip: both are put away before the next button.
+        if (SceneTipPage* tip = Tip().tipPage.get(); tip && tip->object()->activeSelf()) tip->OkBtnClick();
+        if (ui->phoneRecord) ui->phoneRecord->Hide();
+        if (ui->weiXinRecord) ui->weiXinRecord->Hide();
         if (ui->daily) ui->daily->Hide();
         if (ui->gallery) ui->gallery->Hide();
         if (ui->wardrobe) ui->wardrobe->Hide();
