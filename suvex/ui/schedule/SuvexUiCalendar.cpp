@@ -38,6 +38,9 @@ void SuvexUiCalendar::Open() {
         ui->DisarmIndexEffects();
         ui->MovePrizeTip(object(), 0);
     }
+    // The week selector's wait mask shows over the calendar, wherever the
+    // page that opened the calendar (the activities) had put it.
+    if (SceneWaitMask* mask = SuvexUiLinks::WaitMask()) mask->SetData(object(), 0);
     if (week) week->Open();
     if (selectWeek) selectWeek->Open();
     // The label is back on the player's week: so are the columns.
