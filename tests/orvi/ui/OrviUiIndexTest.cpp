@@ -216,9 +216,10 @@ TEST(OrviUiIndex, WithoutAnyVideoTheStillBackgroundShowsAndTheLackIsLoggedOnce) 
 TEST(OrviUiIndex, AVideoThatFailsToOpenLeavesTheStillBackground) {
     plat::LogCapture log;
     IndexWorld w;
-    std::filesystem::path bad = std::filesystem::temp_directory_path() / "kelvaro-index-test" / "broken.mp4";
-    std::ofstream(bad) << "not a video";
-    w.resources->load->SaveVideo("bg_a", bad.string());
+    testsupport::TempDir dir;
+    const std::string bad = dir / "broken.mp4";
+    ASSERT_TRUE(std::ofstream(bad) << "not a video");
+    w.resources->load->SaveVideo("bg_a", bad);
     ASSERT_TRUE(w.Build(kVideoA)) << w.world.lastError;
     w.Frames(5);
     EXPECT_TRUE(log.Contains("Video Error"));
