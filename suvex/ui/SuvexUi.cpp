@@ -21,13 +21,13 @@
 #include "suvex/ui/activity/SuvexUiMemorandum.h"
 #include "suvex/ui/activity/SuvexUiSign.h"
 #include "suvex/ui/chat/SuvexUiPhone.h"
-#include "suvex/ui/guide/SuvexUiGuide.h"
-#include "suvex/ui/daily/SuvexUiDaily.h"
-#include "suvex/ui/collection/SuvexUiGallery.h"
-#include "suvex/ui/collection/SuvexUiWardrobe.h"
 #include "suvex/ui/chat/SuvexUiPhoneRecord.h"
 #include "suvex/ui/chat/SuvexUiWeiXin.h"
 #include "suvex/ui/chat/SuvexUiWeiXinRecord.h"
+#include "suvex/ui/collection/SuvexUiGallery.h"
+#include "suvex/ui/collection/SuvexUiWardrobe.h"
+#include "suvex/ui/daily/SuvexUiDaily.h"
+#include "suvex/ui/guide/SuvexUiGuide.h"
 #include "suvex/ui/index/SuvexUiIndex.h"
 #include "suvex/ui/index/SuvexUiIndexGiftBag.h"
 #include "suvex/ui/index/SuvexUiIndexMenu.h"
@@ -45,16 +45,16 @@
 #include "suvex/ui/info/SuvexUiStroyLineGirlInfo.h"
 #include "suvex/ui/info/SuvexUiStroyLineMyInfo.h"
 #include "suvex/ui/info/SuvexUiWardrobeMyInfo.h"
-#include "suvex/ui/settings/SuvexUiGameSet.h"
-#include "suvex/ui/settings/SuvexUiGameSetExchange.h"
-#include "suvex/ui/settings/SuvexUiGameSetPhoneRegister.h"
-#include "suvex/ui/settings/SuvexUiGameSetStroy.h"
 #include "suvex/ui/schedule/SuvexUiCalendar.h"
 #include "suvex/ui/schedule/SuvexUiCalendarSelectWeek.h"
 #include "suvex/ui/schedule/SuvexUiCalendarTip.h"
 #include "suvex/ui/schedule/SuvexUiCalendarWeek.h"
 #include "suvex/ui/schedule/SuvexUiEventPage.h"
 #include "suvex/ui/schedule/SuvexUiEventPageList.h"
+#include "suvex/ui/settings/SuvexUiGameSet.h"
+#include "suvex/ui/settings/SuvexUiGameSetExchange.h"
+#include "suvex/ui/settings/SuvexUiGameSetPhoneRegister.h"
+#include "suvex/ui/settings/SuvexUiGameSetStroy.h"
 #include "suvex/ui/store/SuvexUiBag.h"
 #include "suvex/ui/store/SuvexUiShop.h"
 #include "suvex/ui/story/SuvexUiStroy.h"
@@ -221,6 +221,12 @@ void SuvexUi::DisarmIndexEffects() {
 void SuvexUi::RearmIndexEffects() {
     IndexMenuCheckLoveBtnEffect(true);
     IndexGirlInfoOpenPowerBtnEffect(true);
+}
+
+void SuvexUi::BackToIndex() {
+    LiveCheckData();
+    GuideCheckGuide();
+    RearmIndexEffects();
 }
 
 void SuvexUi::CheckIndexEffectsAfterDialog() {

@@ -181,6 +181,9 @@ public:
     // only when none of them is shown.
     void DisarmIndexEffects();
     void RearmIndexEffects();
+    // What a page's back button does once the page is hidden: the live
+    // notice checked again, the tutorial asked, the home's effects re-armed.
+    void BackToIndex();
     void CheckIndexEffectsAfterDialog();
     // Moves the reward tips onto a page (depth 0, or -2 on the story
     // player), dropping what was queued or shown.

@@ -164,25 +164,15 @@ void SuvexUiActivity::ShowBanner() {
 void SuvexUiActivity::OpenEquipTip(SuvexUiEquipItem* item) {
     if (!item) return;
     DestroyEquipTip();
-    SuvexResources* resources = SuvexUiLinks::Resources();
-    if (!resources || !resources->equipTip) return;
-    plat::Object* obj = resources->equipTip->Instantiate(item->object()->parent(), {0, 0, 0}, SuvexUiLinks::Assets());
-    SuvexUiEquipTip* tip = obj ? obj->GetComponent<SuvexUiEquipTip>() : nullptr;
-    if (!tip) {
-        if (obj) obj->Destroy();
-        return;
-    }
+    SuvexUiEquipTip* tip = SuvexUiEquipTip::Make(item->object()->parent(), item->GetEquipItemData().ID);
+    if (!tip) return;
     equipTip = plat::RefOf(tip);
-    tip->Init();
-    const ConfigSuvex* config = SuvexUiLinks::Config();
-    if (const auto* row = config ? config->GetEquip(item->GetEquipItemData().ID) : nullptr) tip->SetDesc(row->des);
     // Left edges together, the tip's reference point on the item's top edge.
     plat::RectTransform* itemRect = plat::RectTransform::Of(item->object());
     const plat::Vec3 p = itemRect->localPosition();
     const plat::Vec3 s = itemRect->localScale();
-    const float tw = plat::RectTransform::Of(tip->tipImg ? tip->tipImg->object() : obj)->width();
-    plat::RectTransform::Of(obj)->SetLocalPosition(p.x - item->GetWidth() * s.x / 2 + tw / 2,
-                                                   p.y + item->GetHeight() * s.y / 2, p.z);
+    plat::RectTransform::Of(tip->object())
+        ->SetLocalPosition(p.x - item->GetWidth() * s.x / 2 + tip->Width() / 2, p.y + item->GetHeight() * s.y / 2, p.z);
 }
 
 void SuvexUiActivity::DestroyEquipTip() {

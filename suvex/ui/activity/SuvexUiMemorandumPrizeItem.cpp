@@ -48,24 +48,15 @@ void SuvexUiMemorandumPrizeItem::ClearEquipTip() {
 void SuvexUiMemorandumPrizeItem::EquipItemClick(SuvexUiEquipItem* item) {
     ClearEquipTip();
     if (owner) owner->ClearPrizeItemEquipTip(this);
-    SuvexResources* resources = SuvexUiLinks::Resources();
-    if (!item || !resources || !resources->equipTip) return;
-    plat::Object* obj = resources->equipTip->Instantiate(object(), {0, 0, 0}, SuvexUiLinks::Assets());
-    SuvexUiEquipTip* tip = obj ? obj->GetComponent<SuvexUiEquipTip>() : nullptr;
-    if (!tip) {
-        if (obj) obj->Destroy();
-        return;
-    }
+    if (!item) return;
+    SuvexUiEquipTip* tip = SuvexUiEquipTip::Make(object(), item->GetEquipItemData().ID);
+    if (!tip) return;
     equipTip = plat::RefOf(tip);
-    tip->Init();
-    const ConfigSuvex* config = SuvexUiLinks::Config();
-    if (const auto* row = config ? config->GetEquip(item->GetEquipItemData().ID) : nullptr) tip->SetDesc(row->des);
     // Left edges together, the tip above the item.
     plat::RectTransform* itemRect = plat::RectTransform::Of(item->object());
     const plat::Vec3 p = itemRect->localPosition();
     const plat::Vec3 s = itemRect->localScale();
-    plat::RectTransform* tipRect = plat::RectTransform::Of(tip->tipImg ? tip->tipImg->object() : obj);
-    plat::RectTransform::Of(obj)->SetLocalPosition(p.x - item->GetWidth() * s.x / 2 + tipRect->width() / 2,
-                                                   p.y + item->GetHeight() * s.y / 2 + tipRect->height() * s.y / 2,
-                                                   p.z);
+    plat::RectTransform::Of(tip->object())
+        ->SetLocalPosition(p.x - item->GetWidth() * s.x / 2 + tip->Width() / 2,
+                           p.y + item->GetHeight() * s.y / 2 + tip->Height() * s.y / 2, p.z);
 }

@@ -96,18 +96,9 @@ void SuvexUiSignDay::EquipItemClick() {
     ClearEquipTip();
     SuvexUiSignWeek* page = sign ? sign->GetCurrentWeekPage() : nullptr;
     if (page) page->ClearDayEquipTip(this);
-    SuvexResources* resources = SuvexUiLinks::Resources();
-    if (!resources || !resources->equipTip) return;
-    plat::Object* obj = resources->equipTip->Instantiate(object()->parent(), {0, 0, 0}, SuvexUiLinks::Assets());
-    SuvexUiEquipTip* tip = obj ? obj->GetComponent<SuvexUiEquipTip>() : nullptr;
-    if (!tip) {
-        if (obj) obj->Destroy();
-        return;
-    }
+    SuvexUiEquipTip* tip = SuvexUiEquipTip::Make(object()->parent(), equipID);
+    if (!tip) return;
     equipTip = plat::RefOf(tip);
-    tip->Init();
-    const ConfigSuvex* config = SuvexUiLinks::Config();
-    if (const auto* row = config ? config->GetEquip(equipID) : nullptr) tip->SetDesc(row->des);
     const plat::Vec3 p = plat::RectTransform::Of(object())->localPosition();
     float pw = 0, ph = 0;
     plat::Vec3 ps{1, 1, 1};
@@ -117,12 +108,12 @@ void SuvexUiSignDay::EquipItemClick() {
         ph = pictureRect->height();
         ps = pictureRect->localScale();
     }
-    const float tw = plat::RectTransform::Of(tip->tipImg ? tip->tipImg->object() : obj)->width();
+    const float tw = tip->Width();
     float x = p.x - pw * ps.x / 2 + tw / 2;
     // The tip ends at the right edge of the visible area.
     const float halfMask = sign ? sign->MaskWidth() / 2 : 0;
     if (sign && x + tw / 2 > halfMask) x = halfMask - tw / 2;
-    plat::RectTransform::Of(obj)->SetLocalPosition(x, p.y + ph * ps.y / 2, p.z);
+    plat::RectTransform::Of(tip->object())->SetLocalPosition(x, p.y + ph * ps.y / 2, p.z);
 }
 
 void SuvexUiSignDay::ClearEquipTip() {

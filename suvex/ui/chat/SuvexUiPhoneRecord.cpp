@@ -97,8 +97,5 @@ void SuvexUiPhoneRecord::BackBtnClick() {
     SuvexUi* ui = SuvexUiLinks::Ui();
     if (ui) ui->IndexVideoBgPlay();
     Hide();
-    if (!ui) return;
-    ui->LiveCheckData();
-    ui->GuideCheckGuide();
-    ui->RearmIndexEffects();
+    if (ui) ui->BackToIndex();
 }

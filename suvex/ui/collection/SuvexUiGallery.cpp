@@ -177,10 +177,7 @@ void SuvexUiGallery::BackBtnClick() {
     if (ui) ui->IndexVideoBgPlay();
     Clear();
     Hide();
-    if (!ui) return;
-    ui->LiveCheckData();
-    ui->GuideCheckGuide();
-    ui->RearmIndexEffects();
+    if (ui) ui->BackToIndex();
 }
 
 bool SuvexUiGallery::SelectTab(GalleryVideoType tab) {

@@ -204,10 +204,7 @@ void SuvexUiWardrobe::BackBtnClick() {
     if (ui) ui->IndexVideoBgPlay();
     Clear();
     Hide();
-    if (!ui) return;
-    ui->LiveCheckData();
-    ui->GuideCheckGuide();
-    ui->RearmIndexEffects();
+    if (ui) ui->BackToIndex();
 }
 
 void SuvexUiWardrobe::Voice(int index) {

@@ -108,10 +108,7 @@ void SuvexUiDaily::BackBtnClick() {
     SuvexUi* ui = SuvexUiLinks::Ui();
     if (ui) ui->IndexVideoBgPlay();
     Hide();
-    if (!ui) return;
-    ui->LiveCheckData();
-    ui->GuideCheckGuide();
-    ui->RearmIndexEffects();
+    if (ui) ui->BackToIndex();
 }
 
 void SuvexUiDaily::StartBtnClick() {

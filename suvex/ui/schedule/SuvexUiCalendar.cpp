@@ -67,10 +67,7 @@ void SuvexUiCalendar::Close() {
     if (tip) tip->Hide();
     Hide();
     SuvexUi* ui = SuvexUiLinks::Ui();
-    if (!ui) return;
-    ui->LiveCheckData();
-    ui->GuideCheckGuide();
-    ui->RearmIndexEffects();
+    if (ui) ui->BackToIndex();
 }
 
 void SuvexUiCalendar::UpdateUi() {

@@ -157,10 +157,7 @@ void SuvexUiBag::BackBtnClick() {
     if (ui) ui->IndexVideoBgPlay();
     Hide();
     Clear();
-    if (!ui) return;
-    ui->LiveCheckData();
-    ui->GuideCheckGuide();
-    ui->RearmIndexEffects();
+    if (ui) ui->BackToIndex();
 }
 
 void SuvexUiBag::CreateGrid(float startX) {

@@ -51,10 +51,7 @@ void SuvexUiShop::Hide() {
     Clear();
     object()->SetActive(false);
     SuvexUi* ui = SuvexUiLinks::Ui();
-    if (!ui) return;
-    ui->LiveCheckData();
-    ui->GuideCheckGuide();
-    ui->RearmIndexEffects();
+    if (ui) ui->BackToIndex();
 }
 
 void SuvexUiShop::Clear() {

@@ -136,28 +136,19 @@ void SuvexUiSettlement::OkBtnClick() {
 
 void SuvexUiSettlement::EquipItemClick(SuvexUiEquipItem* item) {
     DestroyEquipTip();
-    SuvexResources* resources = SuvexUiLinks::Resources();
-    if (!item || !resources || !resources->equipTip) return;
-    plat::Object* parent = item->object()->parent();
-    plat::Object* obj = resources->equipTip->Instantiate(parent, {0, 0, 0}, SuvexUiLinks::Assets());
-    SuvexUiEquipTip* tip = obj ? obj->GetComponent<SuvexUiEquipTip>() : nullptr;
-    if (!tip) {
-        if (obj) obj->Destroy();
-        return;
-    }
+    if (!item) return;
+    SuvexUiEquipTip* tip = SuvexUiEquipTip::Make(item->object()->parent(), item->GetEquipItemData().ID);
+    if (!tip) return;
     equipTip = plat::RefOf(tip);
-    tip->Init();
-    const ConfigSuvex* config = SuvexUiLinks::Config();
-    if (const auto* row = config ? config->GetEquip(item->GetEquipItemData().ID) : nullptr) tip->SetDesc(row->des);
     // Above the slot, left edges together.
     plat::RectTransform* slotRect = plat::RectTransform::Of(item->object());
     const plat::Vec3 p = slotRect->localPosition();
     const plat::Vec3 s = slotRect->localScale();
-    plat::RectTransform* tipRect = plat::RectTransform::Of(tip->tipImg ? tip->tipImg->object() : obj);
-    const float tw = tipRect->width();
-    const float th = tipRect->height();
-    plat::RectTransform::Of(obj)->SetLocalPosition(p.x - item->GetWidth() * s.x * 0.5f + tw * 0.5f,
-                                                   p.y + item->GetHeight() * s.y * 0.5f + th * s.y * 0.5f, p.z);
+    const float tw = tip->Width();
+    const float th = tip->Height();
+    plat::RectTransform::Of(tip->object())
+        ->SetLocalPosition(p.x - item->GetWidth() * s.x * 0.5f + tw * 0.5f,
+                           p.y + item->GetHeight() * s.y * 0.5f + th * s.y * 0.5f, p.z);
 }
 
 void SuvexUiSettlement::HideSlots() {

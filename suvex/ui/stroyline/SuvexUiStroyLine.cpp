@@ -216,10 +216,7 @@ void SuvexUiStroyLine::BackBtnClick() {
     if (ui) ui->IndexVideoBgPlay();
     CheckEventState();
     Hide();
-    if (!ui) return;
-    ui->LiveCheckData();
-    ui->GuideCheckGuide();
-    ui->RearmIndexEffects();
+    if (ui) ui->BackToIndex();
 }
 
 void SuvexUiStroyLine::LoveRunFail(int result) {
