@@ -14,11 +14,16 @@
 #include "suvex/data/SuvexDataRole.h"
 #include "suvex/ui/SuvexUi.h"
 #include "suvex/ui/SuvexUiLinks.h"
+#include "suvex/ui/collection/SuvexUiWardrobe.h"
 #include "suvex/ui/guide/SuvexUiGuideFunction.h"
 #include "suvex/ui/guide/SuvexUiGuidePage.h"
 #include "suvex/ui/index/SuvexUiIndex.h"
 #include "suvex/ui/info/SuvexUiIndexGirlInfo.h"
 #include "suvex/ui/info/SuvexUiRoleInfo.h"
+#include "suvex/ui/schedule/SuvexUiCalendar.h"
+#include "suvex/ui/schedule/SuvexUiEventPage.h"
+#include "suvex/ui/store/SuvexUiBag.h"
+#include "suvex/ui/store/SuvexUiEquipUsePage.h"
 #include "suvex/ui/story/SuvexUiStroy.h"
 #include "suvex/ui/story/SuvexUiStroyDialogue.h"
 #include "suvex/ui/stroyline/SuvexUiSettlement.h"
@@ -37,6 +42,13 @@ bool Shown(const plat::Ref<T>& widget) {
 bool Asked(std::string_view question) {
     auto& answer = SuvexUi::Answer();
     return answer && answer(question);
+}
+
+// A page the root has made, by its own flag; one not made yet asks the
+// root's stand-in.
+template <class T>
+bool ShownOrAsked(const plat::Ref<T>& widget, bool made, std::string_view question) {
+    return made ? Shown(widget) : Asked(question);
 }
 
 bool Logged(const char* line) {
@@ -79,7 +91,9 @@ bool SuvexUiGuide::IsPageShowing(int page) {
         case G::PAGE_CALENDAR:
             return ui->CalendarIsShow() && Logged("Guide : PAGE_CALENDAR");
         case G::PAGE_EVENT:
-            return Asked("SuvexUiCalendar.eventPage.IsShow") && Logged("Guide : PAGE_EVENT");
+            return ShownOrAsked(ui->calendar ? ui->calendar->eventPage : plat::Ref<SuvexUiEventPage>{},
+                                bool(ui->calendar), "SuvexUiCalendar.eventPage.IsShow") &&
+                   Logged("Guide : PAGE_EVENT");
         case G::PAGE_ROLE_INFO:
             return Shown(ui->roleInfo) && Logged("Guide : PAGE_ROLE_INFO");
         case G::PAGE_SETTLEMENT:
@@ -93,13 +107,15 @@ bool SuvexUiGuide::IsPageShowing(int page) {
             Logged("Guide : PAGE_STROY_SELECT_LIST");
             return ui->stroy->dialogue && Shown(ui->stroy->dialogue->btnList);
         case G::PAGE_WARDROBE:
-            return Asked("SuvexUiWardrobe.IsShow") && Logged("Guide : PAGE_WARDROBE");
+            return ShownOrAsked(ui->wardrobe, bool(ui->wardrobe), "SuvexUiWardrobe.IsShow") &&
+                   Logged("Guide : PAGE_WARDROBE");
         case G::PAGE_EQUIP_USE:
-            if (!Asked("SuvexUiBag.IsShow")) return false;
+            if (!ShownOrAsked(ui->bag, bool(ui->bag), "SuvexUiBag.IsShow")) return false;
             Logged("Guide : PAGE_EQUIP_USE");
-            return Asked("SuvexUiBag.equipUsePage.IsShow");
+            return ShownOrAsked(ui->bag ? ui->bag->equipUsePage : plat::Ref<SuvexUiEquipUsePage>{}, bool(ui->bag),
+                                "SuvexUiBag.equipUsePage.IsShow");
         case G::PAGE_BAG:
-            return Asked("SuvexUiBag.IsShow") && Logged("Guide : PAGE_BAG");
+            return ShownOrAsked(ui->bag, bool(ui->bag), "SuvexUiBag.IsShow") && Logged("Guide : PAGE_BAG");
         case G::PAGE_DAILY:
             return ui->DailyIsShow() && Logged("Guide : PAGE_DAILY");
         case G::PAGE_STROY_LINE:

@@ -19,6 +19,7 @@
 #include "suvex/data/SuvexDataGuideDef.h"
 #include "suvex/data/SuvexDataRole.h"
 #include "suvex/data/SuvexDataStroyLine.h"
+#include "suvex/ui/collection/SuvexUiWardrobe.h"
 #include "suvex/ui/guide/SuvexUiGuide.h"
 #include "suvex/ui/guide/SuvexUiGuideFunction.h"
 #include "suvex/ui/guide/SuvexUiGuidePage.h"
@@ -225,6 +226,20 @@ TEST_F(SuvexUiGuideTest, AStepShowsOnlyWhileItsScreenShowsByTheScreensOwnFlag) {
         EXPECT_TRUE(log.Contains(c.log)) << c.log;
         guide->EndGuide();
     }
+
+    // A page the root has made answers by its own flag, not the stand-in.
+    Rows({Step(1, 1, G::PAGE_WARDROBE)});
+    ui->WardrobeShow();
+    ASSERT_TRUE(ui->wardrobe);
+    shown.clear();
+    guide->StartGuide();
+    EXPECT_TRUE(Page());
+    guide->EndGuide();
+    ui->wardrobe->object()->SetActive(false);
+    shown = {"SuvexUiWardrobe.IsShow"};
+    guide->StartGuide();
+    EXPECT_FALSE(Page());
+    guide->EndGuide();
 
     // The home counts by its own flag, whatever its parents show.
     Rows({Step(1, 1, G::PAGE_INDEX)});
