@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "suvex/ui/daily/SuvexUiDaily.h"
-#include "suvex/ui/collection/SuvexUiGallery.h"
-#include "suvex/ui/collection/SuvexUiWardrobe.h"
-#include "suvex/ui/store/SuvexUiBag.h"
-#include "suvex/ui/store/SuvexUiShop.h"
 #include "shell/SceneTipPage.h"
 #include "suvex/ui/chat/SuvexUiPhoneRecord.h"
 #include "suvex/ui/chat/SuvexUiWeiXinRecord.h"
+#include "suvex/ui/collection/SuvexUiGallery.h"
+#include "suvex/ui/collection/SuvexUiWardrobe.h"
+#include "suvex/ui/daily/SuvexUiDaily.h"
+#include "suvex/ui/store/SuvexUiBag.h"
+#include "suvex/ui/store/SuvexUiShop.h"
 #include "tests/suvex/ui/index/SuvexUiIndexWorld.h"
 
 namespace {
