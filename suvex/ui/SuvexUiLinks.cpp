@@ -7,6 +7,7 @@
 #include "shell/ResourcesLab.h"
 #include "shell/ResourcesMgr.h"
 #include "shell/SceneMgr.h"
+#include "shell/SceneWaitMask.h"
 #include "shell/SoundMgr.h"
 #include "suvex/config/ConfigSuvexGame.h"
 #include "suvex/core/CommandSuvex.h"
@@ -36,6 +37,13 @@ CommandSuvex* SuvexUiLinks::Command() { return CommandSuvex::Current(); }
 SceneTip* SuvexUiLinks::Tip() { return Kelvaro::sceneMgr ? Kelvaro::sceneMgr->tip.get() : nullptr; }
 
 SceneWaitMask* SuvexUiLinks::WaitMask() { return Kelvaro::sceneMgr ? Kelvaro::sceneMgr->waitMask.get() : nullptr; }
+
+void SuvexUiLinks::MoveWaitMask(plat::Object* page) {
+    if (SceneWaitMask* mask = WaitMask()) {
+        mask->SetData(page, 0);
+        mask->Clear();
+    }
+}
 
 const plat::AssetResolver* SuvexUiLinks::Assets() {
     ResourcesLab* lab = Kelvaro::resourcesMgr ? Kelvaro::resourcesMgr->lab.get() : nullptr;

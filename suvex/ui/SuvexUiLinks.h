@@ -12,6 +12,7 @@ class SuvexUi;
 
 namespace plat {
 class AssetResolver;
+class Object;
 }
 
 // What the Suvex widgets reach of the running game: the screen root, the
@@ -27,6 +28,8 @@ public:
     static CommandSuvex* Command();
     static SceneTip* Tip();
     static SceneWaitMask* WaitMask();
+    // Puts the wait mask on a page that opens, at depth 0, closed.
+    static void MoveWaitMask(plat::Object* page);
     static const plat::AssetResolver* Assets();
     static void PlayBtnSound();
     // The launcher's general text of that index ("" without a row).

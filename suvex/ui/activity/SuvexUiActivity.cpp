@@ -40,10 +40,7 @@ void SuvexUiActivity::Init() {
 void SuvexUiActivity::Show() {
     SuvexUi* ui = SuvexUiLinks::Ui();
     if (ui) ui->DisarmIndexEffects();
-    if (SceneWaitMask* mask = SuvexUiLinks::WaitMask()) {
-        mask->SetData(object(), 0);
-        mask->Clear();
-    }
+    SuvexUiLinks::MoveWaitMask(object());
     if (ui) ui->MovePrizeTip(object(), 0);
     if (btnList && btnList->Content()) btnList->Content()->SetLocalPosition(btnListPos);
     object()->SetActive(true);

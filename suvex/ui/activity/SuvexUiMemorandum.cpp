@@ -74,10 +74,7 @@ void SuvexUiMemorandum::Clear() {
 void SuvexUiMemorandum::Show() {
     SuvexUi* ui = SuvexUiLinks::Ui();
     if (ui) ui->DisarmIndexEffects();
-    if (SceneWaitMask* mask = SuvexUiLinks::WaitMask()) {
-        mask->SetData(object(), 0);
-        mask->Clear();
-    }
+    SuvexUiLinks::MoveWaitMask(object());
     if (ui) ui->MovePrizeTip(object(), 0);
     object()->SetActive(true);
     JobBtnClick();

@@ -122,10 +122,7 @@ void SuvexUiGallery::Show() {
     scrollCurrentWidth = 0;
     playVideoName.clear();
     loadPending_ = false;
-    if (SceneWaitMask* mask = SuvexUiLinks::WaitMask()) {
-        mask->SetData(object(), 0);
-        mask->Clear();
-    }
+    SuvexUiLinks::MoveWaitMask(object());
     if (ui) ui->IndexVideoBgPause();
     ResetContent(0);
     if (myInfo) myInfo->UpdateUi();

@@ -119,10 +119,7 @@ void SuvexUiWardrobe::Run(float time) {
 void SuvexUiWardrobe::Show() {
     SuvexUi* ui = SuvexUiLinks::Ui();
     if (ui) ui->DisarmIndexEffects();
-    if (SceneWaitMask* mask = SuvexUiLinks::WaitMask()) {
-        mask->SetData(object(), 0);
-        mask->Clear();
-    }
+    SuvexUiLinks::MoveWaitMask(object());
     ResourcesLab* lab = Kelvaro::resourcesMgr ? Kelvaro::resourcesMgr->lab.get() : nullptr;
     if (lab && lab->myRawImgVideoPlayerObj && !videoPlayer) {
         plat::Object* obj = lab->myRawImgVideoPlayerObj->Instantiate(object(), VIDEO_PLAYER_POS, lab->assets);

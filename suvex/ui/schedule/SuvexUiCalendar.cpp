@@ -52,10 +52,7 @@ void SuvexUiCalendar::Open() {
 
 void SuvexUiCalendar::Show() {
     if (SuvexUi* ui = SuvexUiLinks::Ui()) ui->MovePrizeTip(object(), 0);
-    if (SceneWaitMask* mask = SuvexUiLinks::WaitMask()) {
-        mask->SetData(object(), 0);
-        mask->Clear();
-    }
+    SuvexUiLinks::MoveWaitMask(object());
     if (eventPage) eventPage->Hide();
     if (tip) tip->Hide();
     object()->SetActive(true);

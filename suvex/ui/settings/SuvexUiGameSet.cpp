@@ -94,10 +94,7 @@ void SuvexUiGameSet::Show() {
         ui->DisarmIndexEffects();
         ui->MovePrizeTip(object(), 0);
     }
-    if (SceneWaitMask* mask = SuvexUiLinks::WaitMask()) {
-        mask->SetData(object(), 0);
-        mask->Clear();
-    }
+    SuvexUiLinks::MoveWaitMask(object());
     object()->SetActive(true);
     UpdateUi();
 }

@@ -37,10 +37,7 @@ void SuvexUiShop::Init() {
 void SuvexUiShop::Show(bool rmb, bool diamond, bool equip) {
     SuvexUi* ui = SuvexUiLinks::Ui();
     if (ui) ui->DisarmIndexEffects();
-    if (SceneWaitMask* mask = SuvexUiLinks::WaitMask()) {
-        mask->SetData(object(), 0);
-        mask->Clear();
-    }
+    SuvexUiLinks::MoveWaitMask(object());
     if (ui) ui->MovePrizeTip(object(), 0);
     object()->SetActive(true);
     if (myInfo) myInfo->UpdateUi();

@@ -15,6 +15,7 @@
 #include "suvex/core/SuvexResources.h"
 #include "suvex/data/SuvexData.h"
 #include "suvex/ui/SuvexUi.h"
+#include "tests/support/tcp/RequestText.h"
 #include "tests/suvex/core/SuvexRootFixture.h"
 
 namespace suvexui {
@@ -44,6 +45,19 @@ protected:
             r.eventDescIconSpriteList.push_back(Picture(name, 40, 40));
         for (const char* name : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "+", "-"})
             r.prizeNumberSpriteList.push_back(Picture(name, 20, 30));
+    }
+
+    // The requests of one kind the server got from frame `from` on, once
+    // everything sent before has arrived, as text.
+    template <class Request>
+    std::vector<std::string> Requests(const std::string& head, size_t from) {
+        const size_t end = Settled();
+        std::vector<std::string> out;
+        const auto frames = loginServer.Frames();
+        for (size_t i = from; i < end && i < frames.size(); ++i)
+            if (frames[i].protocol == Request::PROTOCOL)
+                out.push_back(testsupport::DescribeRequest<Request>(head, frames[i].bytes));
+        return out;
     }
 
     static nlohmann::json Row(int scene, int page, int index, const std::string& text) {

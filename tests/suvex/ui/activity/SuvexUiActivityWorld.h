@@ -100,17 +100,6 @@ protected:
         ASSERT_GT(server->port(), 0);
         Kelvaro::dataMgr->loading->SaveResourcesAddress(server->Url("/"));
     }
-    // The requests of that class the game server got since `from`, as text.
-    template <class Request>
-    std::vector<std::string> Requests(const std::string& head, size_t from) {
-        const size_t end = Settled();
-        std::vector<std::string> out;
-        auto frames = loginServer.Frames();
-        for (size_t i = from; i < end && i < frames.size(); ++i)
-            if (frames[i].protocol == Request::PROTOCOL)
-                out.push_back(testsupport::DescribeRequest<Request>(head, frames[i].bytes));
-        return out;
-    }
     static plat::Vec3 Pos(plat::Component* c) { return plat::RectTransform::Of(c->object())->localPosition(); }
     static bool Shown(plat::Component* c) { return c && c->object()->activeSelf(); }
 

@@ -81,17 +81,6 @@ protected:
     static bool On(const plat::Component* c) { return c && c->object()->activeSelf(); }
     static plat::Vec3 Pos(plat::Component* c) { return plat::RectTransform::Of(c->object())->localPosition(); }
 
-    // The requests of one kind the server got from `from` on, as text.
-    template <class Request>
-    std::vector<std::string> Requests(const char* head, size_t from) {
-        const size_t end = Settled();
-        std::vector<std::string> out;
-        auto frames = loginServer.Frames();
-        for (size_t i = from; i < end && i < frames.size(); ++i)
-            if (frames[i].protocol == Request::PROTOCOL)
-                out.push_back(testsupport::DescribeRequest<Request>(head, frames[i].bytes));
-        return out;
-    }
     size_t Mark() { return Settled(); }
     bool Called(const std::string& call) const {
         for (const auto& c : calls)

@@ -84,18 +84,6 @@ protected:
     static bool Shown(plat::Component* c) { return c && c->object()->IsActiveInTree(); }
     SceneWaitMask& Mask() const { return *shell.scenes().waitMask; }
     bool MaskOpen() const { return Mask().mask != nullptr; }
-
-    // The requests of one kind the server got since `from`, as text.
-    template <class Request>
-    std::vector<std::string> Requests(const char* head, size_t from) {
-        const size_t end = Settled();
-        std::vector<std::string> out;
-        const auto frames = loginServer.Frames();
-        for (size_t i = from; i < end && i < frames.size(); ++i)
-            if (frames[i].protocol == Request::PROTOCOL)
-                out.push_back(testsupport::DescribeRequest<Request>(head, frames[i].bytes));
-        return out;
-    }
 };
 
 TEST_F(SuvexUiGameSetTest, SlidersStartAtOneStoreEachMoveAndANewPanelReadsThem) {

@@ -52,22 +52,11 @@ protected:
         Fill(items);
     }
 
-    // The requests of that class sent from frame `from` on, as text.
-    template <class Request>
-    std::vector<std::string> Requests(size_t from, const std::string& head) {
-        const size_t end = Settled();
-        std::vector<std::string> out;
-        auto frames = loginServer.Frames();
-        for (size_t i = from; i < end && i < frames.size(); ++i)
-            if (frames[i].protocol == Request::PROTOCOL)
-                out.push_back(testsupport::DescribeRequest<Request>(head, frames[i].bytes));
-        return out;
-    }
     std::vector<std::string> UseRequests(size_t from) {
-        return Requests<GameProtocolClient::CS_PlayerUseItem>(from, "CS_PlayerUseItem");
+        return Requests<GameProtocolClient::CS_PlayerUseItem>("CS_PlayerUseItem", from);
     }
     std::vector<std::string> MarketRequests(size_t from) {
-        return Requests<GameProtocolClient::CS_MarketItem>(from, "CS_MarketItem");
+        return Requests<GameProtocolClient::CS_MarketItem>("CS_MarketItem", from);
     }
 
     static plat::Vec3 Pos(plat::Component* c) { return plat::RectTransform::Of(c->object())->localPosition(); }

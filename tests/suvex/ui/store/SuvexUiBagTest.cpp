@@ -350,7 +350,7 @@ TEST_F(SuvexUiBagTest, TheWeChatPageChecksBothIdsInOrderBeforeInviting) {
         page->weiXinAgainText->SetText(c.again);
         const size_t from = Settled();
         page->UseBtnClick();
-        const auto sent = Requests<GameProtocolClient::CS_WXVideoChat>(from, "CS_WXVideoChat");
+        const auto sent = Requests<GameProtocolClient::CS_WXVideoChat>("CS_WXVideoChat", from);
         if (c.tip.empty()) {
             EXPECT_FALSE(bag->equipWeiXinUsePage);
             EXPECT_EQ(sent, (std::vector<std::string>{"CS_WXVideoChat wechatid=\"mirrin_77\" itemid=601002 count=2"}));
