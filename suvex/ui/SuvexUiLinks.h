@@ -13,7 +13,7 @@ class SuvexUi;
 namespace plat {
 class AssetResolver;
 class Object;
-}
+}  // namespace plat
 
 // What the Suvex widgets reach of the running game: the screen root, the
 // player data, the tables, the resources, the command object, the shell's
