@@ -168,6 +168,7 @@ def main():
     write_png(out("item_select"), 180, 180, frame(180, 180, GOLD, 5))
     write_png(out("item_picture"), 150, 70, rounded(150, 70, 10, (0xF6, 0xD6, 0xE2), ROSE, 1))
     write_png(out("desc"), 940, 200, rounded(940, 200, 18, CREAM, ROSE, 2))
+    write_png(out("cost"), 120, 36, rounded(120, 36, 18, WHITE, PEACH, 2))
     write_png(out("action"), 160, 48, rounded(160, 48, 24, ROSE, PLUM, 3))
     write_png(out("tip"), 520, 360, rounded(520, 360, 26, CREAM, PLUM, 4))
     write_png(out("shop"), 160, 48, rounded(160, 48, 24, GOLD, PLUM, 3))

@@ -225,7 +225,10 @@ def menu_node():
     kids = []
     for i, (n, t) in enumerate(names):
         kids.append(menu_btn(n, t, n + "Text", (-560 + i * 124, -292)))
-    kids.append(menu_btn("calendarBtn", "calendarTip", None, (444, -40)))
+    # Shown only as the tutorial's copy; its caption is fixed.
+    calendar = menu_btn("calendarBtn", "calendarTip", None, (444, -40))
+    calendar["children"].insert(0, text("label", "日曆", 24, (0, 0), (100, 40)))
+    kids.append(calendar)
     kids.append({"name": "loveBtn", "rect": rect((520, -200), (160, 160)),
                  "image": {"sprite": "suvex_ui_index_love", "raycastTarget": True}, "button": {},
                  "children": [{"name": "loveBtnEffect", "rect": rect((0, 0), (220, 220)),

@@ -1,6 +1,11 @@
 #include "suvex/ui/guide/SuvexUiGuideFunction.h"
 
 #include "suvex/data/SuvexDataGuideDef.h"
+#include "suvex/ui/guide/SuvexUiGuideFunctionBag.h"
+#include "suvex/ui/guide/SuvexUiGuideFunctionCalendar.h"
+#include "suvex/ui/guide/SuvexUiGuideFunctionDaily.h"
+#include "suvex/ui/guide/SuvexUiGuideFunctionEquipUse.h"
+#include "suvex/ui/guide/SuvexUiGuideFunctionEvent.h"
 #include "suvex/ui/guide/SuvexUiGuideFunctionIndex.h"
 #include "suvex/ui/guide/SuvexUiGuideFunctionRoleInfo.h"
 #include "suvex/ui/guide/SuvexUiGuideFunctionSettlement.h"
@@ -30,6 +35,11 @@ void SuvexUiGuideFunction::Init() {
     Make(obj, funStroySelectList);
     Make(obj, funWardrobe);
     Make(obj, funStroyLine);
+    Make(obj, funCalendar);
+    Make(obj, funEvent);
+    Make(obj, funDaily);
+    Make(obj, funBag);
+    Make(obj, funEquipUse);
 }
 
 SuvexUiGuideFunctionBase* SuvexUiGuideFunction::ClassOf(int page) const {
@@ -49,6 +59,16 @@ SuvexUiGuideFunctionBase* SuvexUiGuideFunction::ClassOf(int page) const {
             return funStroyLine.get();
         case G::PAGE_STROY_DIALOGUE_CONTENT:
             return funStroyDialogueContent.get();
+        case G::PAGE_CALENDAR:
+            return funCalendar.get();
+        case G::PAGE_EVENT:
+            return funEvent.get();
+        case G::PAGE_DAILY:
+            return funDaily.get();
+        case G::PAGE_BAG:
+            return funBag.get();
+        case G::PAGE_EQUIP_USE:
+            return funEquipUse.get();
         default:
             return nullptr;
     }

@@ -7,7 +7,12 @@
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 
+class SuvexUiGuideFunctionBag;
 class SuvexUiGuideFunctionBase;
+class SuvexUiGuideFunctionCalendar;
+class SuvexUiGuideFunctionDaily;
+class SuvexUiGuideFunctionEquipUse;
+class SuvexUiGuideFunctionEvent;
 class SuvexUiGuideFunctionIndex;
 class SuvexUiGuideFunctionRoleInfo;
 class SuvexUiGuideFunctionSettlement;
@@ -18,9 +23,7 @@ class SuvexUiGuideFunctionWardrobe;
 class SuvexUiGuidePage;
 
 // Hands a target of a tutorial step to the target class of the step's
-// page type. The classes of the calendar, the event page, the daily
-// routine, the bag and its item-use page take their place here as those
-// screens come; until then their page types resolve to nothing.
+// page type.
 class SuvexUiGuideFunction : public plat::Component {
 public:
     using ObjList = std::vector<plat::Ref<plat::Object>>;
@@ -32,6 +35,11 @@ public:
     plat::Ref<SuvexUiGuideFunctionStroySelectList> funStroySelectList;
     plat::Ref<SuvexUiGuideFunctionWardrobe> funWardrobe;
     plat::Ref<SuvexUiGuideFunctionStroyLine> funStroyLine;
+    plat::Ref<SuvexUiGuideFunctionCalendar> funCalendar;
+    plat::Ref<SuvexUiGuideFunctionEvent> funEvent;
+    plat::Ref<SuvexUiGuideFunctionDaily> funDaily;
+    plat::Ref<SuvexUiGuideFunctionBag> funBag;
+    plat::Ref<SuvexUiGuideFunctionEquipUse> funEquipUse;
 
     // Adds the target classes beside itself and initialises them.
     void Init();

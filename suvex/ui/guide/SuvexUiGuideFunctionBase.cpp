@@ -1,6 +1,11 @@
 #include "suvex/ui/guide/SuvexUiGuideFunctionBase.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
 #include "hux/Hux_UtilString.h"
+#include "platform/core/Log.h"
 #include "platform/template/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -36,13 +41,13 @@ plat::Object* SuvexUiGuideFunctionBase::CanvasRoot() {
 
 plat::Object* SuvexUiGuideFunctionBase::Page() const { return guidePage ? guidePage->object() : nullptr; }
 
-plat::Object* SuvexUiGuideFunctionBase::CloneOver(plat::Object* source) {
+plat::Object* SuvexUiGuideFunctionBase::CloneOver(plat::Object* source, bool keepScale) {
     plat::Object* root = CanvasRoot();
     if (!source || !source->IsAlive() || !root || !Page()) return nullptr;
     plat::Object* clone = plat::Duplicate(*source, Page());
     if (!clone) return nullptr;
     plat::RectTransform* rect = plat::RectTransform::Of(clone);
-    rect->SetLocalScale(1);
+    if (!keepScale) rect->SetLocalScale(1);
     const plat::Canvas* canvas = plat::Canvas::Of(root);
     plat::Vec2 screen = canvas->WorldToScreenPoint(plat::RectTransform::Of(source)->WorldPosition());
     plat::Vec2 local{0, 0};
@@ -58,13 +63,22 @@ void SuvexUiGuideFunctionBase::Click(plat::Object* clone, std::function<void()> 
     if (!btn) return;
     btn->SetInteractable(true);
     btn->onClick.Set(SelfRef(), std::move(click));
+    CountWayOff(clone, btn->object());
+}
+
+void SuvexUiGuideFunctionBase::CountWayOff(plat::Object* clone, plat::Object* pressed) {
     // A copy of a hidden control is hidden too: no way off the page.
-    if (guidePage && clone->activeSelf() && btn->object()->activeSelf()) ++guidePage->clickTargetCount;
+    if (guidePage && clone && pressed && clone->activeSelf() && pressed->activeSelf()) ++guidePage->clickTargetCount;
 }
 
 void SuvexUiGuideFunctionBase::DisplayOnly(plat::Object* clone) {
     if (!clone) return;
-    if (plat::Button* btn = clone->GetComponent<plat::Button>()) btn->SetInteractable(false);
+    clone->Walk(
+        [](plat::Object& o) {
+            if (plat::Button* btn = o.GetComponent<plat::Button>()) btn->SetInteractable(false);
+            return true;
+        },
+        false);
 }
 
 void SuvexUiGuideFunctionBase::Effect(const std::string& name, plat::Vec3 pos, plat::Object* parent, float rotation) {
@@ -85,6 +99,23 @@ void SuvexUiGuideFunctionBase::OneEffect(const Params& params, plat::Vec3 pos, f
 
 void SuvexUiGuideFunctionBase::Append(plat::Object* clone) {
     if (clone) guideGameObjList.push_back(clone->SelfRef());
+}
+
+bool SuvexUiGuideFunctionBase::Flag(const std::string& text) {
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower == "true";
+}
+
+std::optional<int> SuvexUiGuideFunctionBase::Id(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [at, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || at != end) {
+        plat::Log("Guide : \"" + text + "\" is no id");
+        return std::nullopt;
+    }
+    return value;
 }
 
 plat::Vec3 SuvexUiGuideFunctionBase::PosOf(plat::Object* obj) { return plat::RectTransform::Of(obj)->localPosition(); }

@@ -51,13 +51,17 @@ protected:
         return false;
     }
 
-    // A copy of source under the page, over the source; null without the
-    // source, the canvas or a page.
-    plat::Object* CloneOver(plat::Object* source);
+    // A copy of source under the page, over the source, at scale 1 unless
+    // asked to keep the source's; null without the source, the canvas or a
+    // page.
+    plat::Object* CloneOver(plat::Object* source, bool keepScale = false);
     // The copy's button runs only click; a shown one counts as a way off
     // the page.
     void Click(plat::Object* clone, std::function<void()> click);
-    // The copy's button, when it has one, does nothing.
+    // A copy made pressable its own way counts as a way off the page while
+    // it and its pressed part are shown.
+    void CountWayOff(plat::Object* clone, plat::Object* pressed);
+    // No button of the copy does anything.
     static void DisplayOnly(plat::Object* clone);
     // Effects 1 and 2 of a two-effect target (at least two parameters).
     void TwoEffects(const Params& params, plat::Vec3 pos, float rotation1 = 0, float rotation2 = 0);
@@ -66,6 +70,11 @@ protected:
     void Effect(const std::string& name, plat::Vec3 pos, plat::Object* parent, float rotation = 0);
     void Append(plat::Object* clone);
     plat::Object* Page() const;
+
+    // A flag parameter: "true" in any letter case; any other text is false.
+    static bool Flag(const std::string& text);
+    // An id parameter: a decimal integer; none (logged) for any other text.
+    static std::optional<int> Id(const std::string& text);
 
     static plat::Vec3 PosOf(plat::Object* obj);
     static plat::Vec2 SizeOf(plat::Object* obj);

@@ -35,23 +35,26 @@ bool SuvexUiGuideFunctionIndex::Find(const std::string& name, Operation& out) {
     return FindIn(this, kTargets, name, out);
 }
 
-#define SUVEX_GUIDE_MENU_TARGET(TARGET, BTN, CLICK)                            \
+// The home never shows its calendar button: the tutorial's copy of it is
+// shown all the same, as the way to the calendar.
+#define SUVEX_GUIDE_MENU_TARGET(TARGET, BTN, CLICK, SHOWN)                     \
     void SuvexUiGuideFunctionIndex::TARGET(const Params& params) {             \
         SuvexUiIndexMenu* menu = Menu();                                       \
         plat::Object* clone = CloneOver(menu ? ObjectOf(menu->BTN) : nullptr); \
         if (!clone) return;                                                    \
+        if (SHOWN) clone->SetActive(true);                                     \
         Click(clone, [this] { CLICK(); });                                     \
         TwoEffects(params, PosOf(clone));                                      \
         Append(clone);                                                         \
     }
 
-SUVEX_GUIDE_MENU_TARGET(IndexCalendarBtn, calendarBtn, IndexCalendarBtnClick)
-SUVEX_GUIDE_MENU_TARGET(IndexCalendarBtn1, calendarBtn, IndexCalendarBtn1Click)
-SUVEX_GUIDE_MENU_TARGET(IndexLoveBtn, loveBtn, IndexLoveBtnClick)
-SUVEX_GUIDE_MENU_TARGET(IndexLoveBtn1, loveBtn, IndexLoveBtnClick1)
-SUVEX_GUIDE_MENU_TARGET(IndexDailyBtn, dailyBtn, IndexDailyBtnClick)
-SUVEX_GUIDE_MENU_TARGET(IndexWardrobeBtn, wardrobeBtn, IndexWardrobeBtnClick)
-SUVEX_GUIDE_MENU_TARGET(IndexBagBtn, bagBtn, IndexBagBtnClick)
+SUVEX_GUIDE_MENU_TARGET(IndexCalendarBtn, calendarBtn, IndexCalendarBtnClick, true)
+SUVEX_GUIDE_MENU_TARGET(IndexCalendarBtn1, calendarBtn, IndexCalendarBtn1Click, true)
+SUVEX_GUIDE_MENU_TARGET(IndexLoveBtn, loveBtn, IndexLoveBtnClick, false)
+SUVEX_GUIDE_MENU_TARGET(IndexLoveBtn1, loveBtn, IndexLoveBtnClick1, false)
+SUVEX_GUIDE_MENU_TARGET(IndexDailyBtn, dailyBtn, IndexDailyBtnClick, false)
+SUVEX_GUIDE_MENU_TARGET(IndexWardrobeBtn, wardrobeBtn, IndexWardrobeBtnClick, false)
+SUVEX_GUIDE_MENU_TARGET(IndexBagBtn, bagBtn, IndexBagBtnClick, false)
 
 #undef SUVEX_GUIDE_MENU_TARGET
 

@@ -1,8 +1,5 @@
 #include "suvex/ui/guide/SuvexUiGuideFunctionRoleInfo.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "suvex/ui/SuvexUi.h"
 #include "suvex/ui/SuvexUiLinks.h"
 #include "suvex/ui/info/SuvexUiRoleInfo.h"
@@ -15,13 +12,6 @@ const F::Entry<F> kTargets[] = {{"RoleInfo", &F::RoleInfo}, {"RoleInfoCloseBtn",
 SuvexUiRoleInfo* Panel() {
     SuvexUi* ui = SuvexUiLinks::Ui();
     return ui ? ui->roleInfo.get() : nullptr;
-}
-
-// "true" in any letter case; any other text chooses nothing.
-bool Flag(const std::string& text) {
-    std::string lower = text;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower == "true";
 }
 
 }  // namespace

@@ -34,98 +34,18 @@
 #include "suvex/ui/stroyline/SuvexUiStroyLineItem.h"
 #include "suvex/ui/stroyline/SuvexUiStroyLineUnlockTip.h"
 #include "tests/suvex/ui/SuvexUiWorld.h"
+#include "tests/suvex/ui/guide/SuvexUiGuideWorld.h"
 
 namespace {
 
-using G = SuvexDataGuideDef;
-using GuideRow = ConfigDefSuvex::SuvexGuide;
+using guidetest::G;
+using guidetest::GuideRow;
+using guidetest::Step;
 namespace P = GameProtocolClient;
 
-GuideRow Step(int guide, int skip, int page, std::string target = {}, bool targetClick = false) {
-    GuideRow r;
-    r.guide = guide;
-    r.skip = skip;
-    r.page = page;
-    r.target = std::move(target);
-    r.isTargetClick = targetClick;
-    r.isMask = 1;
-    return r;
-}
-
-class SuvexUiGuideTest : public suvexui::SuvexUiWorld {
+class SuvexUiGuideTest : public guidetest::GuideWorld<suvexui::SuvexUiWorld> {
 protected:
-    void SetUp() override {
-        SuvexUiWorld::SetUp();
-        if (HasFatalFailure()) return;
-        config = ConfigSuvexGame::Current();
-        ASSERT_NE(config, nullptr);
-        ConfigDefSuvex::SuvexBase base;
-        base.storyID = 1;
-        config->basicInfo.Data = std::vector<ConfigDefSuvex::SuvexBase>{base};
-        ASSERT_TRUE(ui->guide);
-        guide = ui->guide.get();
-        // The home as after its first video, with its calendar button shown.
-        ui->index->menu->Show();
-        ui->index->girlInfo->Show();
-        Menu().calendarBtn->object()->SetActive(true);
-        SuvexUi::Answer() = [this](std::string_view q) {
-            return std::find(shown.begin(), shown.end(), std::string(q)) != shown.end();
-        };
-        calls.clear();
-    }
-    void TearDown() override {
-        SuvexUi::Answer() = nullptr;
-        SuvexUiWorld::TearDown();
-    }
-
-    void Rows(std::vector<GuideRow> rows) { config->guideInfo.Data = std::move(rows); }
     void OpenActivity(bool on) { (*config->basicInfo.Data)[0].isOpenActivity = on; }
-    SuvexUiGuidePage* Page() const { return guide->guidePage.get(); }
-    SuvexUiIndexMenu& Menu() const { return *ui->index->menu; }
-
-    // The guides the client reported as finished from `from` on.
-    std::vector<int> Saved(size_t from) {
-        std::vector<int> protocols = SentUntilMarker(from);
-        auto frames = loginServer.Frames();
-        std::vector<int> out;
-        for (size_t i = 0; i < protocols.size(); ++i) {
-            if (protocols[i] != P::CS_PlayerGuideStep::PROTOCOL) continue;
-            DedudPexoDLL::OutStream s(frames[from + i].bytes);
-            s.ReadShort();
-            s.ReadShort();
-            P::CS_PlayerGuideStep m;
-            netform::ReadFields(s, m);
-            out.push_back(m.step);
-        }
-        return out;
-    }
-    size_t Count(std::string_view call) const {
-        return static_cast<size_t>(std::count(calls.begin(), calls.end(), std::string(call)));
-    }
-    plat::Input::Result Press(plat::Object* obj) {
-        return obj ? shell.app().backend().input().Click(shell.app().canvas(), *obj) : plat::Input::Result::NotShown;
-    }
-    // What the page made, by name, in order.
-    std::vector<std::string> Made() const {
-        std::vector<std::string> out;
-        if (Page())
-            for (const auto& obj : Page()->guideObjList)
-                if (obj) out.push_back(obj->name());
-        return out;
-    }
-    plat::Object* Made(const std::string& name) const {
-        if (Page())
-            for (const auto& obj : Page()->guideObjList)
-                if (obj && obj->name() == name) return obj.get();
-        return nullptr;
-    }
-    static plat::Vec3 World(plat::Object* obj) { return plat::RectTransform::Of(obj)->WorldPosition(); }
-    static plat::Vec3 PosOf(plat::Object* obj) { return plat::RectTransform::Of(obj)->localPosition(); }
-
-    ConfigSuvex* config = nullptr;
-    SuvexUiGuide* guide = nullptr;
-    // Screens the stand-in answers as shown ("SuvexUiBag.IsShow").
-    std::vector<std::string> shown;
 };
 
 TEST_F(SuvexUiGuideTest, StartsAfterTheSavedGuidePassingGuidesFlaggedAtTheirFirstStep) {
@@ -359,7 +279,7 @@ TEST_F(SuvexUiGuideTest, TargetNamesMatchExactlyAndAStepWithNothingToClickIsPass
     ASSERT_TRUE(Page());
     EXPECT_FALSE(guide->guideFun->GuideFunction(G::PAGE_INDEX, "indexLoveBtn", "", Page()));
     EXPECT_FALSE(guide->guideFun->GuideFunction(0, "IndexLoveBtn", "", Page()));
-    EXPECT_FALSE(guide->guideFun->GuideFunction(G::PAGE_BAG, "BagBackBtn", "", Page()));
+    EXPECT_FALSE(guide->guideFun->GuideFunction(G::PAGE_BAG, "IndexLoveBtn", "", Page()));
     EXPECT_FALSE(guide->guideFun->GuideFunction(G::PAGE_WARDROBE, "IndexLoveBtn", "", Page()));
     EXPECT_FALSE(guide->guideFun->GuideFunction(G::PAGE_INDEX, "IndexLoveBtn", "", nullptr));
     auto made = guide->guideFun->GuideFunction(G::PAGE_INDEX, "IndexLoveBtn", "a,b,c", Page());
@@ -368,12 +288,23 @@ TEST_F(SuvexUiGuideTest, TargetNamesMatchExactlyAndAStepWithNothingToClickIsPass
     guide->EndGuide();
 
     // The copy of a hidden button is hidden too: the step is passed.
-    Menu().calendarBtn->object()->SetActive(false);
-    Rows({Step(1, 1, G::PAGE_INDEX, "IndexCalendarBtn(zhishi_02)", true), Step(1, 2, G::PAGE_INDEX)});
+    Menu().loveBtn->object()->SetActive(false);
+    Rows({Step(1, 1, G::PAGE_INDEX, "IndexLoveBtn(zhishi_02)", true), Step(1, 2, G::PAGE_INDEX)});
     plat::LogCapture log;
     guide->StartGuide();
     EXPECT_EQ(guide->GetCurrentGuideSkip(), 2);
     EXPECT_TRUE(log.Contains("has nothing to click"));
+    guide->EndGuide();
+
+    // But the home never shows its calendar button: its copy shows anyway.
+    Menu().calendarBtn->object()->SetActive(false);
+    Rows({Step(1, 1, G::PAGE_INDEX, "IndexCalendarBtn(zhishi_02)", true), Step(1, 2, G::PAGE_CALENDAR)});
+    guide->StartGuide();
+    EXPECT_EQ(guide->GetCurrentGuideSkip(), 1);
+    ASSERT_TRUE(Made("calendarBtn"));
+    EXPECT_FALSE(Menu().calendarBtn->object()->activeSelf());
+    ASSERT_EQ(Press(Made("calendarBtn")), plat::Input::Result::Clicked);
+    EXPECT_EQ(guide->GetCurrentGuideSkip(), 2);
 }
 
 TEST_F(SuvexUiGuideTest, ACopyWhoseControlIsGoneDoesNoHarm) {
@@ -486,10 +417,7 @@ protected:
                                         {{"index", 2}, {"ID", 102}, {"previousID", "101"}},
                                         {{"index", 3}, {"ID", 103}, {"previousID", "102"}},
                                     });
-        config = ConfigSuvexGame::Current();
-        ConfigDefSuvex::SuvexBase base;
-        base.storyID = 1;
-        config->basicInfo.Data = std::vector<ConfigDefSuvex::SuvexBase>{base};
+        BaseRow();
         Progress(102, 0, {101});
         ui->StroyLineShow();
         ASSERT_TRUE(ui->stroyLine);
@@ -505,7 +433,6 @@ protected:
             if (p == P::CS_PlayerProcessScheme::PROTOCOL) out.push_back(p);
         return out;
     }
-    static float TurnOf(plat::Object* obj) { return plat::RectTransform::Of(obj)->localEulerAngles().y; }
 };
 
 TEST_F(SuvexUiGuideStroyLineTest, MapTargetsPlaceTheirEffectsAsTheirTablesSay) {
