@@ -141,7 +141,13 @@ void ReadField(DedudPexoDLL::OutStream& s, T& v) {
         // Every element takes at least one byte, so the frame bounds the size.
         v.reserve(static_cast<size_t>(std::min(count, s.getRemain())));
         size_t n = static_cast<size_t>(count);
-        if constexpr (std::is_arithmetic_v<typename T::value_type>) {
+        using E = typename T::value_type;
+        if constexpr (std::is_same_v<E, int8_t> || std::is_same_v<E, uint8_t>) {
+            // Bytes as they stand: one bounds check and one copy.
+            s.checkUnderflow(count);
+            v.resize(n);
+            if (n) s.get(reinterpret_cast<uint8_t*>(v.data()), count);
+        } else if constexpr (std::is_arithmetic_v<E>) {
             v.clear();
             for (size_t i = 0; i < n; ++i) ReadField(s, v.emplace_back());
         } else {

@@ -94,6 +94,28 @@ TEST(ReplyReuse, AReusedReplyHoldsExactlyItsOwnFrame) {
     EXPECT_EQ(r->gameid, (std::vector<int32_t>{4}));
 }
 
+// A byte list is read whole into a kept reply, longer or shorter than the
+// one before; one that runs past its frame is refused.
+TEST(ReplyReuse, AByteListIsReadWholeAndBoundedByItsFrame) {
+    auto open = [](std::vector<int8_t> key) {
+        WireWriter w;
+        w.SByte(0).String("s").Short(static_cast<int16_t>(key.size()));
+        for (int8_t b : key) w.SByte(b);
+        return w.Int(0).Frame(226);
+    };
+    for (const std::vector<int8_t>& key : {std::vector<int8_t>{1, -2, 3, 4, 5, 6}, std::vector<int8_t>{-128},
+                                           std::vector<int8_t>{}, std::vector<int8_t>{9, 8, 7, 6, 5, 4, 3, 2, 1}}) {
+        auto r = Parse<SC_SESSION_OPEN>(open(key));
+        EXPECT_EQ(r->key, key);
+    }
+    // Four bytes promised, two there.
+    std::vector<uint8_t> cut = WireWriter().SByte(0).String("s").Short(4).SByte(1).SByte(2).Frame(226);
+    OutStream s(cut.data(), cut.size());
+    s.ReadShort();
+    s.ReadShort();
+    EXPECT_THROW(netform::ReadReply<SC_SESSION_OPEN>(s), DedudPexoDLL::OutOfBoundException);
+}
+
 // A reply still held is never handed out again, on any thread.
 TEST(ReplyReuse, HeldRepliesAreNeverReadOver) {
     std::vector<DedudPexoDLL::ReplyPtr<SC_NOTIFY>> held;
