@@ -183,6 +183,7 @@ def main():
         "girl_heart": (ROSE, heart),
         "hot": (PEACH, star),
         "favor": ((0xE8, 0x7A, 0x9A), heart),
+        "crystal": (SKY, star),
     }
     for name, (fill, glyph) in icons.items():
         write_png(out("icon_" + name), 28, 28, mark(28, fill, glyph))

@@ -5,7 +5,8 @@ scene template, under "ui" as its first child.
 
 The day counter's pictures are suvex_ui_index_day_<piece>: the digits, and
 "u7b2c" for the character 第; suvex_ui_index_day_tian is the fixed day
-picture (天).
+picture (天). The rising reward tips' figures are
+suvex_ui_prize_num_<digit>, _plus and _minus.
 
 Run from anywhere: python3 assets/tools/make_suvex_home.py [--no-art]
 """
@@ -51,6 +52,8 @@ GLYPHS = {
               [(0.2, 0.36), (0.8, 0.36), (0.8, 0.52), (0.22, 0.52), (0.22, 0.68), (0.86, 0.68), (0.82, 0.88),
                (0.7, 0.92)],
               [(0.5, 0.3), (0.5, 0.98)], [(0.46, 0.68), (0.14, 0.96)]],
+    "plus": [[(0.5, 0.2), (0.5, 0.8)], [(0.2, 0.5), (0.8, 0.5)]],
+    "minus": [[(0.2, 0.5), (0.8, 0.5)]],
     # 天
     "tian": [[(0.22, 0.18), (0.78, 0.18)], [(0.1, 0.45), (0.9, 0.45)], [(0.5, 0.18), (0.5, 0.45), (0.14, 0.95)],
              [(0.5, 0.45), (0.88, 0.95)]],
@@ -189,6 +192,12 @@ def art():
         write_png(p("suvex_ui_index_day_" + d), 36, 48, glyph(d, 36, 48, 6, 5))
     write_png(p("suvex_ui_index_day_u7b2c"), 48, 48, glyph("u7b2c", 48, 48, 5, 4))
     write_png(p("suvex_ui_index_day_tian"), 48, 48, glyph("tian", 48, 48, 5, 4.5))
+    # The rising reward tips' figures (their own names hold "+", which no
+    # asset name may).
+    for d in "0123456789":
+        write_png(p("suvex_ui_prize_num_" + d), 22, 30, glyph(d, 22, 30, 3, 3.5))
+    for n in ("plus", "minus"):
+        write_png(p("suvex_ui_prize_num_" + n), 22, 30, glyph(n, 22, 30, 3, 3.5))
 
 
 def rect(pos=(0, 0), size=(100, 100), **kw):

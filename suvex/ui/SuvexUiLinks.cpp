@@ -1,5 +1,8 @@
 #include "suvex/ui/SuvexUiLinks.h"
 
+#include <utility>
+
+#include "platform/template/AssetResolver.h"
 #include "shell/DataMgr.h"
 #include "shell/DataStroy.h"
 #include "shell/Kelvaro.h"
@@ -48,6 +51,20 @@ void SuvexUiLinks::MoveWaitMask(plat::Object* page) {
 const plat::AssetResolver* SuvexUiLinks::Assets() {
     ResourcesLab* lab = Kelvaro::resourcesMgr ? Kelvaro::resourcesMgr->lab.get() : nullptr;
     return lab ? lab->assets : nullptr;
+}
+
+std::shared_ptr<plat::Texture> SuvexUiLinks::EventDescIcon(std::string_view name) {
+    SuvexResources* resources = Resources();
+    if (plat::TexturePtr listed = resources ? resources->GetEventDescIconSprite(name) : nullptr) return listed;
+    static const std::pair<std::string_view, std::string_view> own[] = {
+        {"金币", "money"},   {"体力", "power"},   {"魅力", "charm"},        {"心情男", "heart"},
+        {"精力", "health"},  {"修养", "talent"},  {"心情女", "girl_heart"}, {"活力", "hot"},
+        {"好感度", "favor"}, {"水晶", "crystal"}, {"钻石", "crystal"},
+    };
+    const plat::AssetResolver* assets = Assets();
+    for (const auto& [key, file] : own)
+        if (key == name && assets) return assets->FindTexture("suvex_ui_calendar_icon_" + std::string(file));
+    return nullptr;
 }
 
 void SuvexUiLinks::PlayBtnSound() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 class CommandSuvex;
 class ConfigSuvex;
@@ -13,6 +15,7 @@ class SuvexUi;
 namespace plat {
 class AssetResolver;
 class Object;
+struct Texture;
 }  // namespace plat
 
 // What the Suvex widgets reach of the running game: the screen root, the
@@ -31,6 +34,10 @@ public:
     // Puts the wait mask on a page that opens, at depth 0, closed.
     static void MoveWaitMask(plat::Object* page);
     static const plat::AssetResolver* Assets();
+    // The picture of an attribute by its table name ("金币", "好感度" ...):
+    // the resources' own when listed, else the client's picture of it
+    // (names like these cannot be packed as asset names).
+    static std::shared_ptr<plat::Texture> EventDescIcon(std::string_view name);
     static void PlayBtnSound();
     // The launcher's general text of that index ("" without a row).
     static std::string General(int index);

@@ -2,10 +2,25 @@
 
 #include <string>
 
+#include "platform/template/AssetResolver.h"
 #include "platform/template/Template.h"
 #include "platform/ui/RectTransform.h"
 #include "suvex/core/SuvexResources.h"
 #include "suvex/ui/SuvexUiLinks.h"
+
+namespace {
+
+// The resources' figure named by the character; else the client's own
+// (an asset name cannot hold "+").
+plat::TexturePtr DigitSprite(const SuvexResources& resources, char c) {
+    if (plat::TexturePtr listed = resources.GetPrizeNumberSprite(std::string(1, c))) return listed;
+    const plat::AssetResolver* assets = SuvexUiLinks::Assets();
+    if (!assets) return nullptr;
+    const std::string name = c == '+' ? "plus" : c == '-' ? "minus" : std::string(1, c);
+    return assets->FindTexture("suvex_ui_prize_num_" + name);
+}
+
+}  // namespace
 
 void SuvexUiPrizeTipItem::Init(float z) {
     if (equipItem) equipItem->SetActive(false);
@@ -27,9 +42,10 @@ void SuvexUiPrizeTipItem::Run(float time) {
 
 void SuvexUiPrizeTipItem::InitImg(const std::string& iconName, int number) {
     if (!img) return;
-    SuvexResources* resources = SuvexUiLinks::Resources();
-    img->SetSprite(resources ? resources->GetEventDescIconSprite(iconName) : nullptr);
+    img->SetSprite(SuvexUiLinks::EventDescIcon(iconName));
     img->SetNativeSize();
+    // Without its picture the icon stays hidden rather than blank.
+    img->object()->SetActive(img->sprite() != nullptr);
     plat::RectTransform* rect = plat::RectTransform::Of(img->object());
     const float width = rect->width();
     moveWidth += width + START_OFFSET;
@@ -49,7 +65,7 @@ void SuvexUiPrizeTipItem::CheckNumber(int number, float startX, float startOffse
         if (!obj) return;
         plat::Image* digit = obj->GetComponent<plat::Image>();
         if (!digit) digit = obj->AddComponent<plat::Image>();
-        digit->SetSprite(resources->GetPrizeNumberSprite(std::string(1, c)));
+        digit->SetSprite(DigitSprite(*resources, c));
         digit->SetNativeSize();
         numberList.push_back(plat::RefOf(digit));
         plat::RectTransform* rect = plat::RectTransform::Of(obj);

@@ -33,18 +33,7 @@ const std::array<Item::Attribute, 9>& Item::Attributes() {
     return table;
 }
 
-plat::TexturePtr Item::IconSprite(std::string_view name) {
-    SuvexResources* resources = SuvexUiLinks::Resources();
-    if (plat::TexturePtr listed = resources ? resources->GetEventDescIconSprite(name) : nullptr) return listed;
-    static const std::pair<std::string_view, std::string_view> own[] = {
-        {"金币", "money"},  {"体力", "power"},        {"魅力", "charm"}, {"心情男", "heart"}, {"精力", "health"},
-        {"修养", "talent"}, {"心情女", "girl_heart"}, {"活力", "hot"},   {"好感度", "favor"},
-    };
-    const plat::AssetResolver* assets = SuvexUiLinks::Assets();
-    for (const auto& [key, file] : own)
-        if (key == name && assets) return assets->FindTexture("suvex_ui_calendar_icon_" + std::string(file));
-    return nullptr;
-}
+plat::TexturePtr Item::IconSprite(std::string_view name) { return SuvexUiLinks::EventDescIcon(name); }
 
 void Item::Init() {
     if (text) text->SetText("0");

@@ -19,8 +19,7 @@ std::string SuvexUiSettlementItem::CheckText(int value) {
 void SuvexUiSettlementItem::Set(const char* icon, int value) {
     if (text) text->SetText(CheckText(value));
     if (!img) return;
-    SuvexResources* resources = SuvexUiLinks::Resources();
-    img->SetSprite(resources ? resources->GetEventDescIconSprite(icon) : nullptr);
+    img->SetSprite(SuvexUiLinks::EventDescIcon(icon));
     img->SetNativeSize();
     // Without its picture the icon stays hidden rather than blank.
     img->object()->SetActive(img->sprite() != nullptr);

@@ -37,7 +37,6 @@ void SuvexUiStroyLineUnlockTip::SetData(const ConfigDefSuvex::SuvexStroyLine* ro
     if (!row || tipIconList.empty() || tipTextList.empty()) return;
     SuvexData* data = SuvexUiLinks::Data();
     const SuvexDataRole* role = data && data->role ? data->role.get() : nullptr;
-    SuvexResources* resources = SuvexUiLinks::Resources();
     struct Need {
         int required;
         const char* icon;
@@ -59,7 +58,7 @@ void SuvexUiStroyLineUnlockTip::SetData(const ConfigDefSuvex::SuvexStroyLine* ro
         if (need.required <= 0) continue;
         if (slot >= tipIconList.size() || slot >= tipTextList.size()) break;
         if (plat::Image* icon = tipIconList[slot].get()) {
-            icon->SetSprite(resources ? resources->GetEventDescIconSprite(need.icon) : nullptr);
+            icon->SetSprite(SuvexUiLinks::EventDescIcon(need.icon));
             icon->SetNativeSize();
             // Without its picture the icon stays hidden rather than blank.
             icon->object()->SetActive(icon->sprite() != nullptr);

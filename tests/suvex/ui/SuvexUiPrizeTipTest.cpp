@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ui/RectTransform.h"
+#include "suvex/core/SuvexResources.h"
 #include "suvex/data/SuvexDataRoleCopy.h"
 #include "suvex/ui/SuvexUiPrizeTip.h"
 #include "suvex/ui/index/SuvexUiIndex.h"
@@ -88,6 +89,33 @@ TEST_F(SuvexUiPrizeTipTest, RowIsIconThenSignedDigitsCentredOnTheTip) {
         EXPECT_FLOAT_EQ(X(tip.img->object()), c.iconX);
         EXPECT_EQ(Row(tip), c.digits);
     }
+}
+
+// Names the resources do not list (an asset name holds no "+" nor these
+// characters) take the client's own pictures; a name it has none for hides
+// its icon.
+TEST_F(SuvexUiPrizeTipTest, UnlistedIconsAndFiguresTakeTheClientsOwnPictures) {
+    SuvexResources& r = *root->resources;
+    r.eventDescIconSpriteList.clear();
+    r.prizeNumberSpriteList.clear();
+    Tips().Money(25);
+    Tips().Power(-3);
+    SuvexUiPrizeTipItem& money = At(0);
+    ASSERT_TRUE(money.img->sprite());
+    EXPECT_EQ(money.img->sprite()->name, "suvex_ui_calendar_icon_money");
+    EXPECT_TRUE(money.img->object()->activeSelf());
+    std::vector<std::string> names;
+    for (const auto& digit : money.numberList) names.push_back(digit->sprite() ? digit->sprite()->name : "none");
+    EXPECT_EQ(names, (std::vector<std::string>{"suvex_ui_prize_num_plus", "suvex_ui_prize_num_2",
+                                               "suvex_ui_prize_num_5"}));
+    ASSERT_FALSE(At(1).numberList.empty());
+    ASSERT_TRUE(At(1).numberList[0]->sprite());
+    EXPECT_EQ(At(1).numberList[0]->sprite()->name, "suvex_ui_prize_num_minus");
+
+    Tips().Clear();
+    Tips().Money(1);
+    At(0).InitImg("無此圖", 1);
+    EXPECT_FALSE(At(0).img->object()->activeSelf());
 }
 
 TEST_F(SuvexUiPrizeTipTest, ItemTipShowsThePictureAndShiftsOnlyTheDigits) {
