@@ -106,8 +106,8 @@ TEST_F(SuvexUiPrizeTipTest, UnlistedIconsAndFiguresTakeTheClientsOwnPictures) {
     EXPECT_TRUE(money.img->object()->activeSelf());
     std::vector<std::string> names;
     for (const auto& digit : money.numberList) names.push_back(digit->sprite() ? digit->sprite()->name : "none");
-    EXPECT_EQ(names, (std::vector<std::string>{"suvex_ui_prize_num_plus", "suvex_ui_prize_num_2",
-                                               "suvex_ui_prize_num_5"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"suvex_ui_prize_num_plus", "suvex_ui_prize_num_2", "suvex_ui_prize_num_5"}));
     ASSERT_FALSE(At(1).numberList.empty());
     ASSERT_TRUE(At(1).numberList[0]->sprite());
     EXPECT_EQ(At(1).numberList[0]->sprite()->name, "suvex_ui_prize_num_minus");
