@@ -13,6 +13,12 @@
 // The whole Orvi session (tests/app/road/orvi_session.script) is measured
 // for the client's peak resident memory, against a client that quits on
 // LOGIN (the anchor) in the same run.
+//
+// The same road to the Suvex home: two games, so the register click opens
+// the game list, whose Suvex card (after the fixed scroll to it) opens the
+// start screen; the manual time adds the card click to START_AND_LOADING.
+// The whole Suvex session (tests/app/road/suvex_session.script) is measured
+// for its peak resident memory against the same LOGIN anchor.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -43,6 +49,8 @@ constexpr int kLoginPolls = 100;   // 1 s of dumps before the register click
 constexpr int kSignInPolls = 300;  // 3 s before the start click
 constexpr int kStartPolls = 300;   // 3 s for the download and STROY
 constexpr int kHomePolls = 600;    // 6 s for the download, STROY and the start-up replies
+constexpr int kScrollPolls = 50;   // 0.5 s for the game list to scroll to the Suvex card
+constexpr int kPickPolls = 200;    // 2 s before the start click after the card click
 
 struct Line {
     double at;  // seconds since the client was spawned
@@ -107,7 +115,7 @@ int Wait(pid_t pid, long* peakKiB = nullptr) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string WriteScript(const fs::path& dir, int account, int startPolls) {
+std::string WriteScript(const fs::path& dir, int account, int startPolls, bool suvex) {
     std::string polls;
     auto poll = [&](int count) {
         for (int i = 0; i < count; ++i) polls += "wait 0.01\ndump\n";
@@ -117,6 +125,12 @@ std::string WriteScript(const fs::path& dir, int account, int startPolls) {
     polls += "click RegBtn\nwait 0.05\ntype passwordReg/userNameText " + name + "\ntype passwordReg/passwordText " +
              name + "-pass-1\nclick passwordReg/regBtn\n";
     poll(kSignInPolls);
+    if (suvex) {
+        polls += "click rightBtn\n";
+        poll(kScrollPolls);
+        polls += "click suvexCard/itemBtn\n";
+        poll(kPickPolls);
+    }
     polls += "click startBtn\n";
     poll(startPolls);
     polls += "expect-scene STROY\nquit\n";
@@ -127,7 +141,8 @@ std::string WriteScript(const fs::path& dir, int account, int startPolls) {
 
 struct Road {
     double toLogin = 0;  // process start to the first dump showing LOGIN
-    double signIn = 0;   // register click to START_AND_LOADING
+    double signIn = 0;   // register click to START_AND_LOADING (Suvex: to STROY_LIST)
+    double pick = 0;     // Suvex card click to START_AND_LOADING
     double startToStroy = 0;
     double download = 0;     // first content folder line to the last item kept
     double wallToStroy = 0;  // process start to STROY, the script's waits included
@@ -190,17 +205,29 @@ std::string NodeName(const std::string& text) {
     return name;
 }
 
-Road Measure(int account, bool toHome) {
+// The Suvex game server's answers for the start-up and the session.
+const std::vector<std::string> kSuvexFlags = {"--games",         "2",
+                                              "--scenario",      KELVARO_ASSETS "/sample/scenarios/orvi.json",
+                                              "--game-scenario", KELVARO_ASSETS "/sample/scenarios/suvex_session.json"};
+
+Road Measure(int account, bool toHome, bool suvex = false) {
     const int startPolls = toHome ? kHomePolls : kStartPolls;
     std::vector<std::string> flags;
     if (toHome) flags = {"--scenario", KELVARO_ASSETS "/sample/scenarios/orvi.json"};
+    if (suvex) flags = kSuvexFlags;
     std::vector<Line> lines =
-        RunClient(flags, [&](const fs::path& work) { return WriteScript(work, account, startPolls); }).lines;
+        RunClient(flags, [&](const fs::path& work) { return WriteScript(work, account, startPolls, suvex); }).lines;
 
     // Dump k (1-based) is the k-th "Canvas" line; the clicks follow dumps
-    // kLoginPolls and kLoginPolls + kSignInPolls.
+    // kLoginPolls and kLoginPolls + kSignInPolls (Suvex: the card click
+    // after the scroll, the start click kPickPolls later).
+    const int cardDumps = kLoginPolls + kSignInPolls + kScrollPolls;
+    const int startDumps = kLoginPolls + kSignInPolls + (suvex ? kScrollPolls + kPickPolls : 0);
+    const char* stroyScene = suvex ? "  Suvex" : "  Orvi";
+    const char* homeMenu = suvex ? "loveBtn" : "bottomMenu";
     int dumps = 0;
-    std::optional<double> login, regClick, startScene, startClick, stroy, home, firstItem, lastItem;
+    std::optional<double> login, regClick, listScene, cardClick, startScene, startClick, stroy, home, firstItem,
+        lastItem;
     std::string scene;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& text = lines[i].text;
@@ -209,30 +236,42 @@ Road Measure(int account, bool toHome) {
             ++dumps;
             if (i + 2 < lines.size()) scene = lines[i + 2].text;
             if (stroy && !home) {
-                bool menu = false, mask = false;
+                // The Suvex home shows at once, without a start-up mask: it
+                // counts once its live notice shows, drawn from the
+                // billboard, the last start-up reply but one.
+                bool menu = false, mask = false, live = !suvex;
                 for (size_t j = i + 1; j < lines.size() && lines[j].text != "Canvas"; ++j) {
                     const std::string name = NodeName(lines[j].text);
-                    menu = menu || name == "bottomMenu";
+                    menu = menu || name == homeMenu;
                     mask = mask || name == "WaitMask";
+                    live = live || name == "liveBtn";
                 }
-                if (menu && !mask) home = at;
+                if (menu && live && !mask) home = at;
             }
             if (!login && scene.rfind("  SceneLogin", 0) == 0) login = at;
+            if (regClick && !listScene && scene.rfind("  SceneStroyList", 0) == 0) listScene = at;
             if (regClick && !startScene && scene.rfind("  SceneStartAndLoading", 0) == 0) startScene = at;
-            if (startClick && !stroy && scene == "  Orvi") stroy = at;
+            if (startClick && !stroy && scene == stroyScene) stroy = at;
             if (dumps == kLoginPolls) regClick = at;
-            if (dumps == kLoginPolls + kSignInPolls) startClick = at;
+            if (suvex && dumps == cardDumps) cardClick = at;
+            if (dumps == startDumps) startClick = at;
         } else if (!firstItem && text.find("/AndroidConfigGG2p5") != std::string::npos) {
             firstItem = at;
         } else if (text.rfind("item.address  ", 0) == 0 || text.rfind("Mp4File : ", 0) == 0) {
             lastItem = at;
         }
     }
-    if (!login || !startScene || !stroy || !firstItem || !lastItem || (toHome && !home))
+    if (!login || !startScene || !stroy || !firstItem || !lastItem || (toHome && !home) ||
+        (suvex && (!listScene || !cardClick)))
         throw std::runtime_error("a scene or the download is missing from the client's output");
     Road road;
     road.toLogin = *login;
-    road.signIn = *startScene - *regClick;
+    if (suvex) {
+        road.signIn = *listScene - *regClick;
+        road.pick = *startScene - *cardClick;
+    } else {
+        road.signIn = *startScene - *regClick;
+    }
     road.startToStroy = *stroy - *startClick;
     road.download = *lastItem - *firstItem;
     road.wallToStroy = *stroy;
@@ -240,20 +279,21 @@ Road Measure(int account, bool toHome) {
     return road;
 }
 
-void RunRoad(benchmark::State& state, bool toHome) {
+void RunRoad(benchmark::State& state, bool toHome, bool suvex = false) {
     static int account = 0;
     Road sum;
     for (auto _ : state) {
         Road road;
         try {
-            road = Measure(++account, toHome);
+            road = Measure(++account, toHome, suvex);
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
             return;
         }
-        state.SetIterationTime(road.toLogin + road.signIn + road.startToStroy + road.stroyToHome);
+        state.SetIterationTime(road.toLogin + road.signIn + road.pick + road.startToStroy + road.stroyToHome);
         sum.toLogin += road.toLogin;
         sum.signIn += road.signIn;
+        sum.pick += road.pick;
         sum.startToStroy += road.startToStroy;
         sum.download += road.download;
         sum.wallToStroy += road.wallToStroy;
@@ -262,11 +302,12 @@ void RunRoad(benchmark::State& state, bool toHome) {
     auto average = [&](double total) { return benchmark::Counter(total * 1e3 / double(state.iterations())); };
     state.counters["to_login_ms"] = average(sum.toLogin);
     state.counters["sign_in_ms"] = average(sum.signIn);
+    if (suvex) state.counters["pick_ms"] = average(sum.pick);
     state.counters["start_to_stroy_ms"] = average(sum.startToStroy);
     state.counters["download_ms"] = average(sum.download);
     state.counters["wall_to_stroy_ms"] = average(sum.wallToStroy);
     if (toHome) state.counters["stroy_to_home_ms"] = average(sum.stroyToHome);
-    double path = sum.toLogin + sum.signIn + sum.startToStroy + sum.stroyToHome;
+    double path = sum.toLogin + sum.signIn + sum.pick + sum.startToStroy + sum.stroyToHome;
     state.counters["download_share"] = benchmark::Counter(path > 0 ? sum.download / path : 0);
 }
 
@@ -277,14 +318,19 @@ BENCHMARK(BM_ProcessStartToStroy)->Iterations(3)->UseManualTime()->Unit(benchmar
 void BM_ProcessStartToHome(benchmark::State& state) { RunRoad(state, true); }
 BENCHMARK(BM_ProcessStartToHome)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Two games, the Suvex card: its start-up replies, then the Suvex home.
+void BM_ProcessStartToSuvexHome(benchmark::State& state) { RunRoad(state, true, true); }
+BENCHMARK(BM_ProcessStartToSuvexHome)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // Peak resident memory of the client: the whole session, and a client that
 // quits on LOGIN (the anchor), each in a fresh data folder.
-long PeakKiB(bool session) {
-    const std::vector<std::string> flags = {"--scenario", KELVARO_ASSETS "/sample/scenarios/orvi.json"};
+long PeakKiB(bool session, bool suvex = false) {
+    const std::vector<std::string> flags =
+        suvex ? kSuvexFlags : std::vector<std::string>{"--scenario", KELVARO_ASSETS "/sample/scenarios/orvi.json"};
     return RunClient(
                flags,
                [&](const fs::path& work) {
-                   if (session) return std::string(KELVARO_SESSION_SCRIPT);
+                   if (session) return std::string(suvex ? KELVARO_SUVEX_SESSION_SCRIPT : KELVARO_SESSION_SCRIPT);
                    fs::path path = work / "login.script";
                    std::ofstream(path) << "wait 1\nexpect-scene LOGIN\nquit\n";
                    return path.string();
@@ -309,6 +355,23 @@ void BM_SessionPeakRss(benchmark::State& state) {
     state.counters["session_over_login"] = login > 0 ? static_cast<double>(session) / static_cast<double>(login) : 0;
 }
 BENCHMARK(BM_SessionPeakRss)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_SuvexSessionPeakRss(benchmark::State& state) {
+    long login = 0, session = 0;
+    for (auto _ : state) {
+        try {
+            login = PeakKiB(false);
+            session = PeakKiB(true, true);
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
+    }
+    state.counters["login_peak_MiB"] = static_cast<double>(login) / 1024;
+    state.counters["session_peak_MiB"] = static_cast<double>(session) / 1024;
+    state.counters["session_over_login"] = login > 0 ? static_cast<double>(session) / static_cast<double>(login) : 0;
+}
+BENCHMARK(BM_SuvexSessionPeakRss)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "suvex/ui/SuvexUi.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "platform/template/AssetResolver.h"
 #include "platform/template/Template.h"
@@ -140,6 +141,12 @@ void RaiseOver(plat::Object* page, const plat::Component* list) {
     if (!page || !list) return;
     const int at = list->object()->SiblingIndex();
     if (page->SiblingIndex() < at) page->SetSiblingIndex(static_cast<size_t>(at));
+}
+
+// A story or chat started from a page that runs events lies over that page,
+// whichever was made first.
+void RaiseOverRunPages(plat::Object* player, std::initializer_list<const plat::Component*> pages) {
+    for (const plat::Component* page : pages) RaiseOver(player, page);
 }
 
 // A component of the root's own object, initialised.
@@ -547,6 +554,7 @@ void SuvexUi::StroyStartStroy(int stroyID, int commandType) {
             }
         }
     if (!stroy) return;
+    RaiseOverRunPages(stroy->object(), {calendar.get(), daily.get(), stroyLine.get()});
     const auto type = commandType == COMMAND_STROY        ? SuvexUiStroy::CommandType::STROY
                       : commandType == COMMAND_STROY_LINE ? SuvexUiStroy::CommandType::STROY_LINE
                                                           : SuvexUiStroy::CommandType::NULL_;
@@ -556,6 +564,7 @@ void SuvexUi::PhoneStartChat(int stroyID, int commandType) {
     Tell("SuvexUiPhone.StartChat", stroyID, commandType);
     SuvexUiPhone* page = PhonePage();
     if (!page) return;
+    RaiseOverRunPages(page->object(), {calendar.get(), daily.get(), stroyLine.get()});
     const auto type = commandType == COMMAND_STROY        ? SuvexUiPhone::CommandType::STROY
                       : commandType == COMMAND_STROY_LINE ? SuvexUiPhone::CommandType::STROY_LINE
                                                           : SuvexUiPhone::CommandType::NULL_;
@@ -587,6 +596,7 @@ void SuvexUi::WeiXinStartChat(int stroyID, int commandType) {
     Tell("SuvexUiWeiXin.StartChat", stroyID, commandType);
     SuvexUiWeiXin* page = WeiXinPage();
     if (!page) return;
+    RaiseOverRunPages(page->object(), {calendar.get(), daily.get(), stroyLine.get()});
     const auto type = commandType == COMMAND_STROY        ? SuvexUiWeiXin::CommandType::STROY
                       : commandType == COMMAND_STROY_LINE ? SuvexUiWeiXin::CommandType::STROY_LINE
                                                           : SuvexUiWeiXin::CommandType::NULL_;

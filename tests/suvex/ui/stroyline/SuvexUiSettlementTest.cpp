@@ -10,8 +10,12 @@
 #include "net/CommandMgr.h"
 #include "net/protocol/GameProtocolClient.h"
 #include "platform/ui/RectTransform.h"
+#include "suvex/ui/chat/SuvexUiPhone.h"
+#include "suvex/ui/chat/SuvexUiWeiXin.h"
+#include "suvex/ui/schedule/SuvexUiCalendar.h"
 #include "suvex/ui/store/SuvexUiEquipItem.h"
 #include "suvex/ui/store/SuvexUiEquipTip.h"
+#include "suvex/ui/story/SuvexUiStroy.h"
 #include "suvex/ui/stroyline/SuvexUiSettlement.h"
 #include "suvex/ui/stroyline/SuvexUiSettlementItem.h"
 #include "suvex/ui/stroyline/SuvexUiStroyLine.h"
@@ -247,6 +251,29 @@ TEST_F(SuvexUiSettlementTest, OkEmptiesAndHidesItAndRefreshesTheMapWhenShown) {
         EXPECT_EQ(Popup().nameText->text(), "");
         EXPECT_FALSE(Popup().loveImg->object()->activeSelf());
         EXPECT_EQ(Count("SuvexUiStroyLine.SettlementFinish"), map ? 1 : 0);
+    }
+}
+
+TEST_F(SuvexUiSettlementTest, PlayersMadeBeforeTheRunPagesStartOverThemAndUnderThePopup) {
+    // The story made by an earlier run before the popup, both chats after
+    // it, and the pages that start runs after them all.
+    ui->StroyStartStroy(4242, 1);
+    Popup();
+    ASSERT_TRUE(ui->PhonePage() && ui->WeiXinPage() && ui->stroy);
+    ASSERT_TRUE(ui->CalendarPage() && ui->StroyLinePage());
+    const auto index = [](const plat::Component* c) { return c->object()->SiblingIndex(); };
+    ASSERT_LT(index(ui->stroy.get()), index(ui->stroyLine.get())) << "the map made later lies over the story";
+
+    ui->StroyStartStroy(4242, 2);
+    ui->PhoneStartChat(4243, 2);
+    ui->WeiXinStartChat(4244, 2);
+    for (const plat::Component* player :
+         {static_cast<const plat::Component*>(ui->stroy.get()), static_cast<const plat::Component*>(ui->phone.get()),
+          static_cast<const plat::Component*>(ui->weiXin.get())}) {
+        SCOPED_TRACE(player->object()->name());
+        EXPECT_GT(index(player), index(ui->stroyLine.get()));
+        EXPECT_GT(index(player), index(ui->calendar.get()));
+        EXPECT_LT(index(player), index(ui->settlement.get()));
     }
 }
 
