@@ -11,9 +11,8 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "net/NetDef.h"
 #include "net/NetMgr.h"
 #include "net/protocol/GamePexoDLL.h"
+#include "platform/content/Bundle.h"
 #include "platform/core/Object.h"
 #include "platform/template/ComponentRegistry.h"
 #include "shell/ConfigLanguage.h"
@@ -120,10 +120,14 @@ private:
         for (const auto& entry :
              fs::directory_iterator(fs::path(KELVARO_SOURCE_DIR) / "assets/sample/AndroidConfigGG2p5")) {
             if (!entry.is_regular_file() || entry.path().has_extension()) continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
-            Kelvaro::resourcesMgr->load->SaveConfig(entry.path().filename().string(), text.str());
+            // Each file is a bundle holding the table's text under its name.
+            const std::string name = entry.path().filename().string();
+            std::string failure;
+            plat::BundlePtr bundle = plat::Bundle::LoadFromFile(entry.path().string(), &failure, name);
+            const std::string* text = bundle ? bundle->GetText(name) : nullptr;
+            if (!text)
+                throw std::runtime_error("sample table " + name + ": " + (failure.empty() ? "no text" : failure));
+            Kelvaro::resourcesMgr->load->SaveConfig(name, *text);
         }
         Kelvaro::configMgr->language->Analytical();
         Kelvaro::configMgr->suvex->Analytical();
