@@ -339,12 +339,13 @@ long PeakKiB(bool session, bool suvex = false) {
         .peakKiB;
 }
 
-void BM_SessionPeakRss(benchmark::State& state) {
+// The replayed session's peak against the client that quits on LOGIN.
+void SessionPeakRss(benchmark::State& state, bool suvex) {
     long login = 0, session = 0;
     for (auto _ : state) {
         try {
             login = PeakKiB(false);
-            session = PeakKiB(true);
+            session = PeakKiB(true, suvex);
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
             return;
@@ -354,23 +355,11 @@ void BM_SessionPeakRss(benchmark::State& state) {
     state.counters["session_peak_MiB"] = static_cast<double>(session) / 1024;
     state.counters["session_over_login"] = login > 0 ? static_cast<double>(session) / static_cast<double>(login) : 0;
 }
+
+void BM_SessionPeakRss(benchmark::State& state) { SessionPeakRss(state, false); }
 BENCHMARK(BM_SessionPeakRss)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_SuvexSessionPeakRss(benchmark::State& state) {
-    long login = 0, session = 0;
-    for (auto _ : state) {
-        try {
-            login = PeakKiB(false);
-            session = PeakKiB(true, true);
-        } catch (const std::exception& e) {
-            state.SkipWithError(e.what());
-            return;
-        }
-    }
-    state.counters["login_peak_MiB"] = static_cast<double>(login) / 1024;
-    state.counters["session_peak_MiB"] = static_cast<double>(session) / 1024;
-    state.counters["session_over_login"] = login > 0 ? static_cast<double>(session) / static_cast<double>(login) : 0;
-}
+void BM_SuvexSessionPeakRss(benchmark::State& state) { SessionPeakRss(state, true); }
 BENCHMARK(BM_SuvexSessionPeakRss)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

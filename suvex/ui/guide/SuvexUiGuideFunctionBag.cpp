@@ -54,11 +54,8 @@ void SuvexUiGuideFunctionBag::BagFirstEquip(const Params& params) {
 
 void SuvexUiGuideFunctionBag::BagBackBtn(const Params& params) {
     SuvexUiBag* bag = Bag();
-    plat::Object* clone = CloneOver(bag ? ObjectOf(bag->backBtn) : nullptr);
-    if (!clone) return;
-    Click(clone, [this] { BagBackBtnClick(); });
-    TwoEffects(params, PosOf(clone), 0, -180);
-    Append(clone);
+    ClickableCopy(
+        bag ? ObjectOf(bag->backBtn) : nullptr, params, [this] { BagBackBtnClick(); }, 0, -180);
 }
 
 void SuvexUiGuideFunctionBag::BagFirstEquipClick(SuvexUiEquipItem*) {

@@ -66,6 +66,16 @@ void SuvexUiGuideFunctionBase::Click(plat::Object* clone, std::function<void()> 
     CountWayOff(clone, btn->object());
 }
 
+plat::Object* SuvexUiGuideFunctionBase::ClickableCopy(plat::Object* source, const Params& params,
+                                                      std::function<void()> click, float rotation1, float rotation2) {
+    plat::Object* clone = CloneOver(source);
+    if (!clone) return nullptr;
+    Click(clone, std::move(click));
+    TwoEffects(params, PosOf(clone), rotation1, rotation2);
+    Append(clone);
+    return clone;
+}
+
 void SuvexUiGuideFunctionBase::CountWayOff(plat::Object* clone, plat::Object* pressed) {
     // A copy of a hidden control is hidden too: no way off the page.
     if (guidePage && clone && pressed && clone->activeSelf() && pressed->activeSelf()) ++guidePage->clickTargetCount;

@@ -58,6 +58,10 @@ protected:
     // The copy's button runs only click; a shown one counts as a way off
     // the page.
     void Click(plat::Object* clone, std::function<void()> click);
+    // The common clickable target: a copy of source pressable through
+    // click, with effects 1 and 2 at it; the copy, or null.
+    plat::Object* ClickableCopy(plat::Object* source, const Params& params, std::function<void()> click,
+                                float rotation1 = 0, float rotation2 = 0);
     // A copy made pressable its own way counts as a way off the page while
     // it and its pressed part are shown.
     void CountWayOff(plat::Object* clone, plat::Object* pressed);

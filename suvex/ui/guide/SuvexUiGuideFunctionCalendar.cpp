@@ -61,21 +61,14 @@ void SuvexUiGuideFunctionCalendar::CalendarEventCurrentImg(const Params& params)
 
 void SuvexUiGuideFunctionCalendar::CalendarRunBtn(const Params& params) {
     SuvexUiCalendarWeek* week = Week();
-    plat::Object* clone = CloneOver(week ? ObjectOf(week->runBtn) : nullptr);
-    if (!clone) return;
-    Click(clone, [this] { CalendarRunBtnClick(); });
-    TwoEffects(params, PosOf(clone));
-    Append(clone);
+    ClickableCopy(week ? ObjectOf(week->runBtn) : nullptr, params, [this] { CalendarRunBtnClick(); });
 }
 
 void SuvexUiGuideFunctionCalendar::CalendarBackBtn(const Params& params) {
     SuvexUiCalendar* calendar = Calendar();
     SuvexUiCalendarMyInfo* info = calendar ? calendar->myInfo.get() : nullptr;
-    plat::Object* clone = CloneOver(info ? ObjectOf(info->backBtn) : nullptr);
-    if (!clone) return;
-    Click(clone, [this] { CalendarBackBtnClick(); });
-    TwoEffects(params, PosOf(clone), 0, -180);
-    Append(clone);
+    ClickableCopy(
+        info ? ObjectOf(info->backBtn) : nullptr, params, [this] { CalendarBackBtnClick(); }, 0, -180);
 }
 
 void SuvexUiGuideFunctionCalendar::CalendarMainEvent(const Params& params) {
@@ -109,11 +102,7 @@ void SuvexUiGuideFunctionCalendar::CalendarCurrentEvent(const Params& params) {
 void SuvexUiGuideFunctionCalendar::CalendarGirlInfo(const Params& params) {
     SuvexUiCalendar* calendar = Calendar();
     SuvexUiCalendarGirlInfo* girl = calendar ? calendar->girlInfo.get() : nullptr;
-    plat::Object* clone = CloneOver(girl ? ObjectOf(girl->faceBtn) : nullptr);
-    if (!clone) return;
-    Click(clone, [this] { CalendarGirlInfoClick(); });
-    TwoEffects(params, PosOf(clone));
-    Append(clone);
+    ClickableCopy(girl ? ObjectOf(girl->faceBtn) : nullptr, params, [this] { CalendarGirlInfoClick(); });
 }
 
 void SuvexUiGuideFunctionCalendar::CalendarRunBtnClick() {

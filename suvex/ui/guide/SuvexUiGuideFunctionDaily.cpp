@@ -35,20 +35,13 @@ bool SuvexUiGuideFunctionDaily::Find(const std::string& name, Operation& out) {
 
 void SuvexUiGuideFunctionDaily::DailyStartBtn(const Params& params) {
     SuvexUiDaily* daily = Daily();
-    plat::Object* clone = CloneOver(daily ? ObjectOf(daily->startBtn) : nullptr);
-    if (!clone) return;
-    Click(clone, [this] { DailyStartBtnClick(); });
-    TwoEffects(params, PosOf(clone));
-    Append(clone);
+    ClickableCopy(daily ? ObjectOf(daily->startBtn) : nullptr, params, [this] { DailyStartBtnClick(); });
 }
 
 void SuvexUiGuideFunctionDaily::DailyBackBtn(const Params& params) {
     SuvexUiDaily* daily = Daily();
-    plat::Object* clone = CloneOver(daily ? ObjectOf(daily->backBtn) : nullptr);
-    if (!clone) return;
-    Click(clone, [this] { DailyBackBtnClick(); });
-    TwoEffects(params, PosOf(clone), -180, -180);
-    Append(clone);
+    ClickableCopy(
+        daily ? ObjectOf(daily->backBtn) : nullptr, params, [this] { DailyBackBtnClick(); }, -180, -180);
 }
 
 void SuvexUiGuideFunctionDaily::DailySelectBtn(const Params& params) {

@@ -23,11 +23,7 @@ bool SuvexUiGuideFunctionEquipUse::Find(const std::string& name, Operation& out)
 
 void SuvexUiGuideFunctionEquipUse::EquipUseBtn(const Params& params) {
     SuvexUiEquipUsePage* page = UsePage();
-    plat::Object* clone = CloneOver(page ? ObjectOf(page->useBtn) : nullptr);
-    if (!clone) return;
-    Click(clone, [this] { EquipUseBtnClick(); });
-    TwoEffects(params, PosOf(clone));
-    Append(clone);
+    ClickableCopy(page ? ObjectOf(page->useBtn) : nullptr, params, [this] { EquipUseBtnClick(); });
 }
 
 void SuvexUiGuideFunctionEquipUse::EquipUseBtnClick() {

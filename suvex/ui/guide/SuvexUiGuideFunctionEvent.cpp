@@ -82,20 +82,12 @@ void SuvexUiGuideFunctionEvent::CalendarSelectEvent(const Params& params) {
 
 void SuvexUiGuideFunctionEvent::CalendarEventArrangeBtn(const Params& params) {
     SuvexUiEventPageDesc* desc = Desc();
-    plat::Object* clone = CloneOver(desc ? ObjectOf(desc->arrangeBtn) : nullptr);
-    if (!clone) return;
-    Click(clone, [this] { CalendarEventArrangeBtnClick(); });
-    TwoEffects(params, PosOf(clone));
-    Append(clone);
+    ClickableCopy(desc ? ObjectOf(desc->arrangeBtn) : nullptr, params, [this] { CalendarEventArrangeBtnClick(); });
 }
 
 void SuvexUiGuideFunctionEvent::CalendarEventCancelBtn(const Params& params) {
     SuvexUiEventPageList* list = List();
-    plat::Object* clone = CloneOver(list ? ObjectOf(list->leaveBtn) : nullptr);
-    if (!clone) return;
-    Click(clone, [this] { CalendarEventCancelBtnClick(); });
-    TwoEffects(params, PosOf(clone));
-    Append(clone);
+    ClickableCopy(list ? ObjectOf(list->leaveBtn) : nullptr, params, [this] { CalendarEventCancelBtnClick(); });
 }
 
 void SuvexUiGuideFunctionEvent::CalendarEventDescItem(const Params& params) {

@@ -45,11 +45,7 @@ void SuvexUiGuideFunctionRoleInfo::RoleInfo(const Params& params) {
 
 void SuvexUiGuideFunctionRoleInfo::RoleInfoCloseBtn(const Params& params) {
     SuvexUiRoleInfo* panel = Panel();
-    plat::Object* clone = CloneOver(panel ? ObjectOf(panel->closeBtn) : nullptr);
-    if (!clone) return;
-    Click(clone, [this] { RoleInfoCloseBtnClick(); });
-    TwoEffects(params, PosOf(clone));
-    Append(clone);
+    ClickableCopy(panel ? ObjectOf(panel->closeBtn) : nullptr, params, [this] { RoleInfoCloseBtnClick(); });
 }
 
 void SuvexUiGuideFunctionRoleInfo::RoleInfoCloseBtnClick() {

@@ -24,11 +24,7 @@ bool SuvexUiGuideFunctionSettlement::Find(const std::string& name, Operation& ou
 
 void SuvexUiGuideFunctionSettlement::SettlementBtn(const Params& params) {
     SuvexUiSettlement* popup = Popup();
-    plat::Object* clone = CloneOver(popup ? ObjectOf(popup->okBtn) : nullptr);
-    if (!clone) return;
-    Click(clone, [this] { SettlementBtnClick(); });
-    TwoEffects(params, PosOf(clone));
-    Append(clone);
+    ClickableCopy(popup ? ObjectOf(popup->okBtn) : nullptr, params, [this] { SettlementBtnClick(); });
 }
 
 void SuvexUiGuideFunctionSettlement::SettlementItem(const Params& params) {

@@ -42,21 +42,13 @@ bool SuvexUiGuideFunctionStroyLine::Find(const std::string& name, Operation& out
 
 void SuvexUiGuideFunctionStroyLine::StroyLineLoveBtn(const Params& params) {
     SuvexUiStroyLine* map = Map();
-    plat::Object* clone = CloneOver(map ? ObjectOf(map->loveBtn) : nullptr);
-    if (!clone) return;
-    Click(clone, [this] { StroyLineLoveBtnClick(); });
-    TwoEffects(params, PosOf(clone));
-    Append(clone);
+    ClickableCopy(map ? ObjectOf(map->loveBtn) : nullptr, params, [this] { StroyLineLoveBtnClick(); });
 }
 
 void SuvexUiGuideFunctionStroyLine::StroyLineGirlInfo(const Params& params) {
     SuvexUi* ui = SuvexUiLinks::Ui();
     SuvexUiStroyLineGirlInfo* girl = ui ? ui->stroyLineGirlInfo.get() : nullptr;
-    plat::Object* clone = CloneOver(girl ? ObjectOf(girl->faceBtn) : nullptr);
-    if (!clone) return;
-    Click(clone, [this] { StroyLineGirlInfoClick(); });
-    TwoEffects(params, PosOf(clone));
-    Append(clone);
+    ClickableCopy(girl ? ObjectOf(girl->faceBtn) : nullptr, params, [this] { StroyLineGirlInfoClick(); });
 }
 
 void SuvexUiGuideFunctionStroyLine::StroyLineFirstUnlockItem(const Params& params) {
@@ -73,11 +65,8 @@ void SuvexUiGuideFunctionStroyLine::StroyLineFirstUnlockItem(const Params& param
 
 void SuvexUiGuideFunctionStroyLine::StroyLineBackBtn(const Params& params) {
     SuvexUiStroyLine* map = Map();
-    plat::Object* clone = CloneOver(map ? ObjectOf(map->backBtn) : nullptr);
-    if (!clone) return;
-    Click(clone, [this] { StroyLineBackBtnClick(); });
-    TwoEffects(params, PosOf(clone), 0, -180);
-    Append(clone);
+    ClickableCopy(
+        map ? ObjectOf(map->backBtn) : nullptr, params, [this] { StroyLineBackBtnClick(); }, 0, -180);
 }
 
 void SuvexUiGuideFunctionStroyLine::StroyLineUnlockTip(const Params& params) {

@@ -278,14 +278,7 @@ TEST_F(SuvexUiGuideEventTest, TheCostLinesAreCopiedInWhiteWithAnEffectOnTheirIco
             continue;
         }
         ++copies;
-        obj->Walk(
-            [](plat::Object& o) {
-                if (auto* text = o.GetComponent<plat::Text>()) {
-                    EXPECT_EQ(text->color(), plat::Color::White());
-                }
-                return true;
-            },
-            true);
+        EXPECT_TRUE(AllTextsWhite(obj.get())) << obj->name();
     }
     EXPECT_EQ(copies, lines);
     EXPECT_EQ(effects, lines);

@@ -527,14 +527,7 @@ TEST_F(SuvexUiGuideTest, TheSettlementStepCopiesTheShownRowsInWhiteAndItsOkCopyC
     for (const auto& obj : Page()->guideObjList) {
         if (!obj || !obj->GetComponent<SuvexUiSettlementItem>()) continue;
         ++copies;
-        obj->Walk(
-            [](plat::Object& o) {
-                if (auto* text = o.GetComponent<plat::Text>()) {
-                    EXPECT_EQ(text->color(), plat::Color::White());
-                }
-                return true;
-            },
-            true);
+        EXPECT_TRUE(AllTextsWhite(obj.get())) << obj->name();
     }
     EXPECT_EQ(copies, rows);
     ASSERT_EQ(Press(Made("okBtn")), plat::Input::Result::Clicked);

@@ -10,8 +10,10 @@
 #include "net/OutStream.h"
 #include "net/protocol/GameProtocolClient.h"
 #include "net/protocol/MessageForm.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "suvex/config/ConfigSuvex.h"
 #include "suvex/config/ConfigSuvexGame.h"
 #include "suvex/data/SuvexDataGuideDef.h"
@@ -116,6 +118,17 @@ protected:
     }
     static plat::Vec3 World(plat::Object* obj) { return plat::RectTransform::Of(obj)->WorldPosition(); }
     static plat::Vec3 PosOf(plat::Object* obj) { return plat::RectTransform::Of(obj)->localPosition(); }
+    // Every shown text label under obj is white.
+    static bool AllTextsWhite(plat::Object* obj) {
+        bool white = true;
+        obj->Walk(
+            [&white](plat::Object& o) {
+                if (auto* text = o.GetComponent<plat::Text>()) white = white && text->color() == plat::Color::White();
+                return true;
+            },
+            true);
+        return white;
+    }
     static float TurnOf(plat::Object* obj) { return plat::RectTransform::Of(obj)->localEulerAngles().y; }
 
     ConfigSuvex* config = nullptr;
