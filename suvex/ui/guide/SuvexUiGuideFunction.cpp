@@ -29,17 +29,17 @@ void Make(plat::Object* object, plat::Ref<T>& field) {
 void SuvexUiGuideFunction::Init() {
     plat::Object* obj = object();
     Make(obj, funIndex);
+    Make(obj, funCalendar);
+    Make(obj, funEvent);
     Make(obj, funRoleInfo);
     Make(obj, funSettlement);
     Make(obj, funStroyDialogueContent);
     Make(obj, funStroySelectList);
     Make(obj, funWardrobe);
-    Make(obj, funStroyLine);
-    Make(obj, funCalendar);
-    Make(obj, funEvent);
-    Make(obj, funDaily);
-    Make(obj, funBag);
     Make(obj, funEquipUse);
+    Make(obj, funBag);
+    Make(obj, funDaily);
+    Make(obj, funStroyLine);
 }
 
 SuvexUiGuideFunctionBase* SuvexUiGuideFunction::ClassOf(int page) const {
