@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_orvi_index import cover, mix, over, round_rect, write_png  # noqa: E402
+from make_orvi_index import cover, image, mix, over, round_rect, write_png  # noqa: E402
 
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "launcher", "orvi", "ui")
 FILL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
@@ -147,16 +147,6 @@ def text(name, value, pos, box, size=22, color="#6a2c5a", align="MiddleCenter", 
     if outline:
         t["outline"] = True
     return {"name": name, "rect": rect(pos, box), "text": t}
-
-
-def image(name, sprite, pos, size, active=True, raycast=False, **kw):
-    n = {"name": name, "rect": rect(pos, size), "image": {"sprite": sprite}}
-    if raycast:
-        n["image"]["raycastTarget"] = True
-    if not active:
-        n["active"] = False
-    n.update(kw)
-    return n
 
 
 def button(name, sprite, pos, size, caption="", size_text=24, color="#ffffff", active=True):

@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_orvi_index import FILL, HERE, cover, mix, over, rect, round_rect, widget, write_png  # noqa: E402
+from make_orvi_index import FILL, HERE, cover, image, mix, over, rect, round_rect, widget, write_png  # noqa: E402
 
 BUILT_IN = os.path.join(HERE, "..", "..", "..", "2images")
 
@@ -139,16 +139,6 @@ def text(name, value, pos, box, size=22, color="#ffffff", outline=True, active=T
         n["text"]["outline"] = True
     if not active:
         n["active"] = False
-    return n
-
-
-def image(name, sprite, pos, size, active=True, raycast=False, **kw):
-    n = {"name": name, "rect": rect(pos, size), "image": {"sprite": sprite}}
-    if raycast:
-        n["image"]["raycastTarget"] = True
-    if not active:
-        n["active"] = False
-    n.update(kw)
     return n
 
 

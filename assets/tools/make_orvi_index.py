@@ -133,6 +133,18 @@ def rect(pos=(0, 0), size=(100, 100), **kw):
     return r
 
 
+# A picture node: its sprite, optionally hit by clicks or hidden, and any
+# further keys (a button, children) as given.
+def image(name, sprite, pos, size, active=True, raycast=False, **kw):
+    n = {"name": name, "rect": rect(pos, size), "image": {"sprite": sprite}}
+    if raycast:
+        n["image"]["raycastTarget"] = True
+    if not active:
+        n["active"] = False
+    n.update(kw)
+    return n
+
+
 FILL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
 
 

@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_orvi_index import FILL, HERE, cover, mix, over, rect, round_rect, widget, write_png  # noqa: E402
+from make_orvi_index import FILL, HERE, cover, image, mix, over, rect, round_rect, widget, write_png  # noqa: E402
 
 BUILT_IN = os.path.join(HERE, "..", "..", "..", "2images")
 INK = "#6a2c5a"
@@ -148,16 +148,6 @@ def text(name, value, pos, box, size=22, color=INK, align="MiddleCenter", outlin
     if outline:
         t["outline"] = True
     return {"name": name, "rect": rect(pos, box), "text": t}
-
-
-def image(name, sprite, pos, size, active=True, raycast=False, **kw):
-    n = {"name": name, "rect": rect(pos, size), "image": {"sprite": sprite}}
-    if raycast:
-        n["image"]["raycastTarget"] = True
-    if not active:
-        n["active"] = False
-    n.update(kw)
-    return n
 
 
 def button(name, sprite, pos, size, caption="", size_text=24, color="#ffffff"):

@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_orvi_index import FILL, HERE, SCENE, cover, mix, over, rect, round_rect, widget, write_png  # noqa: E402
+from make_orvi_index import FILL, HERE, SCENE, cover, image, mix, over, rect, round_rect, widget, write_png  # noqa: E402
 
 BUILT_IN = os.path.join(HERE, "..", "..", "..", "2images")
 
@@ -169,16 +169,6 @@ def text(name, value, pos, box, size=22, color="#6a2c5a", align="MiddleCenter", 
     if outline:
         t["outline"] = True
     return {"name": name, "rect": rect(pos, box), "text": t}
-
-
-def image(name, sprite, pos, size, active=True, raycast=False, **kw):
-    n = {"name": name, "rect": rect(pos, size), "image": {"sprite": sprite}}
-    if raycast:
-        n["image"]["raycastTarget"] = True
-    if not active:
-        n["active"] = False
-    n.update(kw)
-    return n
 
 
 def button(name, sprite, pos, size, caption="", size_text=24, color="#ffffff"):

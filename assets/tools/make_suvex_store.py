@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_orvi_index import cover, mix, over, rect, round_rect, write_png  # noqa: E402
+from make_orvi_index import cover, image, mix, over, rect, round_rect, write_png  # noqa: E402
 
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "launcher", "suvex", "ui")
 SCENE = os.path.join(HERE, "..", "scene_stroy_suvex.json")
@@ -237,16 +237,6 @@ def equip_tip_template():
         "image": {"sprite": "suvex_ui_equip_tip_bg"},
         "components": [{"kind": "SuvexUiEquipTip", "fields": {"tipImg": "."}}],
         "children": [text("descText", "", 18, (0, 6), (TIP_W - 28, TIP_H - 30), "#FFE5B4", "MiddleLeft")]}}
-
-
-def image(name, sprite, pos, size, active=True, raycast=False, **kw):
-    n = {"name": name, "rect": rect(pos, size), "image": {"sprite": sprite}}
-    if raycast:
-        n["image"]["raycastTarget"] = True
-    if not active:
-        n["active"] = False
-    n.update(kw)
-    return n
 
 
 def button(name, sprite, pos, size, caption="", size_text=24, color="#FFFFFF"):
