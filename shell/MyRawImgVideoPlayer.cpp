@@ -25,6 +25,17 @@ void MyRawImgVideoPlayer::FindPlayers() {
     audioSource = plat::RefOf(owner->AddComponent<plat::AudioSource>());
 }
 
+void MyRawImgVideoPlayer::Discard(plat::Ref<MyRawImgVideoPlayer>& player, plat::Ref<plat::Button>& backBtn) {
+    if (player) {
+        player->endFun.Clear();
+        player->Stop();
+        player->object()->Destroy();
+    }
+    player.reset();
+    if (backBtn) backBtn->object()->Destroy();
+    backBtn.reset();
+}
+
 void MyRawImgVideoPlayer::SetAutoPlay(bool state) {
     if (plat::VideoPlayer* player = videoPlayer.get()) player->SetPlayOnAwake(state);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "shell/MyVideoPlayerBase.h"
 
@@ -12,6 +13,10 @@ public:
 
     // Whether the player starts by itself when its object becomes shown.
     void SetAutoPlay(bool state);
+    // A full-screen player and its back button made for one video: the
+    // player stops without reporting its end, and both are destroyed and
+    // forgotten.
+    static void Discard(plat::Ref<MyRawImgVideoPlayer>& player, plat::Ref<plat::Button>& backBtn);
     void Update() override;
 
 protected:

@@ -38,14 +38,7 @@ void OrviUiGalleryVideoPlay::Init(plat::Object* parentObj) {
 }
 
 void OrviUiGalleryVideoPlay::Clear() {
-    if (videoPlayer) {
-        videoPlayer->endFun.Clear();
-        videoPlayer->Stop();
-        videoPlayer->object()->Destroy();
-    }
-    videoPlayer.reset();
-    if (backBtn) backBtn->object()->Destroy();
-    backBtn.reset();
+    MyRawImgVideoPlayer::Discard(videoPlayer, backBtn);
     isPhoneVideo = false;
     videoName.clear();
 }

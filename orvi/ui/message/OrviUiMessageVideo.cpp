@@ -31,14 +31,7 @@ void OrviUiMessageVideo::EndPlayVideo() {
 }
 
 void OrviUiMessageVideo::Clear() {
-    if (videoPlayer) {
-        videoPlayer->endFun.Clear();
-        videoPlayer->Stop();
-        videoPlayer->object()->Destroy();
-    }
-    videoPlayer.reset();
-    if (backBtn) backBtn->object()->Destroy();
-    backBtn.reset();
+    MyRawImgVideoPlayer::Discard(videoPlayer, backBtn);
     girlID = eventID = stroyID = 0;
     phoneState = OrviDataMessageDef::PHONE_STATE_FINISH;
     videoName.clear();

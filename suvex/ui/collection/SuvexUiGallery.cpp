@@ -139,14 +139,7 @@ void SuvexUiGallery::DestroyItems() {
 }
 
 void SuvexUiGallery::DestroyPlayer() {
-    if (myVideoPlayer) {
-        myVideoPlayer->endFun.Clear();
-        myVideoPlayer->Stop();
-        myVideoPlayer->object()->Destroy();
-    }
-    myVideoPlayer.reset();
-    if (videoPlayerBackBtn) videoPlayerBackBtn->object()->Destroy();
-    videoPlayerBackBtn.reset();
+    MyRawImgVideoPlayer::Discard(myVideoPlayer, videoPlayerBackBtn);
 }
 
 void SuvexUiGallery::Clear() {
