@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The console reporter that also keeps each benchmark's real time by name
@@ -19,3 +20,15 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 };
+
+// The main of a bench that prints ratios: runs the benchmarks the flags
+// select, then ratios(times) with each one's time by name.
+template <class Ratios>
+int RunWithRatios(int argc, char** argv, Ratios&& ratios) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::forward<Ratios>(ratios)(reporter.times);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -158,17 +158,13 @@ bool SameResults() {
 
 int main(int argc, char** argv) {
     if (!SameResults()) return 1;
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& t = reporter.times;
-    if (t.count("BM_Hux") && t.count("BM_Lua")) {
-        std::printf("per evaluation: interpreter %.0f ns, Lua compile+run %.0f ns, ratio interpreter/Lua %.3f\n",
-                    t["BM_Hux"], t["BM_Lua"], t["BM_Hux"] / t["BM_Lua"]);
-        if (t.count("BM_HuxTraced"))
-            std::printf("with trace lines: %.0f ns, ratio to Lua %.3f\n", t["BM_HuxTraced"],
-                        t["BM_HuxTraced"] / t["BM_Lua"]);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return RunWithRatios(argc, argv, [](std::map<std::string, double>& t) {
+        if (t.count("BM_Hux") && t.count("BM_Lua")) {
+            std::printf("per evaluation: interpreter %.0f ns, Lua compile+run %.0f ns, ratio interpreter/Lua %.3f\n",
+                        t["BM_Hux"], t["BM_Lua"], t["BM_Hux"] / t["BM_Lua"]);
+            if (t.count("BM_HuxTraced"))
+                std::printf("with trace lines: %.0f ns, ratio to Lua %.3f\n", t["BM_HuxTraced"],
+                            t["BM_HuxTraced"] / t["BM_Lua"]);
+        }
+    });
 }

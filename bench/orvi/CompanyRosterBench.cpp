@@ -135,18 +135,14 @@ BENCHMARK(BM_RosterVideosHidden)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& t = reporter.times;
-    if (t.count("BM_RosterStill")) {
-        const double still = t["BM_RosterStill"];
-        for (const char* name :
-             {"BM_RosterStill", "BM_RosterVideos", "BM_RosterVideosAllInView", "BM_RosterVideosHidden"})
-            if (t.count(name))
-                std::printf("%s: %.1f us per frame; /still %.2f, /16.7 ms frame %.4f\n", name, t[name], t[name] / still,
-                            t[name] / (kFrame * 1e6));
-    }
-    benchmark::Shutdown();
-    return 0;
+    return RunWithRatios(argc, argv, [](std::map<std::string, double>& t) {
+        if (t.count("BM_RosterStill")) {
+            const double still = t["BM_RosterStill"];
+            for (const char* name :
+                 {"BM_RosterStill", "BM_RosterVideos", "BM_RosterVideosAllInView", "BM_RosterVideosHidden"})
+                if (t.count(name))
+                    std::printf("%s: %.1f us per frame; /still %.2f, /16.7 ms frame %.4f\n", name, t[name],
+                                t[name] / still, t[name] / (kFrame * 1e6));
+        }
+    });
 }

@@ -127,15 +127,12 @@ BENCHMARK(BM_FrameHomeScreen)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& t = reporter.times;
-    if (t.count("BM_FrameEmptyStroy") && t.count("BM_FrameHomeScreen")) {
-        const double empty = t["BM_FrameEmptyStroy"], home = t["BM_FrameHomeScreen"];
-        std::printf("per frame: home screen %.1f us, empty scene %.3f us; home/empty %.1f, home/16.7 ms frame %.4f\n",
-                    home, empty, home / empty, home / (kFrame * 1e6));
-    }
-    benchmark::Shutdown();
-    return 0;
+    return RunWithRatios(argc, argv, [](std::map<std::string, double>& t) {
+        if (t.count("BM_FrameEmptyStroy") && t.count("BM_FrameHomeScreen")) {
+            const double empty = t["BM_FrameEmptyStroy"], home = t["BM_FrameHomeScreen"];
+            std::printf(
+                "per frame: home screen %.1f us, empty scene %.3f us; home/empty %.1f, home/16.7 ms frame %.4f\n", home,
+                empty, home / empty, home / (kFrame * 1e6));
+        }
+    });
 }

@@ -253,17 +253,13 @@ BENCHMARK(BM_CopyFrames)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& t = reporter.times;
-    if (t.count("BM_DrainReplies") && t.count("BM_VirtualCalls") && t.count("BM_CopyFrames")) {
-        const double drain = t["BM_DrainReplies"], calls = t["BM_VirtualCalls"], copy = t["BM_CopyFrames"];
-        std::printf(
-            "per reply: drain %.1f ns, virtual call %.2f ns; drain/virtual calls %.1f, drain/copy of the "
-            "frames %.1f\n",
-            drain * 1000.0 / kReplies, calls * 1000.0 / kReplies, drain / calls, drain / copy);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return RunWithRatios(argc, argv, [](std::map<std::string, double>& t) {
+        if (t.count("BM_DrainReplies") && t.count("BM_VirtualCalls") && t.count("BM_CopyFrames")) {
+            const double drain = t["BM_DrainReplies"], calls = t["BM_VirtualCalls"], copy = t["BM_CopyFrames"];
+            std::printf(
+                "per reply: drain %.1f ns, virtual call %.2f ns; drain/virtual calls %.1f, drain/copy of the "
+                "frames %.1f\n",
+                drain * 1000.0 / kReplies, calls * 1000.0 / kReplies, drain / calls, drain / copy);
+        }
+    });
 }

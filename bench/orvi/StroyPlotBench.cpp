@@ -117,17 +117,13 @@ BENCHMARK(BM_FrameVideoFacesTyping)->Unit(benchmark::kMicrosecond)->Iterations(6
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& t = reporter.times;
-    const double frame = kFrame * 1e6;
-    if (t.count("BM_StartPlot500"))
-        std::printf("start of a 500-step plot: %.1f us, /16.7 ms frame %.4f\n", t["BM_StartPlot500"],
-                    t["BM_StartPlot500"] / frame);
-    if (t.count("BM_FrameVideoFacesTyping"))
-        std::printf("frame with a video cut, two faces and typing: %.1f us, /16.7 ms frame %.4f\n",
-                    t["BM_FrameVideoFacesTyping"], t["BM_FrameVideoFacesTyping"] / frame);
-    benchmark::Shutdown();
-    return 0;
+    return RunWithRatios(argc, argv, [](std::map<std::string, double>& t) {
+        const double frame = kFrame * 1e6;
+        if (t.count("BM_StartPlot500"))
+            std::printf("start of a 500-step plot: %.1f us, /16.7 ms frame %.4f\n", t["BM_StartPlot500"],
+                        t["BM_StartPlot500"] / frame);
+        if (t.count("BM_FrameVideoFacesTyping"))
+            std::printf("frame with a video cut, two faces and typing: %.1f us, /16.7 ms frame %.4f\n",
+                        t["BM_FrameVideoFacesTyping"], t["BM_FrameVideoFacesTyping"] / frame);
+    });
 }

@@ -203,15 +203,11 @@ BENCHMARK(BM_FrameSuvexShop)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& t = reporter.times;
-    if (t.count("BM_FrameSuvexHome") && t.count("BM_FrameSuvexCalendarWeek")) {
-        const double home = t["BM_FrameSuvexHome"], week = t["BM_FrameSuvexCalendarWeek"];
-        std::printf("per frame: calendar week %.1f us, home %.1f us; week/home %.2f, week/16.7 ms frame %.4f\n", week,
-                    home, week / home, week / (kFrame * 1e6));
-    }
-    benchmark::Shutdown();
-    return 0;
+    return RunWithRatios(argc, argv, [](std::map<std::string, double>& t) {
+        if (t.count("BM_FrameSuvexHome") && t.count("BM_FrameSuvexCalendarWeek")) {
+            const double home = t["BM_FrameSuvexHome"], week = t["BM_FrameSuvexCalendarWeek"];
+            std::printf("per frame: calendar week %.1f us, home %.1f us; week/home %.2f, week/16.7 ms frame %.4f\n",
+                        week, home, week / home, week / (kFrame * 1e6));
+        }
+    });
 }
