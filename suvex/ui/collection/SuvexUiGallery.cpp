@@ -138,9 +138,7 @@ void SuvexUiGallery::DestroyItems() {
     itemList.clear();
 }
 
-void SuvexUiGallery::DestroyPlayer() {
-    MyRawImgVideoPlayer::Discard(myVideoPlayer, videoPlayerBackBtn);
-}
+void SuvexUiGallery::DestroyPlayer() { MyRawImgVideoPlayer::Discard(myVideoPlayer, videoPlayerBackBtn); }
 
 void SuvexUiGallery::Clear() {
     galleryVideoType = GalleryVideoType::NULL_;
