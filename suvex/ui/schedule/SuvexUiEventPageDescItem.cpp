@@ -33,8 +33,6 @@ const std::array<Item::Attribute, 9>& Item::Attributes() {
     return table;
 }
 
-plat::TexturePtr Item::IconSprite(std::string_view name) { return SuvexUiLinks::EventDescIcon(name); }
-
 void Item::Init() {
     if (text) text->SetText("0");
     if (img) img->object()->SetActive(false);
@@ -42,7 +40,7 @@ void Item::Init() {
 
 void Item::Icon(const char* icon) {
     if (!img) return;
-    img->SetSprite(IconSprite(icon));
+    img->SetSprite(SuvexUiLinks::EventDescIcon(icon));
     img->SetNativeSize();
     img->object()->SetActive(true);
 }

@@ -31,9 +31,6 @@ public:
         void (SuvexUiEventPageDescItem::*text)(const std::string&);
     };
     static const std::array<Attribute, 9>& Attributes();
-    // The attribute picture of that name: from the resources' list, else the
-    // calendar's own picture of it ("suvex_ui_calendar_icon_money", ...).
-    static plat::TexturePtr IconSprite(std::string_view name);
 
     plat::Ref<plat::Text> text;
     plat::Ref<plat::Image> img;

@@ -11,7 +11,6 @@
 #include "suvex/data/SuvexData.h"
 #include "suvex/data/SuvexDataEventList.h"
 #include "suvex/ui/SuvexUiLinks.h"
-#include "suvex/ui/schedule/SuvexUiEventPageDescItem.h"
 #include "suvex/ui/schedule/SuvexUiEventPageList.h"
 
 namespace {
@@ -62,7 +61,7 @@ void SuvexUiEventPageListItem::ShowDesc(const ConfigDefSuvex::SuvexAffairInfo& r
         if (amount == 0) continue;
         if (next >= descImgList.size() || next >= descTextList.size()) break;
         if (plat::Image* img = descImgList[next].get()) {
-            img->SetSprite(SuvexUiEventPageDescItem::IconSprite(icon));
+            img->SetSprite(SuvexUiLinks::EventDescIcon(icon));
             img->SetNativeSize();
             img->object()->SetActive(true);
         }
