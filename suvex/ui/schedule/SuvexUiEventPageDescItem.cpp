@@ -1,8 +1,6 @@
 #include "suvex/ui/schedule/SuvexUiEventPageDescItem.h"
 
 #include "hux/Hux_UtilString.h"
-#include "platform/template/AssetResolver.h"
-#include "suvex/core/SuvexResources.h"
 #include "suvex/data/SuvexData.h"
 #include "suvex/data/SuvexDataRole.h"
 #include "suvex/ui/SuvexUiLinks.h"
