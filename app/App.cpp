@@ -5,14 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <thread>
 
 #include "app/AppRoot.h"
 #include "app/Flags.h"
+#include "app/FramePacer.h"
 #include "app/ScriptRunner.h"
 #include "app/Settings.h"
 #include "app/TemplateRoot.h"
@@ -169,8 +168,7 @@ int App::Main(const std::vector<std::string>& args) {
     // Frames are paced to the wall clock at --fps; frame time itself moves
     // by exactly 1/fps a frame.
     auto* headless = dynamic_cast<plat::HeadlessBackend*>(backend.get());
-    auto start = std::chrono::steady_clock::now();
-    long long frames = 0;
+    FramePacer pacer(flags.fps);
     int code = 0;
     while (true) {
         double now = headless ? headless->NextFrameTime() : backend->loop().ReadClock();
@@ -193,8 +191,7 @@ int App::Main(const std::vector<std::string>& args) {
         // Every preference set during the frame is on disk once it ends.
         if (plat::Preferences* prefs = plat::Preferences::SharedIfOpened()) prefs->CommitFrame();
         if (!more) break;
-        ++frames;
-        if (headless) std::this_thread::sleep_until(start + std::chrono::duration<double>(frames / flags.fps));
+        if (headless) pacer.FrameDone();
     }
     out_ << std::flush;
     root.reset();

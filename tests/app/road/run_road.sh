@@ -87,7 +87,7 @@ cleanup() {
   if [[ -n "$server_pid" ]]; then wait "$server_pid" 2>/dev/null || true; fi
   if [[ $status != 0 ]]; then
     for log in "$work"/run*.log; do
-      [[ -f "$log" ]] && { echo "---- $(basename "$log")"; cat "$log"; }
+      [[ -f "$log" ]] && { echo "---- $(basename "$log") (lines cut at 400 characters)"; cut -c1-400 "$log"; }
     done
     [[ -f "$work/server.log" ]] && { echo "---- server.log"; cat "$work/server.log"; }
   fi
@@ -135,7 +135,12 @@ for entry in "${runs[@]}"; do
     >"$work/run$n.log" 2>&1
   status=$?
   set -e
-  [[ $status == 0 ]] || { echo "road: run $n ($script) exited $status" >&2; exit 1; }
+  if [[ $status != 0 ]]; then
+    # The failure first: the whole logs below can be long.
+    echo "road: run $n ($script) exited $status" >&2
+    grep -A3 -E '^(script line|kelvaro:|==[0-9]+==ERROR)' "$work/run$n.log" | grep -v '^kelvaro: headless' >&2 || true
+    exit 1
+  fi
   if [[ $n == "$strip_after" ]]; then
     stop_server
     mkdir -p "$work/stripped"
