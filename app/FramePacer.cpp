@@ -1,6 +1,7 @@
 #include "app/FramePacer.h"
 
 #include <thread>
+#include <utility>
 
 namespace kelvaro {
 
