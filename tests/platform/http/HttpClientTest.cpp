@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,10 +14,12 @@
 
 #include "platform/core/FrameLoop.h"
 #include "platform/io/Files.h"
+#include "tests/support/http/LocalCertificates.h"
 #include "tests/support/http/ResourceServer.h"
 
 using plat::HttpClient;
 using plat::HttpRequest;
+using testbench::LocalCertificates;
 using testbench::ResourceServer;
 
 namespace {
@@ -342,5 +345,75 @@ TEST_F(HttpClientTest, WorkerShutsDownCleanlyWithTransfersInFlight) {
         if (!req) continue;
         EXPECT_TRUE(req->IsDone());
         EXPECT_EQ(req->Error(), "cancelled");
+    }
+}
+
+namespace {
+
+// An HTTPS server on 127.0.0.1 with the given certificate, answering "/hello".
+class TlsServer {
+public:
+    explicit TlsServer(const LocalCertificates& certs) : server_(certs.certFile().c_str(), certs.keyFile().c_str()) {
+        server_.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("hello over tls", "text/plain");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        // Bound and listening: connections wait in the backlog until the loop runs.
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~TlsServer() {
+        server_.stop();
+        thread_.join();
+    }
+    bool ok() const { return server_.is_valid() && port_ > 0; }
+    std::string Url() const { return "https://127.0.0.1:" + std::to_string(port_) + "/hello"; }
+
+private:
+    httplib::SSLServer server_;
+    int port_ = -1;
+    std::thread thread_;
+};
+
+}  // namespace
+
+// Certificates are verified, peer and host name, in both modes.
+TEST_F(HttpClientTest, OnlyATrustedCertificateForTheHostIsAccepted) {
+    std::filesystem::create_directories(root_ + "/right");
+    std::filesystem::create_directories(root_ + "/other");
+    LocalCertificates right(root_ + "/right", {"127.0.0.1", "localhost"});
+    LocalCertificates other(root_ + "/other", {"other.invalid"});
+    ASSERT_TRUE(right.ok()) << right.error();
+    ASSERT_TRUE(other.ok()) << other.error();
+    TlsServer rightServer(right), otherServer(other);
+    ASSERT_TRUE(rightServer.ok());
+    ASSERT_TRUE(otherServer.ok());
+
+    struct Case {
+        const char* label;
+        std::string url;
+        std::string caFile;  // trusted on top of the system's authorities
+        const char* error;   // null: succeeds
+    };
+    const Case cases[] = {
+        {"trusted, names the host", rightServer.Url(), right.caFile(), nullptr},
+        {"authority not trusted", rightServer.Url(), "", "certificate problem"},
+        {"names another host", otherServer.Url(), other.caFile(), "subject name"},
+    };
+    for (HttpClient::Mode mode : {HttpClient::Mode::Frame, HttpClient::Mode::Worker}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.label) + (mode == HttpClient::Mode::Frame ? " (frame)" : " (worker)"));
+            HttpClient client(mode);
+            if (!c.caFile.empty()) client.SetCaFile(c.caFile);
+            auto req = client.Get(c.url);
+            Finish(client, *req);
+            if (!c.error) {
+                ASSERT_TRUE(req->Succeeded()) << req->Error();
+                EXPECT_EQ(req->Status(), 200);
+                EXPECT_EQ(req->Text(), "hello over tls");
+            } else {
+                EXPECT_FALSE(req->Succeeded());
+                EXPECT_NE(req->Error().find(c.error), std::string::npos) << req->Error();
+            }
+        }
     }
 }
