@@ -30,6 +30,8 @@ endfunction()
 function(kelvaro_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  # Benches find the sample content by this path, as the tests do.
+  target_compile_definitions(${name} PRIVATE KELVARO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
 endfunction()
 

@@ -138,8 +138,6 @@ void ReadField(DedudPexoDLL::OutStream& s, T& v) {
     } else if constexpr (IsVector<T>::value) {
         int count = s.ReadShort();
         if (count < 0) s.Underflow();
-        // Every element takes at least one byte, so the frame bounds the size.
-        v.reserve(static_cast<size_t>(std::min(count, s.getRemain())));
         size_t n = static_cast<size_t>(count);
         using E = typename T::value_type;
         if constexpr (std::is_same_v<E, int8_t> || std::is_same_v<E, uint8_t>) {
@@ -147,14 +145,18 @@ void ReadField(DedudPexoDLL::OutStream& s, T& v) {
             s.checkUnderflow(count);
             v.resize(n);
             if (n) s.get(reinterpret_cast<uint8_t*>(v.data()), count);
-        } else if constexpr (std::is_arithmetic_v<E>) {
-            v.clear();
-            for (size_t i = 0; i < n; ++i) ReadField(s, v.emplace_back());
         } else {
-            // Elements already there (a kept reply) are read over, so their
-            // strings keep their storage.
-            for (size_t i = 0; i < n; ++i) ReadField(s, i < v.size() ? v[i] : v.emplace_back());
-            if (v.size() > n) v.erase(v.begin() + count, v.end());
+            // Every element takes at least one byte, so the frame bounds the size.
+            v.reserve(static_cast<size_t>(std::min(count, s.getRemain())));
+            if constexpr (std::is_arithmetic_v<E>) {
+                v.clear();
+                for (size_t i = 0; i < n; ++i) ReadField(s, v.emplace_back());
+            } else {
+                // Elements already there (a kept reply) are read over, so their
+                // strings keep their storage.
+                for (size_t i = 0; i < n; ++i) ReadField(s, i < v.size() ? v[i] : v.emplace_back());
+                if (v.size() > n) v.erase(v.begin() + count, v.end());
+            }
         }
     } else if constexpr (IsOptional<T>::value) {
         if (s.ReadSByte() != 1) {

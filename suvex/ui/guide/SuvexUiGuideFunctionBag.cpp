@@ -15,10 +15,7 @@ const F::Entry<F> kTargets[] = {
     {"BagBackBtn", &F::BagBackBtn},
 };
 
-SuvexUiBag* Bag() {
-    SuvexUi* ui = SuvexUiLinks::Ui();
-    return ui ? ui->bag.get() : nullptr;
-}
+SuvexUiBag* Bag() { return F::UiScreen(&SuvexUi::bag); }
 
 SuvexUiEquipItem* FirstItem() {
     SuvexUiBag* bag = Bag();

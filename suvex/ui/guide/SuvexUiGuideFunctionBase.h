@@ -9,6 +9,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Geometry.h"
+#include "suvex/ui/SuvexUiLinks.h"
 
 class SuvexUiGuidePage;
 
@@ -34,6 +35,14 @@ public:
     };
 
     virtual void Init() {}
+
+    // One screen of the running Suvex UI (a member of it), or null.
+    template <class Screen>
+    static Screen* UiScreen(plat::Ref<Screen> SuvexUi::*screen) {
+        SuvexUi* ui = SuvexUiLinks::Ui();
+        return ui ? (ui->*screen).get() : nullptr;
+    }
+
     // The copies the named target made; none without a page or for a name
     // that is no target of this class (letter case counts).
     std::optional<ObjList> GuideFunction(const std::string& name, const std::string& param, SuvexUiGuidePage* page);

@@ -23,10 +23,7 @@ const F::Entry<F> kTargets[] = {
     {"CalendarGirlInfo", &F::CalendarGirlInfo},
 };
 
-SuvexUiCalendar* Calendar() {
-    SuvexUi* ui = SuvexUiLinks::Ui();
-    return ui ? ui->calendar.get() : nullptr;
-}
+SuvexUiCalendar* Calendar() { return F::UiScreen(&SuvexUi::calendar); }
 
 SuvexUiCalendarWeek* Week() {
     SuvexUiCalendar* calendar = Calendar();

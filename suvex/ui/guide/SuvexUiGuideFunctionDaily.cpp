@@ -17,10 +17,7 @@ const F::Entry<F> kTargets[] = {
     {"DailySelectBtn", &F::DailySelectBtn},
 };
 
-SuvexUiDaily* Daily() {
-    SuvexUi* ui = SuvexUiLinks::Ui();
-    return ui ? ui->daily.get() : nullptr;
-}
+SuvexUiDaily* Daily() { return F::UiScreen(&SuvexUi::daily); }
 
 SuvexUiDailySelectPage* SelectPage() {
     SuvexUiDaily* daily = Daily();

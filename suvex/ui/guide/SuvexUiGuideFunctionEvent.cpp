@@ -20,10 +20,7 @@ const F::Entry<F> kTargets[] = {
     {"CalendarEventDescItem", &F::CalendarEventDescItem},
 };
 
-SuvexUiCalendar* Calendar() {
-    SuvexUi* ui = SuvexUiLinks::Ui();
-    return ui ? ui->calendar.get() : nullptr;
-}
+SuvexUiCalendar* Calendar() { return F::UiScreen(&SuvexUi::calendar); }
 
 SuvexUiEventPage* EventPage() {
     SuvexUiCalendar* calendar = Calendar();

@@ -1,7 +1,6 @@
 #include "suvex/ui/guide/SuvexUiGuideFunctionRoleInfo.h"
 
 #include "suvex/ui/SuvexUi.h"
-#include "suvex/ui/SuvexUiLinks.h"
 #include "suvex/ui/info/SuvexUiRoleInfo.h"
 
 namespace {
@@ -9,10 +8,7 @@ namespace {
 using F = SuvexUiGuideFunctionRoleInfo;
 const F::Entry<F> kTargets[] = {{"RoleInfo", &F::RoleInfo}, {"RoleInfoCloseBtn", &F::RoleInfoCloseBtn}};
 
-SuvexUiRoleInfo* Panel() {
-    SuvexUi* ui = SuvexUiLinks::Ui();
-    return ui ? ui->roleInfo.get() : nullptr;
-}
+SuvexUiRoleInfo* Panel() { return F::UiScreen(&SuvexUi::roleInfo); }
 
 }  // namespace
 

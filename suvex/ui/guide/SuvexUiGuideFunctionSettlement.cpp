@@ -11,10 +11,7 @@ namespace {
 using F = SuvexUiGuideFunctionSettlement;
 const F::Entry<F> kTargets[] = {{"SettlementBtn", &F::SettlementBtn}, {"SettlementItem", &F::SettlementItem}};
 
-SuvexUiSettlement* Popup() {
-    SuvexUi* ui = SuvexUiLinks::Ui();
-    return ui ? ui->settlement.get() : nullptr;
-}
+SuvexUiSettlement* Popup() { return F::UiScreen(&SuvexUi::settlement); }
 
 }  // namespace
 

@@ -21,10 +21,7 @@ const F::Entry<F> kTargets[] = {
     {"StroyLineUnlockTip", &F::StroyLineUnlockTip},
 };
 
-SuvexUiStroyLine* Map() {
-    SuvexUi* ui = SuvexUiLinks::Ui();
-    return ui ? ui->stroyLine.get() : nullptr;
-}
+SuvexUiStroyLine* Map() { return F::UiScreen(&SuvexUi::stroyLine); }
 
 SuvexUiStroyLineItem* FirstLockItem() {
     SuvexUiStroyLine* map = Map();
@@ -46,8 +43,7 @@ void SuvexUiGuideFunctionStroyLine::StroyLineLoveBtn(const Params& params) {
 }
 
 void SuvexUiGuideFunctionStroyLine::StroyLineGirlInfo(const Params& params) {
-    SuvexUi* ui = SuvexUiLinks::Ui();
-    SuvexUiStroyLineGirlInfo* girl = ui ? ui->stroyLineGirlInfo.get() : nullptr;
+    SuvexUiStroyLineGirlInfo* girl = UiScreen(&SuvexUi::stroyLineGirlInfo);
     ClickableCopy(girl ? ObjectOf(girl->faceBtn) : nullptr, params, [this] { StroyLineGirlInfoClick(); });
 }
 
