@@ -23,7 +23,10 @@ plat::TexturePtr DigitSprite(const SuvexResources& resources, char c) {
 }  // namespace
 
 void SuvexUiPrizeTipItem::Init(float z) {
-    if (equipItem) equipItem->SetActive(false);
+    if (equipItem) {
+        equipItem->Init();
+        equipItem->object()->SetActive(false);
+    }
     isDel = false;
     moveWidth = 0;
     tipZ = z;
@@ -89,12 +92,14 @@ void SuvexUiPrizeTipItem::MoveX() {
 }
 
 void SuvexUiPrizeTipItem::Equip(int itemId, int count) {
-    (void)itemId;
     if (img) img->object()->SetActive(false);
     if (!equipItem) return;
-    equipItem->SetActive(true);
-    plat::RectTransform* rect = plat::RectTransform::Of(equipItem.get());
-    const float startOffset = rect->localPosition().x + START_OFFSET;
-    CheckNumber(count, startOffset + rect->width() / 2, startOffset);
+    equipItem->object()->SetActive(true);
+    SuvexDataEquipItem item;
+    item.ID = itemId;
+    item.count = count;
+    equipItem->SetData(item);
+    const float startOffset = plat::RectTransform::Of(equipItem->object())->localPosition().x + START_OFFSET;
+    CheckNumber(count, startOffset + equipItem->GetWidth() / 2, startOffset);
     MoveX();
 }

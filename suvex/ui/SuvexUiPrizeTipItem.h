@@ -5,6 +5,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
+#include "suvex/ui/store/SuvexUiEquipItem.h"
 
 // One reward tip: an attribute icon (or an item picture) and the signed
 // amount in digit pictures, centred, rising a fixed step a frame until it
@@ -16,8 +17,8 @@ public:
     static constexpr float SPEED = 3;
 
     plat::Ref<plat::Image> img;
-    // The item picture of item tips.
-    plat::Ref<plat::Object> equipItem;
+    // The item widget of item tips, shown instead of the icon.
+    plat::Ref<SuvexUiEquipItem> equipItem;
     bool isDel = false;
     float tipZ = 0;
     float moveWidth = 0;

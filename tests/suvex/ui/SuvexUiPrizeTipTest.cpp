@@ -4,7 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/Files.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
+#include "shell/Kelvaro.h"
+#include "shell/ResourcesLoad.h"
+#include "shell/ResourcesMgr.h"
 #include "suvex/core/SuvexResources.h"
 #include "suvex/data/SuvexDataRoleCopy.h"
 #include "suvex/ui/SuvexUiPrizeTip.h"
@@ -118,16 +124,48 @@ TEST_F(SuvexUiPrizeTipTest, UnlistedIconsAndFiguresTakeTheClientsOwnPictures) {
     EXPECT_FALSE(At(0).img->object()->activeSelf());
 }
 
-TEST_F(SuvexUiPrizeTipTest, ItemTipShowsThePictureAndShiftsOnlyTheDigits) {
+// What the shown item tip draws: the plate, the item frame with the item's
+// own icon inside it, and the digits; the digits alone are shifted.
+TEST_F(SuvexUiPrizeTipTest, ItemTipDrawsTheItemsIconInItsFrame) {
+    // The game's built-in icons are the packed "1images/" pictures.
+    struct Packed {
+        std::string before = plat::Files::PackedDir();
+        Packed() { plat::Files::SetPackedDir(std::string(KELVARO_SOURCE_DIR) + "/assets"); }
+        ~Packed() { plat::Files::SetPackedDir(before); }
+    } packed;
+    PutTable("itemInfo", nlohmann::json::array({{{"id", 603001}, {"name", "能量飲料"}, {"icon", "suvex_shop_gift"}}}));
+    plat::TexturePtr picture = Kelvaro::resourcesMgr->load->GetIconResources("suvex_shop_gift");
+    ASSERT_TRUE(picture);
+
     ui->PrizeTipEquip(603001, 12);
     SuvexUiPrizeTipItem& tip = At(0);
     EXPECT_FALSE(tip.img->object()->activeSelf());
     ASSERT_TRUE(tip.equipItem);
-    EXPECT_TRUE(tip.equipItem->activeSelf());
+    EXPECT_EQ(tip.equipItem->GetEquipItemData().ID, 603001);
+    EXPECT_EQ(tip.equipItem->GetEquipItemData().count, 12);
     // Widget 48 wide at -40: digits from -40 + 10 + 24 = -6, shifted by 30.
-    EXPECT_FLOAT_EQ(X(tip.equipItem.get()), -40);
+    EXPECT_FLOAT_EQ(X(tip.equipItem->object()), -40);
     EXPECT_EQ(Row(tip), "+:-26 1:-6 2:14");
     EXPECT_EQ(Count("SuvexUiPrizeTip.Equip 603001 12"), 1);
+
+    Frames(1);
+    std::vector<plat::DrawItem> drawn;
+    plat::BuildDrawList(*tip.object(), &drawn);
+    const plat::Rect frame = plat::RectTransform::Of(tip.equipItem->object())->WorldRect();
+    const plat::DrawItem* icon = nullptr;
+    int digits = 0;
+    for (const plat::DrawItem& d : drawn) {
+        if (const auto* raw = dynamic_cast<const plat::RawImage*>(d.graphic);
+            raw && raw->texture() && raw->texture()->name == picture->name)
+            icon = &d;
+        if (const auto* image = dynamic_cast<const plat::Image*>(d.graphic))
+            digits += image->sprite() && image->sprite()->name.size() == 1;
+    }
+    ASSERT_TRUE(icon) << "no item icon drawn";
+    const plat::Rect at = plat::RectTransform::Of(icon->graphic->object())->WorldRect();
+    EXPECT_TRUE(frame.Contains({at.xMin, at.yMin}) && frame.Contains({at.xMax, at.yMax}));
+    EXPECT_GT(at.xMax - at.xMin, 0);
+    EXPECT_EQ(digits, 3);
 }
 
 TEST_F(SuvexUiPrizeTipTest, UsingAnItemQueuesTheTipOfItsEffect) {
