@@ -535,6 +535,9 @@ SuvexUiStroyLine* SuvexUi::StroyLinePage() {
     if (settlement) page->object()->SetSiblingIndex(static_cast<size_t>(settlement->object()->SiblingIndex()));
     stroyLine = plat::RefOf(page);
     page->Init();
+    // Its stat bar and badge take the place of the ones held here.
+    if (page->myInfo) stroyLineMyInfo = page->myInfo;
+    if (page->girlInfo) stroyLineGirlInfo = page->girlInfo;
     // The story-line replies that came before it was made.
     page->UpdateUi();
     return page;

@@ -19,6 +19,8 @@
 #include "suvex/ui/SuvexUiBuyPowerTip.h"
 #include "suvex/ui/SuvexUiErrorTip.h"
 #include "suvex/ui/SuvexUiLinks.h"
+#include "suvex/ui/info/SuvexUiStroyLineGirlInfo.h"
+#include "suvex/ui/info/SuvexUiStroyLineMyInfo.h"
 #include "suvex/ui/stroyline/SuvexUiStroyLineItem.h"
 #include "suvex/ui/stroyline/SuvexUiStroyLineLoveUnlockTip.h"
 #include "suvex/ui/stroyline/SuvexUiStroyLineUnlockTip.h"
@@ -36,6 +38,20 @@ float CanvasWidth() {
     ResourcesLab* lab = Kelvaro::resourcesMgr ? Kelvaro::resourcesMgr->lab.get() : nullptr;
     plat::RectTransform* rect = lab && lab->canvasRoot ? plat::RectTransform::Of(lab->canvasRoot.get()) : nullptr;
     return rect ? rect->width() : 0;
+}
+
+// The component of a template made on parent at, or none (nothing left).
+template <class C>
+plat::Ref<C> MakeFrom(const char* name, plat::Object* parent, plat::Vec3 at) {
+    const plat::AssetResolver* assets = SuvexUiLinks::Assets();
+    plat::TemplatePtr tpl = assets ? assets->FindTemplate(name) : nullptr;
+    plat::Object* made = tpl ? tpl->Instantiate(parent, at, assets) : nullptr;
+    C* c = made ? made->GetComponentInChildren<C>() : nullptr;
+    if (made && !c) {
+        plat::Log(std::string("SuvexUiStroyLine: template ") + name + " lacks its component");
+        made->Destroy();
+    }
+    return plat::RefOf(c);
 }
 
 }  // namespace
@@ -94,7 +110,20 @@ std::vector<SuvexUiStroyLine::Segment> SuvexUiStroyLine::LinkSegments(plat::Vec2
     return out;
 }
 
+void SuvexUiStroyLine::MakeBars() {
+    if (!myInfo) myInfo = MakeFrom<SuvexUiStroyLineMyInfo>(STROY_LINE_MY_INFO, object(), MY_INFO_POS);
+    if (!girlInfo) girlInfo = MakeFrom<SuvexUiStroyLineGirlInfo>(STROY_LINE_GIRL_INFO, object(), GIRL_INFO_POS);
+    // Below the tips, which open over the whole page.
+    if (!unlockTip || unlockTip->object()->parent() != object()) return;
+    for (plat::Object* bar : {girlInfo ? girlInfo->object() : nullptr, myInfo ? myInfo->object() : nullptr})
+        if (bar && bar->parent() == object())
+            bar->SetSiblingIndex(static_cast<size_t>(unlockTip->object()->SiblingIndex()));
+}
+
 void SuvexUiStroyLine::Init() {
+    MakeBars();
+    if (myInfo) myInfo->Init();
+    if (girlInfo) girlInfo->Init();
     if (unlockTip) unlockTip->Init();
     if (loveUnlockTip) {
         loveUnlockTip->owner = plat::RefOf(this);
@@ -138,6 +167,8 @@ void SuvexUiStroyLine::LoveEffectRule() {
 }
 
 void SuvexUiStroyLine::UpdateUi() {
+    if (myInfo) myInfo->UpdateUi();
+    if (girlInfo) girlInfo->UpdateUi();
     for (auto& item : itemList)
         if (item) item->UpdateUi();
     LoveEffectRule();
@@ -209,6 +240,7 @@ void SuvexUiStroyLine::LoveBtnClick() {
 }
 
 void SuvexUiStroyLine::BackBtnClick() {
+    if (myInfo) myInfo->CloseRefreshTimeTip();
     HideUnlockTip();
     if (loveUnlockTip) loveUnlockTip->Hide();
     SuvexUiLinks::PlayBtnSound();
@@ -241,7 +273,10 @@ void SuvexUiStroyLine::LoveRunFail(int result) {
 
 void SuvexUiStroyLine::RunFailTipOkBtnClick() {
     SuvexUi* ui = SuvexUiLinks::Ui();
-    if (ui && ui->stroyLineBuyPowerTip) ui->stroyLineBuyPowerTip->Open();
+    SuvexUiBuyPowerTip* dialog = myInfo && myInfo->buyPowerTip ? myInfo->buyPowerTip.get()
+                                 : ui                          ? ui->stroyLineBuyPowerTip.get()
+                                                               : nullptr;
+    if (dialog) dialog->Open();
 }
 
 plat::TemplatePtr SuvexUiStroyLine::ItemTemplate() const {

@@ -9,8 +9,10 @@
 #include "platform/ui/ScrollRect.h"
 #include "suvex/config/ConfigDefSuvex.h"
 
+class SuvexUiStroyLineGirlInfo;
 class SuvexUiStroyLineItem;
 class SuvexUiStroyLineLoveUnlockTip;
+class SuvexUiStroyLineMyInfo;
 class SuvexUiStroyLineUnlockTip;
 
 // The story-line map: one node per event, in columns from the runs of equal
@@ -20,6 +22,13 @@ class SuvexUiStroyLineUnlockTip;
 class SuvexUiStroyLine : public plat::Component {
 public:
     using Row = ConfigDefSuvex::SuvexStroyLine;
+
+    // The stat bar and the heroine badge are templates of their own, made
+    // on the page by Init unless the page's template holds them.
+    static constexpr const char* STROY_LINE_MY_INFO = "suvex_ui_my_info_stroy_line";
+    static constexpr const char* STROY_LINE_GIRL_INFO = "suvex_ui_girl_info_stroy_line";
+    static constexpr plat::Vec3 MY_INFO_POS{320, 318, 0};
+    static constexpr plat::Vec3 GIRL_INFO_POS{-480, -280, 0};
 
     // Space left of the first column, between columns, between the nodes of
     // a column, and between a node and its links.
@@ -35,6 +44,9 @@ public:
     plat::Ref<plat::Button> loveBtn;
     plat::Ref<plat::Object> loveBtnEffect;
     plat::Ref<plat::ScrollRect> lineList;
+    // Owns the buy-stamina dialog the refused runs open.
+    plat::Ref<SuvexUiStroyLineMyInfo> myInfo;
+    plat::Ref<SuvexUiStroyLineGirlInfo> girlInfo;
     plat::Ref<SuvexUiStroyLineUnlockTip> unlockTip;
     plat::Ref<SuvexUiStroyLineLoveUnlockTip> loveUnlockTip;
     std::vector<plat::Ref<SuvexUiStroyLineItem>> itemList;
@@ -86,6 +98,7 @@ public:
     void MoveCurrentEvent();
 
 private:
+    void MakeBars();
     SuvexUiStroyLineItem* MakeItem(plat::Vec3 at);
     void LoveEffectRule();
     plat::TemplatePtr ItemTemplate() const;

@@ -1,6 +1,7 @@
 // The story-line map over the open Suvex scene: its columns, nodes and
 // links, centring, the requirement and love-unlock tips, and the love run
 // with its refusals.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,11 @@
 #include "net/protocol/MessageForm.h"
 #include "platform/ui/RectTransform.h"
 #include "suvex/ui/SuvexUiBuyPowerTip.h"
+#include "suvex/ui/SuvexUiErrorTip.h"
 #include "suvex/ui/SuvexUiPrizeTip.h"
+#include "suvex/ui/info/SuvexUiStroyLineGirlInfo.h"
+#include "suvex/ui/info/SuvexUiStroyLineMyInfo.h"
+#include "suvex/ui/store/SuvexUiShop.h"
 #include "suvex/ui/stroyline/SuvexUiStroyLine.h"
 #include "suvex/ui/stroyline/SuvexUiStroyLineItem.h"
 #include "suvex/ui/stroyline/SuvexUiStroyLineLoveUnlockTip.h"
@@ -131,6 +136,7 @@ protected:
                  {1, "花"}, {2, "钻石"}, {3, "元"}, {4, "金币"}, {5, "没有体力可买"}, {6, "购买中"}})
             extraLanguage.push_back(Row(4, 13, index, text));
         extraLanguage.push_back(Row(1, 0, 22, "买体力"));
+        extraLanguage.push_back(Row(1, 0, 33, "去商城"));
         extraLanguage.push_back(Row(1, 0, 34, "去买体力吗"));
         SuvexUiWorld::SetUp();
         if (HasFatalFailure()) return;
@@ -417,14 +423,68 @@ TEST_F(SuvexUiStroyLineTest, ARefusedRunIsWordedAndALackOfStaminaLeadsToTheStami
     Reply(CommandDef::SUVEX_DAILY_STROY_LINE_RUN, suvexreply::Refusal<P::SC_PlayerProcessScheme>(-4));
     Tip().OkBtnClick();
     EXPECT_EQ(Tip1Text(), "花10钻石60买体力？");
-    ASSERT_TRUE(ui->stroyLineBuyPowerTip->buyData);
-    EXPECT_EQ(ui->stroyLineBuyPowerTip->buyData->ID, 77);
+    // The map's own bar asks.
+    ASSERT_TRUE(map.myInfo && map.myInfo->buyPowerTip);
+    ASSERT_TRUE(map.myInfo->buyPowerTip->buyData);
+    EXPECT_EQ(map.myInfo->buyPowerTip->buyData->ID, 77);
+    EXPECT_FALSE(ui->stroyLineBuyPowerTip->buyData);
 
     // Not shown: the refusal is the daily screen's business.
     Tip().Clear();
     map.Hide();
     Reply(CommandDef::SUVEX_DAILY_STROY_LINE_RUN, suvexreply::Refusal<P::SC_PlayerProcessScheme>(-2));
     EXPECT_FALSE(TipShown());
+}
+
+// The stat bar and the heroine badge stand on the map, follow the replies
+// that change the player record, and a stamina purchase refused for want of
+// money offers the shop.
+TEST_F(SuvexUiStroyLineTest, TheMapCarriesItsStatBarAndHeroineBadge) {
+    SuvexUiStroyLine& map = Map();
+    ASSERT_TRUE(map.myInfo);
+    ASSERT_TRUE(map.girlInfo);
+    EXPECT_EQ(ui->stroyLineMyInfo.get(), map.myInfo.get());
+    EXPECT_EQ(ui->stroyLineGirlInfo.get(), map.girlInfo.get());
+    EXPECT_TRUE(map.myInfo->object()->IsActiveInTree());
+    EXPECT_TRUE(map.girlInfo->object()->IsActiveInTree());
+    EXPECT_EQ(map.myInfo->moneyText->text(), "800");
+    EXPECT_EQ(map.girlInfo->charmText->text(), "10");
+    // Under the tips, which cover the page.
+    EXPECT_LT(map.myInfo->object()->SiblingIndex(), map.unlockTip->object()->SiblingIndex());
+    EXPECT_LT(map.girlInfo->object()->SiblingIndex(), map.loveUnlockTip->object()->SiblingIndex());
+
+    GamePexoDLL::PlayerInfo info;
+    info.power = 37;
+    info.money = 1200;
+    info.crystal = 56;
+    info.favor = 24;
+    Reply(CommandDef::SUVEX_MyInfo, suvexreply::Make<P::SC_PlayerInfo>([&](auto& m) { m.playerinfo = info; }));
+    EXPECT_EQ(map.myInfo->powerText->text(), "37");
+    EXPECT_EQ(map.myInfo->moneyText->text(), "1200");
+    EXPECT_EQ(map.myInfo->diamondText->text(), "56");
+    EXPECT_EQ(map.girlInfo->charmText->text(), "24");
+
+    for (int code : {-3, -6}) {
+        SCOPED_TRACE(code);
+        ASSERT_EQ(shell.app().Click("SuvexUiStroyLine/myInfo/powerTipBtn/powerBtn"), plat::Input::Result::Clicked);
+        EXPECT_EQ(Tip1Text(), "花10钻石60买体力？");
+        Tip().OkBtnClick();
+        Reply(CommandDef::SUVEX_SHOP_BUY, suvexreply::Refusal<P::SC_MarketItem>(code));
+        EXPECT_FALSE(map.myInfo->buyPowerTip->buyData);
+        EXPECT_EQ(Tip1Text(), ui->errorTip->ShopBuyFail(code, false) + "，去商城");
+        calls.clear();
+        Tip().OkBtnClick();
+        EXPECT_FALSE(Tip().tipPage1);
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "SuvexUiShop.Show 1 0 0"), calls.end())
+            << testing::PrintToString(calls);
+        if (ui->shop) ui->shop->Hide();
+    }
+
+    // Leaving closes the refill bubble.
+    map.myInfo->OpenRefreshTimeTip();
+    map.myInfo->powerTip->SetActive(true);
+    map.backBtn->onClick();
+    EXPECT_FALSE(map.myInfo->powerTip->activeSelf());
 }
 
 TEST_F(SuvexUiStroyLineTest, TheLoveEffectFollowsTheCurrentEventAndHidesDuringTheTutorial) {
