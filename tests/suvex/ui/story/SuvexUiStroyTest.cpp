@@ -70,6 +70,18 @@ TEST_F(SuvexUiStroyTest, AFacedLineIsTypedOneCharacterAFrameAtMostAndAClickCompl
     EXPECT_TRUE(v.famaleImg->object()->activeSelf());
     EXPECT_FALSE(v.maleImg->object()->activeSelf());
     EXPECT_TRUE(v.bg->object()->activeSelf()) << "a typed line shows the backdrop";
+    {
+        // The backdrop spans the screen's width along its lower part, behind
+        // the text, and leaves the upper half clear.
+        const plat::Rect screen = plat::RectTransform::Of(Stroy()->object())->WorldRect();
+        const plat::Rect shade = plat::RectTransform::Of(v.bg->object())->WorldRect();
+        const plat::Rect text = plat::RectTransform::Of(v.contentText->object())->WorldRect();
+        EXPECT_NEAR(shade.xMax - shade.xMin, screen.xMax - screen.xMin, 1);
+        EXPECT_TRUE(shade.Contains(text.Center()));
+        EXPECT_FALSE(shade.Contains(screen.Center()));
+        const bool yUp = text.Center().y < screen.Center().y;
+        EXPECT_NEAR(yUp ? shade.yMin : shade.yMax, yUp ? screen.yMin : screen.yMax, 1) << "on the lower edge";
+    }
     EXPECT_TRUE(v.voiceAudio.IsSameAudio("suvex_voice_mirrin_1"));
     EXPECT_FLOAT_EQ(v.voiceAudio.audioSource->volume(), 1) << "no stored music volume plays at full";
 
