@@ -230,7 +230,8 @@ void RegisterSuvexUiComponents(plat::ComponentRegistry& registry) {
             .Field("itemBtn", &SuvexUiEquipItem::itemBtn)
             .Field("icon", &SuvexUiEquipItem::icon)
             .Field("nameText", &SuvexUiEquipItem::nameText)
-            .Field("countText", &SuvexUiEquipItem::countText);
+            .Field("countText", &SuvexUiEquipItem::countText)
+            .Field("countBg", &SuvexUiEquipItem::countBg);
     if (!registry.Find("SuvexUiEquipTip"))
         registry.Register<SuvexUiEquipTip>("SuvexUiEquipTip")
             .Field("tipImg", &SuvexUiEquipTip::tipImg)

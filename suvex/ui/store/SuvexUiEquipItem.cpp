@@ -17,7 +17,12 @@ void SuvexUiEquipItem::Init() {
     if (nameText) nameText->SetText("");
     if (countText) countText->SetText("");
     data = SuvexDataEquipItem{};
-    isShowCount = true;
+    SetIsShowCount(true);
+}
+
+void SuvexUiEquipItem::SetIsShowCount(bool value) {
+    isShowCount = value;
+    if (countBg) countBg->SetActive(value);
 }
 
 void SuvexUiEquipItem::SetData(const SuvexDataEquipItem& item) {

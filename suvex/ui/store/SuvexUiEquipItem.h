@@ -17,6 +17,8 @@ public:
     plat::Ref<plat::RawImage> icon;
     plat::Ref<plat::Text> nameText;
     plat::Ref<plat::Text> countText;
+    // The count label's backdrop, shown only while the count is.
+    plat::Ref<plat::Object> countBg;
     // The widget's own background; its rectangle is the widget's size.
     plat::Ref<plat::Image> itemImg;
     SuvexDataEquipItem data;
@@ -25,7 +27,7 @@ public:
     void Init();
     // Copies the id and count (never the type) and shows the item's row.
     void SetData(const SuvexDataEquipItem& item);
-    void SetIsShowCount(bool value) { isShowCount = value; }
+    void SetIsShowCount(bool value);
     SuvexDataEquipItem& GetEquipItemData() { return data; }
     float GetWidth() const;
     float GetHeight() const;

@@ -258,6 +258,9 @@ TEST_F(SuvexUiShopTest, TheItemListScrollsOneBarWiderAndARowOpensOneBuyPage) {
     EXPECT_EQ(page->equipData.ID, POTION);
     EXPECT_EQ(page->equipData.count, 0);
     EXPECT_TRUE(Shown(page->equipItem.get()));
+    // The widget's count is off here, and its backdrop with it.
+    ASSERT_TRUE(page->equipItem->countBg);
+    EXPECT_FALSE(page->equipItem->countBg->activeSelf());
     EXPECT_TRUE(Shown(page->diamondIcon.get()));
     EXPECT_EQ(page->priceText->text(), "10");
 
