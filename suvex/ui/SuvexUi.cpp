@@ -954,7 +954,10 @@ void SuvexUi::MemorandumShow() {
 }
 void SuvexUi::RoleInfoShow() {
     Report("SuvexUiRoleInfo.Show");
-    if (roleInfo) roleInfo->Show();
+    if (!roleInfo) return;
+    // Opened from a small badge, it lies over that badge's page.
+    RaiseOverRunPages(roleInfo->object(), {calendar.get(), daily.get(), stroyLine.get()});
+    roleInfo->Show();
 }
 void SuvexUi::CalendarClose() {
     Report("SuvexUiCalendar.Close");

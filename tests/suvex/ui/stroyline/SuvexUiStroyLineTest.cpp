@@ -14,6 +14,7 @@
 #include "suvex/ui/SuvexUiBuyPowerTip.h"
 #include "suvex/ui/SuvexUiErrorTip.h"
 #include "suvex/ui/SuvexUiPrizeTip.h"
+#include "suvex/ui/info/SuvexUiRoleInfo.h"
 #include "suvex/ui/info/SuvexUiStroyLineGirlInfo.h"
 #include "suvex/ui/info/SuvexUiStroyLineMyInfo.h"
 #include "suvex/ui/store/SuvexUiShop.h"
@@ -479,6 +480,13 @@ TEST_F(SuvexUiStroyLineTest, TheMapCarriesItsStatBarAndHeroineBadge) {
             << testing::PrintToString(calls);
         if (ui->shop) ui->shop->Hide();
     }
+
+    // The face opens the attribute page over the map.
+    ASSERT_TRUE(ui->roleInfo);
+    ASSERT_EQ(shell.app().Click("SuvexUiStroyLine/girlInfo/faceImg/faceBtn"), plat::Input::Result::Clicked);
+    EXPECT_TRUE(ui->roleInfo->IsShow());
+    EXPECT_EQ(shell.app().Click("roleInfo/panel/closeBtn"), plat::Input::Result::Clicked);
+    EXPECT_FALSE(ui->roleInfo->IsShow());
 
     // Leaving closes the refill bubble.
     map.myInfo->OpenRefreshTimeTip();
