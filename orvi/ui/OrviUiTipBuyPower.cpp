@@ -68,9 +68,9 @@ void OrviUiTipBuyPower::Open() {
         return;
     }
     if (!box) return;
+    box->Open2(tip, true, true);
     box->okBtnClickFun.Set(SelfRef(), [this] { BuyPower(); });
     box->cancelBtnClickFun.Set(SelfRef(), [this] { CancelBuyPower(); });
-    box->Open2(tip, true, true);
 }
 
 void OrviUiTipBuyPower::BuyPower() {
