@@ -324,6 +324,17 @@ TEST_F(OrviUiBuyPower, APushedNoticeOverTheQuestionBuysNothing) {
     EXPECT_FALSE(world.tip->tipPage) << "no success tip, no item used";
 }
 
+TEST_F(OrviUiBuyPower, AskingAgainKeepsTheNewPurchase) {
+    GameConnection game;
+    ASSERT_TRUE(game.Open());
+    buyPower().Open();
+    buyPower().Open();
+    ASSERT_TRUE(buyPower().buyData) << "the replaced question's Cancel is not the new one's";
+    const size_t before = game.Received();
+    ASSERT_EQ(world.app.Click("okBtn"), plat::Input::Result::Clicked);
+    EXPECT_EQ(game.Next<QuonGameProtocolClient::CS_MarketItem>(before), "id=501 count=1 ");
+}
+
 TEST_F(OrviUiBuyPower, CancelAndCloseForgetThePurchase) {
     buyPower().Open();
     ASSERT_EQ(world.app.Click("cancelBtn"), plat::Input::Result::Clicked);
