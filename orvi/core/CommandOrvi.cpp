@@ -510,14 +510,17 @@ void CommandOrvi::RtStart(const SC_GameProcess& message) {
 }
 
 void CommandOrvi::RtGetMyInfo(const SC_PlayerInfo& message) {
+    Orvi* orvi = Orvi::Current();
     if (message.result != 0) {
         CommandBase::LogFailure("SC_PlayerInfo", message.result);
+        // Without its first player info the game would stay empty.
+        if (orvi && orvi->isInitFirst) orvi->InitDataFail(Orvi::MY_INFO_FAIL_REASON);
         return;
     }
-    Orvi* orvi = Orvi::Current();
     if (!orvi || !orvi->data) return;
     if (!message.playerinfo) {
         plat::Log("SC_PlayerInfo : no player record");
+        if (orvi->isInitFirst) orvi->InitDataFail(Orvi::MY_INFO_FAIL_REASON);
         return;
     }
     orvi->data->role->SaveRoleInfo(*message.playerinfo);

@@ -130,8 +130,14 @@ void Orvi::InitDataTimeOut() {
     std::snprintf(line, sizeof line, "Orvi : start-up replies %d of %d after %.1f s", initDataCount, initDataTotal,
                   static_cast<double>(initDataTimeLimit));
     plat::Log(line);
+    InitDataFail("超时");
+}
+
+void Orvi::InitDataFail(const std::string& reason) {
+    isInitFirst = false;
+    isInitData = false;
     if (SceneWaitMask* mask = WaitMask()) mask->Clear();
-    if (Kelvaro::netMgr && Kelvaro::netMgr->check) Kelvaro::netMgr->check->NetError("超时");
+    if (Kelvaro::netMgr && Kelvaro::netMgr->check) Kelvaro::netMgr->check->NetError(reason);
 }
 
 void Orvi::ExitToLogin() {

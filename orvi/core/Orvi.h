@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/core/Ref.h"
 #include "shell/SceneBehaviour.h"
@@ -61,6 +62,11 @@ public:
     // start-up: the mask clears, the bottom menu refreshes, the tutorial
     // starts and, when no tutorial step shows, the activity page opens.
     void InitDataFinish();
+    // The start-up cannot go on (the first player info was refused): the
+    // same end as its time limit, the network tip that leads back to LOGIN.
+    void InitDataFail(const std::string& reason);
+    // The reason the network tip gives for a refused player info.
+    static constexpr const char* MY_INFO_FAIL_REASON = "玩家資料";
     // Clears the game's parts; nothing calls it (leaving destroys the root).
     void ExitToLogin();
     void Destroy() {}

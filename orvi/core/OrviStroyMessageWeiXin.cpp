@@ -4,6 +4,8 @@
 #include "orvi/core/Orvi.h"
 #include "orvi/data/OrviData.h"
 #include "orvi/ui/OrviUi.h"
+#include "orvi/ui/story/OrviUiStroy.h"
+#include "orvi/ui/story/OrviUiStroySettlement.h"
 #include "platform/core/Log.h"
 #include "shell/Kelvaro.h"
 #include "shell/SoundMgr.h"
@@ -21,17 +23,60 @@ int HeroineID() {
 void OrviStroyMessageWeiXin::Run(float _time) {
     // Items only change from replies, but the count is read on every pass.
     for (size_t i = 0; i < weiXinList.size(); ++i) weiXinList[i]->Run(_time);
+    if (isOpenPageWait && !IsStroyOnScreen(_time)) {
+        isOpenPageWait = false;
+        OpenPage();
+    }
+}
+
+namespace {
+
+OrviUi* Screens() {
+    Orvi* orvi = Orvi::Current();
+    return orvi ? orvi->ui.get() : nullptr;
+}
+
+bool IsSettlementOpen(OrviUi& ui) { return ui.stroySettlement && ui.stroySettlement->IsOpen(); }
+
+}  // namespace
+
+bool OrviStroyMessageWeiXin::IsStroyOnScreen() {
+    OrviUi* ui = Screens();
+    return ui && (IsSettlementOpen(*ui) || (ui->stroy && ui->stroy->IsBusy()));
+}
+
+bool OrviStroyMessageWeiXin::IsStroyOnScreen(float _time) {
+    OrviUi* ui = Screens();
+    OrviUiStroy* stroy = ui ? ui->stroy.get() : nullptr;
+    if (!ui || IsSettlementOpen(*ui) || !stroy || !stroy->IsAwaitingSettlement()) {
+        settlementWaitStart_ = -1;
+        return IsStroyOnScreen();
+    }
+    // The finish reply may be refused: its settlement never comes.
+    if (settlementWaitStart_ < 0) settlementWaitStart_ = _time;
+    if (_time - settlementWaitStart_ < SETTLEMENT_WAIT_TIME) return true;
+    settlementWaitStart_ = -1;
+    stroy->SettlementShown();
+    return false;
+}
+
+void OrviStroyMessageWeiXin::OpenPage() {
+    if (Kelvaro::sound) Kelvaro::sound->StopBgMusic();
+    if (Orvi* orvi = Orvi::Current(); orvi && orvi->ui) {
+        orvi->ui->OpenUi(OrviUi::UI_PAGE::MESSAGE_WEIXIN);
+        orvi->ui->CloseUi(OrviUi::UI_PAGE::STROY_LINE);
+    }
 }
 
 void OrviStroyMessageWeiXin::StartWeiXin(int _girlID, int _eventID, int _stroyID) {
     std::vector<ConfigDefOrvi::OrviStory> steps;
     if (!OrviStroyMessageWeiXinItem::LoadSteps(_stroyID, steps) || steps.empty()) return;
     if (_girlID == HeroineID()) {
-        if (Kelvaro::sound) Kelvaro::sound->StopBgMusic();
-        if (Orvi* orvi = Orvi::Current(); orvi && orvi->ui) {
-            orvi->ui->OpenUi(OrviUi::UI_PAGE::MESSAGE_WEIXIN);
-            orvi->ui->CloseUi(OrviUi::UI_PAGE::STROY_LINE);
-        }
+        // Opened under a playing story it could be neither read nor left.
+        if (isOpenPageWait || IsStroyOnScreen())
+            isOpenPageWait = true;
+        else
+            OpenPage();
     }
     auto item = std::make_unique<OrviStroyMessageWeiXinItem>();
     item->Init(_girlID, _eventID, _stroyID, steps.front().id, true);

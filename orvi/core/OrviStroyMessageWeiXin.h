@@ -7,9 +7,14 @@
 #include "orvi/ui/story/OrviUiStroyCheck.h"
 
 // The chats being played, ticked every frame; the server starts them, the
-// start-up list resumes the running ones.
+// start-up list resumes the running ones. The heroine's chat page waits for
+// a story that holds the screen (with its settlement) to end.
 class OrviStroyMessageWeiXin {
 public:
+    // Seconds a finished story may wait for its settlement before a waiting
+    // chat page opens anyway.
+    static constexpr float SETTLEMENT_WAIT_TIME = 10.0f;
+
     // The story resource check; made by Init, not used by the chats.
     std::unique_ptr<OrviUiStroyCheck> check;
     std::vector<std::unique_ptr<OrviStroyMessageWeiXinItem>> weiXinList;
@@ -18,7 +23,11 @@ public:
         check = std::make_unique<OrviUiStroyCheck>();
         check->Init();
     }
-    void Clear() { weiXinList.clear(); }
+    void Clear() {
+        weiXinList.clear();
+        isOpenPageWait = false;
+        settlementWaitStart_ = -1;
+    }
     void Run(float _time);
     // A new chat at its story's first step; the heroine's opens the chat page.
     void StartWeiXin(int _girlID, int _eventID, int _stroyID);
@@ -33,4 +42,17 @@ public:
     void CheckContinueSelect(int _girlID);
 
     OrviStroyMessageWeiXinItem* Find(int _girlID, int _eventID, int _stroyID);
+
+    // A heroine chat started while a story held the screen.
+    bool isOpenPageWait = false;
+
+private:
+    // Stops the music and shows the chat page in place of the story line.
+    static void OpenPage();
+    // Whether a story or its settlement still holds the screen.
+    static bool IsStroyOnScreen();
+    // The same, giving up on a settlement that does not come in time.
+    bool IsStroyOnScreen(float _time);
+
+    float settlementWaitStart_ = -1;
 };

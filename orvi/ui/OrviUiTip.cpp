@@ -19,8 +19,7 @@ void OrviUiTip::Run(float time) {
 void OrviUiTip::Clear() {
     if (buyPower) buyPower->Clear();
     if (roleInfoChangeTip) roleInfoChangeTip->Clear();
-    okBtnClickFun = nullptr;
-    cancelBtnClickFun = nullptr;
+    DropCallbacks();
     DestroyPage();
 }
 
@@ -29,8 +28,26 @@ void OrviUiTip::DestroyPage() {
     tipPage.reset();
 }
 
-bool OrviUiTip::OpenPage(const plat::TemplatePtr& tpl, const std::string& text, bool isOkDel, bool isCancelDel) {
+void OrviUiTip::DropCallbacks() {
+    okBtnClickFun = nullptr;
+    cancelBtnClickFun = nullptr;
+}
+
+void OrviUiTip::ReplacePage() {
+    // A question replaced before it was answered counts as cancelled, so its
+    // caller's fail path runs; the page being clicked has its answer.
+    BtnClickFun cancel;
+    if (tipPage && tipPage != answering_) cancel = cancelBtnClickFun;
+    DropCallbacks();
     DestroyPage();
+    if (!cancel()) return;
+    // Whatever that cancel opened gives way to the page being opened.
+    DropCallbacks();
+    DestroyPage();
+}
+
+bool OrviUiTip::OpenPage(const plat::TemplatePtr& tpl, const std::string& text, bool isOkDel, bool isCancelDel) {
+    ReplacePage();
     if (!tpl) return false;
     isOkBtnClickDelPage = isOkDel;
     isCancelBtnClickDelPage = isCancelDel;
@@ -118,14 +135,16 @@ void OrviUiTip::ShopMoneyOkBtnClick() { JumpTo(OrviUi::UI_PAGE::SHOP_MONEY); }
 void OrviUiTip::PageClick(BtnClickFun& fun, bool isDel) {
     if (!tipPage) return;
     plat::Ref<OrviUiTipPage> clicked = tipPage;
+    plat::Ref<OrviUiTipPage> outer = answering_;
+    answering_ = clicked;
     fun();
+    answering_ = outer;
     if (!isDel) return;
     // A callback that opened another page leaves that page with its own
     // callbacks; only the page that was clicked goes.
     if (tipPage && tipPage != clicked) return;
     DestroyPage();
-    okBtnClickFun = nullptr;
-    cancelBtnClickFun = nullptr;
+    DropCallbacks();
 }
 
 void OrviUiTip::PageOkBtnClick() { PageClick(okBtnClickFun, isOkBtnClickDelPage); }

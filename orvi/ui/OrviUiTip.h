@@ -11,8 +11,10 @@
 
 // The Orvi message box: at most one page at a time, built from template 1
 // (OK), 2 (OK and Cancel) or 3 (a jump to where the missing thing is got).
-// OK and Cancel run two single-slot callbacks that opening a page never
-// resets; a click with its delete flag set destroys the page and drops both.
+// OK and Cancel run two single-slot callbacks that belong to the open page:
+// every opener starts its page with none (a caller sets them after opening),
+// a page replaced unanswered runs its Cancel, and a click with its delete
+// flag set destroys the page and drops both.
 class OrviUiTip : public plat::Component {
 public:
     using BtnClickFun = plat::Slot<>;
@@ -58,8 +60,14 @@ public:
 
 private:
     void DestroyPage();
+    void DropCallbacks();
+    // Takes the open page and its callbacks away before another opens.
+    void ReplacePage();
     // Builds the page of that template; false when there is none.
     bool OpenPage(const plat::TemplatePtr& tpl, const std::string& text, bool isOkDel, bool isCancelDel);
     void OpenJump(const std::string& text, bool isOkDel, bool isCancelDel, void (OrviUiTip::*action)());
     void PageClick(BtnClickFun& fun, bool isDel);
+
+    // The page whose button callback is running.
+    plat::Ref<OrviUiTipPage> answering_;
 };

@@ -30,6 +30,7 @@ OrviUiTip* OrviUiTipBuyPower::Tip() const {
 }
 
 void OrviUiTipBuyPower::Open() {
+    const unsigned asked = ++asked_;
     Forget();
     tip.clear();
     const ConfigOrvi* config = OrviUiLinks::Config();
@@ -68,9 +69,11 @@ void OrviUiTipBuyPower::Open() {
         return;
     }
     if (!box) return;
-    box->okBtnClickFun.Set(SelfRef(), [this] { BuyPower(); });
-    box->cancelBtnClickFun.Set(SelfRef(), [this] { CancelBuyPower(); });
     box->Open2(tip, true, true);
+    box->okBtnClickFun.Set(SelfRef(), [this] { BuyPower(); });
+    box->cancelBtnClickFun.Set(SelfRef(), [this, asked] {
+        if (asked == asked_) CancelBuyPower();
+    });
 }
 
 void OrviUiTipBuyPower::BuyPower() {

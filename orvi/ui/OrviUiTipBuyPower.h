@@ -42,4 +42,8 @@ private:
     }
     bool IsPending(int shopID) const { return buyData && buyData->ID == shopID; }
     OrviUiTip* Tip() const;
+
+    // Counts the questions asked: the Cancel of one that a later one
+    // replaced leaves the later purchase alone.
+    unsigned asked_ = 0;
 };

@@ -48,10 +48,8 @@ void OrviUiCompanyCharacterComposeBtn::BtnClick() {
     OrviUi* ui = OrviUiLinks::Ui();
     OrviUiTip* tip = ui ? ui->tip.get() : nullptr;
     if (!recipe || !tip) return;
-    tip->okBtnClickFun.Set(plat::RefOf(this), [this] { ComposeOkBtnClick(); });
-    // A cancel left by another screen must not run here.
-    tip->cancelBtnClickFun = nullptr;
     tip->Open2(std::string("妳確定花費") + std::to_string(recipe->composeCost) + "金幣合成嗎？", true, true);
+    tip->okBtnClickFun.Set(plat::RefOf(this), [this] { ComposeOkBtnClick(); });
 }
 
 void OrviUiCompanyCharacterComposeBtn::ComposeOkBtnClick() {

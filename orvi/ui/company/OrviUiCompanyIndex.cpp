@@ -239,15 +239,13 @@ void OrviUiCompanyIndex::FlowerBtnClick() {
     if (!tip) return;
     const D::OrviEquip* item = config->GetEquip(base->flowerItemID);
     std::string text = item ? "妳還沒有" + item->name + ",要去商城購買嗎？" : std::string(NO_FLOWER_TEXT);
+    tip->Open2(text, true, true);
     tip->okBtnClickFun.Set(plat::RefOf(this), [] {
         if (OrviUi* root = OrviUiLinks::Ui()) {
             root->OpenUi(OrviUi::UI_PAGE::SHOP_EQUIP);
             root->CloseUi(OrviUi::UI_PAGE::COMPANY);
         }
     });
-    // A cancel left by another screen must not run here.
-    tip->cancelBtnClickFun = nullptr;
-    tip->Open2(text, true, true);
 }
 
 void OrviUiCompanyIndex::LevelUpBtnClick() {

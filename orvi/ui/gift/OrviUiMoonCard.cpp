@@ -107,8 +107,8 @@ void OrviUiMoonCard::BuyBtnClick() {
         ui->TipOpen1(AskText(moonCardConfig->price));
         return;
     }
-    ui->tip->okBtnClickFun.Set(SelfRef(), [this] { BuyOkClick(); });
     ui->tip->Open2(AskText(moonCardConfig->price), true, true);
+    ui->tip->okBtnClickFun.Set(SelfRef(), [this] { BuyOkClick(); });
 }
 
 void OrviUiMoonCard::BuyOkClick() {

@@ -138,21 +138,24 @@ bool OrviUiGuidePage::CreateTarget(const std::string& target, int scene) {
     if (target.empty() || !fun) return true;
     auto entries = Hux_UtilString::CutString(Hux_UtilString::DelEmptyEnter(target), ';');
     if (!entries) return true;
-    bool found = true;
+    bool named = false;
+    bool found = false;
     for (const std::string& entry : *entries) {
         size_t open = entry.find('(');
         if (open == std::string::npos) continue;
         std::string name = entry.substr(0, open);
         std::string param = entry.size() > open + 1 ? entry.substr(open + 1, entry.size() - open - 2) : "";
+        named = true;
         auto made = fun->RunFun(scene, name, param);
         if (!made) {
             plat::Log("OrviUiGuidePage: no target " + name + " on scene " + std::to_string(scene));
-            found = false;
             continue;
         }
+        found = true;
         for (auto& obj : *made) objList.push_back(obj);
     }
-    return found;
+    // One target found is enough for the step to be played.
+    return found || !named;
 }
 
 void OrviUiGuidePage::CreateSound(const std::string& name) {

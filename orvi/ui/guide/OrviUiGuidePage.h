@@ -40,7 +40,7 @@ public:
     bool SetData(const ConfigDefOrvi::OrviGuide* row);
     void CreateTip(const std::string& tip);
     void CreateRole(const std::string& role);
-    // False when an entry names no target of that scene.
+    // False when entries name targets but none of them exists on that scene.
     bool CreateTarget(const std::string& target, int scene);
     void CreateSound(const std::string& name);
     // A marker from effectList at pos under parent, turned rotationY about

@@ -3,10 +3,12 @@
 #include "orvi/config/ConfigOrvi.h"
 #include "orvi/core/CommandOrvi.h"
 #include "orvi/data/OrviData.h"
+#include "orvi/ui/OrviUi.h"
 #include "orvi/ui/OrviUiIcons.h"
 #include "orvi/ui/OrviUiLinks.h"
 #include "orvi/ui/OrviUiRulePage.h"
 #include "orvi/ui/rank/OrviUiRankItem.h"
+#include "orvi/ui/shop/OrviUiEquipNumInfo.h"
 #include "platform/content/Bundle.h"
 #include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
@@ -61,6 +63,8 @@ void OrviUiRank::Init() {
 void OrviUiRank::Open() {
     Clear();
     object()->SetActive(true);
+    // The gains of a like rise over this pop-up only.
+    if (OrviUi* ui = OrviUiLinks::Ui(); ui && ui->equipNumInfo) ui->equipNumInfo->SetOwner(this);
     CurrentBtnClick();
     UpdateUi();
     if (CommandOrvi* command = OrviUiLinks::Command()) command->GetCurrentRankList();

@@ -13,13 +13,24 @@ void OrviUiEquipNumInfo::Clear() {
     startShowTime = 0;
 }
 
+void OrviUiEquipNumInfo::SetOwner(plat::Component* page) {
+    owned_ = page != nullptr;
+    owner_ = plat::RefOf(page);
+}
+
+bool OrviUiEquipNumInfo::IsOwnerClosed() const { return owned_ && (!owner_ || !owner_->object()->IsActiveInTree()); }
+
 void OrviUiEquipNumInfo::SetData(const std::vector<OrviDataBagItem>* list) {
-    if (!list) return;
+    if (!list || IsOwnerClosed()) return;
     equipDataList.insert(equipDataList.end(), list->begin(), list->end());
     if (startShowTime == 0) startShowTime = plat::FrameLoop::Current().Now();
 }
 
 void OrviUiEquipNumInfo::Run(float time) {
+    if (IsOwnerClosed()) {
+        if (!itemList.empty() || !equipDataList.empty()) Clear();
+        return;
+    }
     for (size_t i = itemList.size(); i-- > 0;) {
         OrviUiEquipNumInfoItem* item = itemList[i].get();
         if (item) item->Run(time);

@@ -81,6 +81,8 @@ void OrviUiStroy::Clear() {
     sinceChoice_.clear();
     finished_ = false;
     playing_ = false;
+    starting_ = false;
+    awaitingSettlement_ = false;
 }
 
 void OrviUiStroy::StartStroy(int _eventID, int _stroyID) {
@@ -96,6 +98,7 @@ void OrviUiStroy::StartStroy(int _eventID, int _stroyID) {
         return;
     }
     plat::Log(Json(*stroyData));
+    starting_ = true;
     if (OrviDataPlotCopy* copy = PlotCopy()) copy->Copy();
     if (!check) check = std::make_unique<OrviUiStroyCheck>();
     check->Check(*stroyData);
@@ -130,12 +133,14 @@ void OrviUiStroy::CheckResComplete() {
 }
 
 void OrviUiStroy::CheckResFail() {
+    starting_ = false;
     if (OrviDataPlotCopy* copy = PlotCopy()) copy->Clear();
     ClearLoadingCallbacks();
     if (OrviUi* ui = OrviUiLinks::Ui()) ui->TipOpen1("剧情资源下载失败");
 }
 
 void OrviUiStroy::StartPlot() {
+    starting_ = false;
     if (!stroyData || stroyData->empty()) return;
     if (Kelvaro::sound) Kelvaro::sound->StopBgMusic();
     if (OrviUi* ui = OrviUiLinks::Ui()) {
@@ -228,6 +233,7 @@ void OrviUiStroy::Finish(bool fromEnd) {
     if (finished_) return;
     finished_ = true;
     playing_ = false;
+    awaitingSettlement_ = true;
     if (fromEnd)
         if (OrviDataPlotCopy* copy = PlotCopy()) copy->Clear();
     if (plot) plot->Close();

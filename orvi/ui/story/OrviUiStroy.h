@@ -53,6 +53,12 @@ public:
     bool IsOpen() const { return object()->activeSelf(); }
     // Whether the finish request of the current story went out.
     bool IsFinished() const { return finished_; }
+    // From a start with steps until the settlement of its finish shows (or
+    // the start fails): the story holds the screen.
+    bool IsBusy() const { return starting_ || playing_ || awaitingSettlement_; }
+    bool IsAwaitingSettlement() const { return awaitingSettlement_; }
+    // The settlement of the finish request is on screen.
+    void SettlementShown() { awaitingSettlement_ = false; }
 
 private:
     const Step* FindStep(int id) const;
@@ -66,4 +72,7 @@ private:
     std::vector<int> sinceChoice_;
     bool finished_ = false;
     bool playing_ = false;
+    // Fetching the story's media before the first step.
+    bool starting_ = false;
+    bool awaitingSettlement_ = false;
 };

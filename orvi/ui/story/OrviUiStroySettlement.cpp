@@ -6,6 +6,7 @@
 #include "orvi/ui/OrviUiLinks.h"
 #include "orvi/ui/OrviUiRoleInfoChangeTip.h"
 #include "orvi/ui/OrviUiTip.h"
+#include "orvi/ui/story/OrviUiStroy.h"
 #include "orvi/ui/story/OrviUiStroySettlementEquip.h"
 #include "orvi/ui/story/OrviUiStroySettlementValue.h"
 
@@ -28,7 +29,9 @@ void OrviUiStroySettlement::Init() {
 void OrviUiStroySettlement::Open() {
     Clear();
     object()->SetActive(true);
-    if (OrviUi* ui = OrviUiLinks::Ui()) ui->GuideCheckGuide();
+    OrviUi* ui = OrviUiLinks::Ui();
+    if (ui && ui->stroy) ui->stroy->SettlementShown();
+    if (ui) ui->GuideCheckGuide();
 }
 
 void OrviUiStroySettlement::Close() {

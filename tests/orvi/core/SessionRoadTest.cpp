@@ -138,10 +138,7 @@ protected:
         });
         gameServer.On(CS_LOADING_FINISH,
                       [](TcpTestServer& server, const ReceivedFrame&) { server.Send(Result(SC_GAME_PROCESS, 0)); });
-        // The player-info reply reaches a method the session road leaves to the game core.
-        gameServer.On(CS_PLAYER_INFO, [](TcpTestServer& server, const ReceivedFrame&) {
-            server.Send(WireWriter().SByte(-1).SByte(0).Frame(SC_PLAYER_INFO));
-        });
+        // The player info is left unanswered: its reply belongs to the game core.
         gameServer.On(CS_LOGIN_OUT,
                       [](TcpTestServer& server, const ReceivedFrame&) { server.Send(Result(SC_LOGIN_OUT, 0)); });
         gameServer.On(CS_SESSION_CLOSE, [](TcpTestServer& server, const ReceivedFrame&) {
@@ -263,11 +260,10 @@ TEST_F(SessionRoad, HandOverDownloadStartAndLogout) {
     EXPECT_EQ(sent[2].bytes, WireWriter().Frame(CS_LOADING_FINISH));
     EXPECT_EQ(sent[3].bytes, WireWriter().SByte(0).Frame(CS_PLAYER_INFO));
 
-    // The root is built afresh; a refused player info only writes its log line.
+    // The root is built afresh.
     Orvi& root = *Orvi::Current();
     EXPECT_TRUE(root.isInitFirst);
     EXPECT_FALSE(data().login->IsBackToSceneLogin());
-    ASSERT_TRUE(FramesUntil([&] { return log.Contains("SC_PlayerInfo : -1"); }));
     EXPECT_EQ(Scene(), SceneDef::STROY);
 
     // Logout: logout, then session close; its reply tears the session down.
@@ -326,6 +322,34 @@ TEST_F(SessionRoad, PlayerInfoSendsTheStartUpRequestsOnceThenLogout) {
     EXPECT_EQ(sent[20], CS_SESSION_CLOSE);
     ExpectBackAtLogin();
     EXPECT_FALSE(shell.scenes().waitMask->mask);
+}
+
+// Without its first player info the game cannot start: a refusal (or a reply
+// without the record) ends as the start-up limit does.
+class SessionRoadPlayerInfo : public SessionRoad {
+protected:
+    void ExpectBackToLogin(std::vector<uint8_t> reply, const std::string& line) {
+        plat::LogCapture log;
+        gameServer.On(CS_PLAYER_INFO, [reply](TcpTestServer& server, const ReceivedFrame&) { server.Send(reply); });
+        ReachStroy();
+        ASSERT_TRUE(FramesUntil([&] { return TipText().rfind("網絡異常：", 0) == 0; })) << TipText();
+        EXPECT_TRUE(log.Contains(line));
+        EXPECT_FALSE(shell.scenes().waitMask->mask);
+        Settle();
+        for (int16_t sent : Protocols(gameServer.Frames()))
+            EXPECT_NE(sent, Number("CS_PlayerItemList")) << "no start-up request goes out";
+        ASSERT_EQ(shell.app().Click("okBtn"), plat::Input::Result::Clicked);
+        ASSERT_TRUE(FramesUntil([&] { return Scene() == SceneDef::LOGIN; }));
+        ExpectBackAtLogin();
+    }
+};
+
+TEST_F(SessionRoadPlayerInfo, ARefusalLeadsBackToLogin) {
+    ExpectBackToLogin(WireWriter().SByte(-1).SByte(0).Frame(SC_PLAYER_INFO), "SC_PlayerInfo : -1");
+}
+
+TEST_F(SessionRoadPlayerInfo, AReplyWithoutTheRecordLeadsBackToLogin) {
+    ExpectBackToLogin(WireWriter().SByte(0).SByte(0).Frame(SC_PLAYER_INFO), "SC_PlayerInfo : no player record");
 }
 
 TEST_F(SessionRoad, ServerClosingTheSessionDuringPlayReturnsToLogin) {

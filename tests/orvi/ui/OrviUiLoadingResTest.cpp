@@ -269,19 +269,38 @@ TEST_F(OrviUiLoadingResTest, OffWifiAsksWithTheSizeAndOkDownloads) {
     EXPECT_EQ(shown.back(), "正在加載：100%");
 }
 
+// Cancel, or another tip taking the question's place (its OK then belongs
+// to that tip), fails without downloading.
 TEST_F(OrviUiLoadingResTest, OffWifiCancelFailsWithoutDownloading) {
-    plat::SetReachability(plat::Reachability::None);
-    overlay->LoadingRes({"v2"}, {}, {}, true);
-    EXPECT_EQ(TipText(), "需要下载2MB资源，是否下载？");
-    EXPECT_EQ(world.app.Click("cancelBtn"), plat::Input::Result::Clicked);
-    EXPECT_EQ(fail, 1);
-    EXPECT_EQ(complete, 0);
-    EXPECT_EQ(started, 0);
-    EXPECT_FALSE(world.tip->tipPage);
-    EXPECT_FALSE(Shown());
-    Frames(10);
-    EXPECT_EQ(VideoRequests(), 0u);
-    EXPECT_EQ(fail, 1);
+    struct Case {
+        const char* what;
+        void (*answer)(orviuitest::OrviUiWorld&);
+    };
+    const Case cases[] = {
+        {"cancel",
+         [](orviuitest::OrviUiWorld& w) { ASSERT_EQ(w.app.Click("cancelBtn"), plat::Input::Result::Clicked); }},
+        {"replaced by a notice",
+         [](orviuitest::OrviUiWorld& w) {
+             w.tip->Open1("主界面女主形象已更換，快去看看吧！", true, true);
+             ASSERT_EQ(w.app.Click("okBtn"), plat::Input::Result::Clicked);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fail = complete = started = 0;
+        plat::SetReachability(plat::Reachability::None);
+        overlay->LoadingRes({"v2"}, {}, {}, true);
+        EXPECT_EQ(TipText(), "需要下载2MB资源，是否下载？");
+        c.answer(world);
+        EXPECT_EQ(fail, 1);
+        EXPECT_EQ(complete, 0);
+        EXPECT_EQ(started, 0);
+        EXPECT_FALSE(world.tip->tipPage);
+        EXPECT_FALSE(Shown());
+        Frames(10);
+        EXPECT_EQ(VideoRequests(), 0u);
+        EXPECT_EQ(fail, 1);
+    }
 }
 
 TEST_F(OrviUiLoadingResTest, OffWifiWithoutTipDownloadsAtOnceBehindAHiddenView) {

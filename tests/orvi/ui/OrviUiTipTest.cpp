@@ -56,8 +56,8 @@ TEST_F(OrviUiTipClicks, EachButtonFollowsItsOwnDeleteFlag) {
                      std::to_string(c.cancelDel));
         tip().Clear();
         oks = cancels = 0;
-        Count();
         tip().Open2("question", c.okDel, c.cancelDel);
+        Count();
         ASSERT_EQ(world.app.Click(c.button), plat::Input::Result::Clicked);
         EXPECT_EQ(oks, c.oks);
         EXPECT_EQ(cancels, c.cancels);
@@ -74,18 +74,43 @@ TEST_F(OrviUiTipClicks, EachButtonFollowsItsOwnDeleteFlag) {
     }
 }
 
-TEST_F(OrviUiTipClicks, OpeningReplacesThePageButKeepsTheCallbacks) {
+TEST_F(OrviUiTipClicks, AReplacedPageTakesItsActionsWithIt) {
+    tip().Open2("first", false, false);
     Count();
-    tip().Open1("first", false, false);
     plat::Ref<OrviUiTipPage> first = tip().tipPage;
-    tip().Open2("second", true, true);
+    tip().Open1("second", true, true);
     EXPECT_FALSE(first) << "the first page is destroyed";
+    EXPECT_EQ(cancels, 1) << "an unanswered question counts as cancelled";
+    EXPECT_EQ(oks, 0);
     world.app.Frame();
     EXPECT_EQ(world.app.canvas().GetComponentsInChildren<OrviUiTipPage>().size(), 1u);
     EXPECT_EQ(world.app.TextOf("tipText"), "second");
+    EXPECT_FALSE(tip().okBtnClickFun.IsSet());
     ASSERT_EQ(world.app.Click("okBtn"), plat::Input::Result::Clicked);
-    EXPECT_EQ(oks, 1) << "the callback set before the first page still runs";
+    EXPECT_EQ(oks, 0) << "OK on the new page runs nothing of the old one";
+    EXPECT_EQ(cancels, 1);
     EXPECT_FALSE(tip().tipPage);
+
+    // Actions set before opening belong to no page: the new one starts empty.
+    Count();
+    tip().Open2("third", true, true);
+    ASSERT_EQ(world.app.Click("okBtn"), plat::Input::Result::Clicked);
+    EXPECT_EQ(oks + cancels, 1);
+}
+
+TEST_F(OrviUiTipClicks, ACancelThatOpensAPageGivesWayToTheReplacingOne) {
+    tip().Open2("question", true, true);
+    tip().cancelBtnClickFun = [this] {
+        ++cancels;
+        tip().Open2("refused", true, true);
+        tip().cancelBtnClickFun = [this] { ++cancels; };
+    };
+    tip().Open1("notice", true, true);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(world.app.TextOf("tipText"), "notice");
+    EXPECT_FALSE(tip().cancelBtnClickFun.IsSet());
+    world.app.Frame();
+    EXPECT_EQ(world.app.canvas().GetComponentsInChildren<OrviUiTipPage>().size(), 1u);
 }
 
 TEST_F(OrviUiTipClicks, NoCallbackRunsWithoutAnOpenPage) {
@@ -101,12 +126,14 @@ TEST_F(OrviUiTipClicks, NoCallbackRunsWithoutAnOpenPage) {
 }
 
 TEST_F(OrviUiTipClicks, ACallbackThatOpensAnotherPageKeepsIt) {
-    tip().okBtnClickFun = [this] {
-        tip().okBtnClickFun = [this] { ++oks; };
-        tip().Open1("follow-up", true, true);
-    };
     tip().Open2("question", true, true);
+    tip().okBtnClickFun = [this] {
+        tip().Open1("follow-up", true, true);
+        tip().okBtnClickFun = [this] { ++oks; };
+    };
+    tip().cancelBtnClickFun = [this] { ++cancels; };
     ASSERT_EQ(world.app.Click("okBtn"), plat::Input::Result::Clicked);
+    EXPECT_EQ(cancels, 0) << "the answered question is not cancelled";
     ASSERT_TRUE(tip().tipPage);
     EXPECT_EQ(world.app.TextOf("tipText"), "follow-up");
     ASSERT_EQ(world.app.Click("okBtn"), plat::Input::Result::Clicked);
@@ -156,7 +183,7 @@ TEST_F(OrviUiTipClicks, AJumpWithoutItsTemplateShowsNothing) {
     tip().OpenShopMoney("金幣不足", true, true);
     EXPECT_FALSE(tip().tipPage);
     EXPECT_FALSE(tip().okBtnClickFun.IsSet());
-    EXPECT_TRUE(tip().cancelBtnClickFun.IsSet());
+    EXPECT_FALSE(tip().cancelBtnClickFun.IsSet());
 }
 
 using orviuitest::GameConnection;
@@ -275,6 +302,37 @@ TEST_F(OrviUiBuyPower, AFailedPurchaseOffersTheDiamondShop) {
     ASSERT_FALSE(world.calls.empty());
     EXPECT_EQ(world.calls.back(), "OrviUiShop.Open");
     EXPECT_EQ(world.ui->uiPage, OrviUi::UI_PAGE::SHOP_RMB);
+}
+
+TEST_F(OrviUiBuyPower, APushedNoticeOverTheQuestionBuysNothing) {
+    GameConnection game;
+    ASSERT_TRUE(game.Open());
+    buyPower().Open();
+    ASSERT_TRUE(buyPower().buyData);
+    QuonGameProtocolClient::SC_PlayerChangeSceneId pushed;
+    pushed.result = 0;
+    pushed.sceneid = 2;
+    CommandOrvi::Of(*Kelvaro::commandMgr)->RtChangeIndexBg(pushed);
+    EXPECT_EQ(world.app.TextOf("tipText"), "主界面女主形象已更換，快去看看吧！");
+    EXPECT_FALSE(buyPower().buyData) << "the replaced question is cancelled";
+
+    const size_t before = game.Received();
+    ASSERT_EQ(world.app.Click("okBtn"), plat::Input::Result::Clicked);
+    EXPECT_FALSE(world.tip->tipPage);
+    EXPECT_TRUE(game.Quiet(before)) << "OK on the notice sends no purchase";
+    buyPower().BuyComplete(501);
+    EXPECT_FALSE(world.tip->tipPage) << "no success tip, no item used";
+}
+
+TEST_F(OrviUiBuyPower, AskingAgainKeepsTheNewPurchase) {
+    GameConnection game;
+    ASSERT_TRUE(game.Open());
+    buyPower().Open();
+    buyPower().Open();
+    ASSERT_TRUE(buyPower().buyData) << "the replaced question's Cancel is not the new one's";
+    const size_t before = game.Received();
+    ASSERT_EQ(world.app.Click("okBtn"), plat::Input::Result::Clicked);
+    EXPECT_EQ(game.Next<QuonGameProtocolClient::CS_MarketItem>(before), "id=501 count=1 ");
 }
 
 TEST_F(OrviUiBuyPower, CancelAndCloseForgetThePurchase) {

@@ -11,6 +11,8 @@
 #include "orvi/ui/OrviUiRulePage.h"
 #include "orvi/ui/rank/OrviUiRank.h"
 #include "orvi/ui/rank/OrviUiRankItem.h"
+#include "orvi/ui/shop/OrviUiEquipNumInfo.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/orvi/ui/draw/OrviDrawWorld.h"
 
@@ -278,6 +280,50 @@ TEST_F(Rank, LikeReplyRefreshesOneRow) {
     message.result = -1;
     OrviUiLinks::Command()->RtRankListFavor(message);
     EXPECT_EQ(draw.world.app.TextOf("tipText"), "點贊失敗：點贊次數不夠");
+}
+
+// The gains of a like belong to the ranking: closing it takes them away, and
+// a reply that comes after it closed shows none.
+TEST_F(Rank, GainNumbersGoWithTheRanking) {
+    ASSERT_TRUE(draw.world.UseTemplate("orvi_ui_equip_num_info_item"));
+    ASSERT_TRUE(draw.world.UseTemplate("orvi_ui_equip_num_info"));
+    auto* gains = draw.Make<OrviUiEquipNumInfo>("orvi_ui_equip_num_info");
+    ASSERT_NE(gains, nullptr) << draw.world.lastError;
+    draw.world.ui->equipNumInfo = plat::RefOf(gains);
+    gains->Init();
+    auto run = [&](double seconds) {
+        for (double t = 0; t < seconds; t += 0.02) {
+            draw.world.app.Frame(0.02);
+            gains->Run(plat::FrameLoop::Current().Now());
+        }
+    };
+    Q::SC_CharacterFavor like;
+    like.characterFavorList = Entry(1, 11, 950);
+    QuonGamePexoDLL::ItemInfo reward;
+    reward.itemid = 40;
+    reward.itemcount = 1;
+    like.rewarditems = {reward, reward};
+
+    rank->Open();
+    CurrentReply(Entries(2));
+    OrviUiLinks::Command()->RtRankListFavor(like);
+    run(0.6);
+    ASSERT_EQ(gains->itemList.size(), 1u);
+    EXPECT_EQ(gains->itemList[0]->flagText->text() + gains->itemList[0]->numText->text(), "+x1");
+    rank->CloseBtnClick();
+    run(0.1);
+    EXPECT_TRUE(gains->itemList.empty()) << "no row floats over the next page";
+    EXPECT_TRUE(gains->equipDataList.empty()) << "the queued gain is dropped";
+
+    OrviUiLinks::Command()->RtRankListFavor(like);
+    run(1.2);
+    EXPECT_TRUE(gains->itemList.empty()) << "a late reply shows nothing";
+
+    // Open again, the gains show as before.
+    rank->Open();
+    OrviUiLinks::Command()->RtRankListFavor(like);
+    run(0.6);
+    EXPECT_EQ(gains->itemList.size(), 1u);
 }
 
 }  // namespace

@@ -169,6 +169,21 @@ TEST_F(OrviUiGuideTest, ANamedTargetThatDoesNotExistPassesTheStepInsteadOfCoveri
     EXPECT_EQ(State(), "2.1");
 }
 
+TEST_F(OrviUiGuideTest, AStepWithOneTargetFoundIsPlayedWhateverTheOtherEntries) {
+    for (const char* target : {"StroyLineBtn();NoSuchBtn()", "NoSuchBtn();StroyLineBtn()"}) {
+        SCOPED_TRACE(target);
+        s.guide->Clear();
+        s.ui().OpenUi(Page::INDEX);
+        s.SetSteps({Step(1, 1, HOME, target), Step(1, 2, LINE, "", 1)});
+        s.guide->StartGuide();
+        EXPECT_EQ(State(), "1.1");
+        ASSERT_NE(s.Copy("loveBtn"), nullptr);
+        ASSERT_EQ(s.ClickCopy("loveBtn"), plat::Input::Result::Clicked);
+        EXPECT_EQ(s.ui().uiPage, Page::STROY_LINE);
+        EXPECT_EQ(State(), "1.2");
+    }
+}
+
 TEST_F(OrviUiGuideTest, ClosingEveryScreenEndsTheTutorial) {
     s.SetSteps({Step(1, 1, HOME, "", 1), Step(1, 2, HOME, "", 1)});
     s.guide->StartGuide();

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "orvi/core/CommandOrvi.h"
+#include "orvi/core/OrviStroyMessage.h"
+#include "orvi/ui/story/OrviUiStroySettlement.h"
 #include "tests/orvi/ui/story/OrviUiStroyStage.h"
 
 namespace {
@@ -132,6 +135,107 @@ TEST_F(OrviUiStroyEnd, TheFinishButtonLeavesAtOnceWithWhatWasVisited) {
     sent = game.Finishes(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].selectlist, (std::vector<int32_t>{1}));
+}
+
+// The heroine's chat pushed while a story plays opens once the story and its
+// settlement are over, in place of the story line.
+class OrviUiStroyPushedChat : public OrviUiStroyEnd {
+protected:
+    static constexpr int HEROINE = 7;
+
+    void SetUp() override {
+        OrviUiStroyEnd::SetUp();
+        std::string error;
+        auto tpl = plat::Template::Load(orviuitest::UiTemplatePath("orvi_ui_stroy_settlement"), &error);
+        ASSERT_TRUE(tpl) << error;
+        plat::Object* obj = tpl->Instantiate(stage.ui->object(), {0, 0, 0}, &stage.world.app.assets(), &error);
+        ASSERT_TRUE(obj) << error;
+        settlement = obj->GetComponent<OrviUiStroySettlement>();
+        stage.ui->stroySettlement = plat::RefOf(settlement);
+        settlement->Init();
+        (*stage.world.config().basicInfo.Data)[0].heroineID = HEROINE;
+        stage.world.config().storyInfo[{2, "901"}].Data = std::vector<Step>{Line(1, -1)};
+        stage.world.orvi->stroyMsg = std::make_unique<OrviStroyMessage>();
+        stage.world.orvi->stroyMsg->Init();
+        command = CommandOrvi::Of(*Kelvaro::commandMgr);
+    }
+    void Tick(double seconds) {
+        const int frames = static_cast<int>(seconds * 60 + 0.5);
+        for (int i = 0; i < frames; ++i) {
+            stage.Run(1.0 / 60);
+            stage.world.orvi->stroyMsg->Run(plat::FrameLoop::Current().Now());
+        }
+    }
+    void PushChat() {
+        QuonGameProtocolClient::SC_PlayerWechatStart m;
+        m.personid = HEROINE;
+        m.affairid = 40;
+        m.storyid = 901;
+        command->RtWeiXinStart(m);
+    }
+    void FinishReply(int result) {
+        QuonGameProtocolClient::SC_PlayerFinishScheme m;
+        m.result = result;
+        m.affairid = 77;
+        m.storyid = 900;
+        command->RtStroyLineFinish(m);
+    }
+    bool ChatOpened() const {
+        for (const std::string& c : stage.world.calls)
+            if (c == "OrviUiMessage.OpenWeiXin") return true;
+        return false;
+    }
+
+    OrviUiStroySettlement* settlement = nullptr;
+    CommandOrvi* command = nullptr;
+};
+
+TEST_F(OrviUiStroyPushedChat, WaitsForTheStoryAndItsSettlement) {
+    struct Case {
+        const char* what;
+        int result;       // of the finish reply
+        double afterEnd;  // seconds from the end of the story to the chat page
+    };
+    const Case cases[] = {
+        {"the settlement shows and is closed", 0, 0},
+        {"a refused finish shows no settlement", 1, OrviStroyMessageWeiXin::SETTLEMENT_WAIT_TIME},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage.Start({Line(1, 2), Line(2, -1)});
+        ASSERT_TRUE(stage.stroy->IsOpen());
+        stage.world.calls.clear();
+        PushChat();
+        Tick(0.5);
+        EXPECT_FALSE(ChatOpened()) << "the chat page waits under no story";
+        EXPECT_EQ(stage.ui->uiPage, OrviUi::UI_PAGE::STROY);
+        TapThrough();
+        ASSERT_FALSE(stage.stroy->IsOpen());
+        Tick(0.5);
+        EXPECT_FALSE(ChatOpened()) << "the settlement is on its way";
+        FinishReply(c.result);
+        Tick(0.5);
+        EXPECT_FALSE(ChatOpened());
+        if (c.result == 0) {
+            ASSERT_TRUE(settlement->IsOpen());
+            settlement->OkBtnClick();
+        } else {
+            EXPECT_FALSE(settlement->IsOpen());
+            Tick(c.afterEnd / 2);
+            EXPECT_FALSE(ChatOpened());
+            Tick(c.afterEnd);
+        }
+        Tick(1.0 / 60);
+        EXPECT_TRUE(ChatOpened());
+        EXPECT_EQ(stage.ui->uiPage, OrviUi::UI_PAGE::MESSAGE_WEIXIN);
+        EXPECT_EQ(stage.world.calls.back(), "OrviUiStroyLine.Close") << "the chat takes the story line's place";
+
+        // The next chat with nothing on screen opens at once.
+        stage.world.orvi->stroyMsg->Clear();
+        stage.world.calls.clear();
+        PushChat();
+        EXPECT_TRUE(ChatOpened());
+    }
 }
 
 }  // namespace
