@@ -386,7 +386,8 @@ def node_normal(i, pos):
                 txt("chapterText", "", (-14, 8), (30, 24), 16),
                 txt("nodeText", "", (0, -4), (60, 36), 28),
                 hearts("heartList", -48, -22, 22, 20),
-                img("lockImg", P + "_lock", (0, 0), (40, 40))]}
+                # On the corner, clear of the chapter and node numbers.
+                img("lockImg", P + "_lock", (30, 30), (30, 30))]}
 
 
 def node_img(i, pos):
@@ -398,7 +399,7 @@ def node_img(i, pos):
                 {"name": "nodeBtn", "rect": rect((0, 0), (80, 80)),
                  "image": {"color": "#FFFFFF00", "raycastTarget": True}, "button": {}},
                 hearts("heartList", -52, -22, 22, 20),
-                img("lockImg", P + "_lock", (0, 0), (40, 40))]}
+                img("lockImg", P + "_lock", (30, 30), (30, 30))]}
 
 
 def index_node():
@@ -422,8 +423,9 @@ def index_node():
                        "children": [node_img(i, p) for i, p in enumerate(MAP_SLOTS)]}]}]}]},
             button("backBtn", "返回", (-560, 310), (110, 48)),
             img("heartIcon", P + "_heart_on", (-400, 310), (36, 36)),
-            txt("heartText", "0/0", (-320, 310), (120, 40), 26, "MiddleLeft"),
-            {"name": "titleImg", "rect": rect((-100, 310), (240, 60)), "rawImage": {}},
+            txt("heartText", "0/0", (-330, 310), (100, 40), 26, "MiddleLeft"),
+            # Between the heart count and the counters (from x -24), clear of both.
+            {"name": "titleImg", "rect": rect((-155, 310), (240, 60)), "rawImage": {}},
             widget("orvi_ui_my_info.json", "myInfo", (296, 318)),
         ]}
 
@@ -603,10 +605,15 @@ def main():
             fields["chapterNumSpriteList"] = [P + "_num_" + ascii_name(n) for n in
                                               ["第", "章", "10"] + [str(d) for d in range(10)]]
     ui = next(c for c in scene["root"]["children"] if c["name"] == "ui")
-    kids = [c for c in ui.get("children", []) if c["name"] != "chapter"]
-    # Above the home page, below the overlays (download, prize, tips).
-    at = next((i for i, c in enumerate(kids) if c["name"] == "index"), -1) + 1
-    ui["children"] = kids[:at] + [node] + kids[at:]
+    kids = ui.get("children", [])
+    at = next((i for i, c in enumerate(kids) if c["name"] == "chapter"), None)
+    if at is not None:
+        # Where it is: other screens may have been placed around it since.
+        kids[at] = node
+    else:
+        # Above the home page, below the overlays (download, prize, tips).
+        at = next((i for i, c in enumerate(kids) if c["name"] == "index"), -1) + 1
+        ui["children"] = kids[:at] + [node] + kids[at:]
     with open(SCENE, "w", encoding="utf-8") as f:
         json.dump(scene, f, ensure_ascii=False, indent=2)
         f.write("\n")

@@ -219,6 +219,8 @@ def settlement_node():
                 "children": [{"name": "bg", "rect": rect((0, 0), (140, 46)),
                               "image": {"sprite": "orvi_stroy_settlement_row"}},
                              {"name": "icon", "rect": rect((-44, 0), (36, 36)), "image": {"sprite": "orvi_stroy_settlement_coin"}},
+                             # The value's name, where its picture is missing.
+                             text("nameText", "", 15, (-40, 0), (56, 36), "#B05080") | {"active": False},
                              text("valueText", "", 22, (18, 0), (90, 40), "#8A3A64")]}
 
     def equip_row(k):

@@ -188,6 +188,7 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
             .Field("addBtn", &OrviUiMyInfoItem::addBtn)
             .Field("valText", &OrviUiMyInfoItem::valText)
             .Field("icon", &OrviUiMyInfoItem::icon)
+            .Field("nameText", &OrviUiMyInfoItem::nameText)
             .Field("itemType", &OrviUiMyInfoItem::itemType);
     if (!registry.Find("OrviUiMyInfo"))
         registry.Register<OrviUiMyInfo>("OrviUiMyInfo").Field("itemList", &OrviUiMyInfo::itemList);
@@ -343,7 +344,8 @@ void RegisterOrviUiComponents(plat::ComponentRegistry& registry) {
     if (!registry.Find("OrviUiStroySettlementValue"))
         registry.Register<OrviUiStroySettlementValue>("OrviUiStroySettlementValue")
             .Field("valueText", &OrviUiStroySettlementValue::valueText)
-            .Field("icon", &OrviUiStroySettlementValue::icon);
+            .Field("icon", &OrviUiStroySettlementValue::icon)
+            .Field("nameText", &OrviUiStroySettlementValue::nameText);
     if (!registry.Find("OrviUiStroySettlementEquip"))
         registry.Register<OrviUiStroySettlementEquip>("OrviUiStroySettlementEquip")
             .Field("countText", &OrviUiStroySettlementEquip::countText)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Texture.h"
 
@@ -20,6 +21,7 @@ public:
     };
     static Lookups& Current();
 
+    // The resources' large icon of that name, exact or spelt (FindSprite).
     static plat::TexturePtr GetIcon(std::string_view name);
     static plat::TexturePtr GetRoleIcon(int roleType);
     static plat::TexturePtr GetLabel(int labelID);
@@ -27,4 +29,14 @@ public:
     static plat::TexturePtr Found(plat::TexturePtr found, const std::string& what);
     // Forgets which missing pictures were logged.
     static void ResetMissing();
+
+    // A name spelt for a file name: each character other than a letter, digit
+    // or "_" as "u" and its code point in lower-case hex ("第" is "u7b2c",
+    // "!" is "u21"), so pictures named in Chinese keep plain file names.
+    static std::string AsciiName(std::string_view name);
+    // A sprite's name matches when it equals the name, or when it ends with
+    // "_" and the spelt name ("orvi_ui_icon_u91d1u5e01" is "金币").
+    static bool NameMatches(std::string_view spriteName, std::string_view name);
+    // The sprite of that exact name, else the first whose name matches.
+    static plat::TexturePtr FindSprite(const std::vector<plat::TexturePtr>& list, std::string_view name);
 };

@@ -52,11 +52,16 @@ void OrviUiMyInfoItem::SetData(MyInfoItemType kind) {
         object()->SetActive(false);
     } else if (const char* name = IconName(kind)) {
         itemType = kind;
+        // A picture the content lacks gives its place to the kind's name.
+        plat::TexturePtr picture = OrviUiIcons::GetIcon(name);
         if (icon) {
-            // A picture the content lacks leaves the place empty.
-            icon->SetSprite(OrviUiIcons::GetIcon(name));
-            if (icon->sprite()) icon->SetNativeSize();
-            icon->object()->SetActive(icon->sprite() != nullptr);
+            icon->SetSprite(picture);
+            if (picture) icon->SetNativeSize();
+            icon->object()->SetActive(picture != nullptr);
+        }
+        if (nameText) {
+            nameText->SetText(picture ? "" : name);
+            nameText->object()->SetActive(picture == nullptr);
         }
         if (addBtn) addBtn->object()->SetActive(kind != MyInfoItemType::EQUIP);
         object()->SetActive(true);

@@ -6,7 +6,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-// One counter of a currency bar: its kind's icon, value and '+'.
+// One counter of a currency bar: its kind's icon, value and '+'. Without its
+// picture the counter shows the kind's name in `nameText` (when the template
+// has one) instead of an empty place.
 class OrviUiMyInfoItem : public plat::Component {
 public:
     using MyInfoItemType = OrviUiMyInfo::MyInfoItemType;
@@ -14,6 +16,7 @@ public:
     plat::Ref<plat::Button> addBtn;
     plat::Ref<plat::Text> valText;
     plat::Ref<plat::Image> icon;
+    plat::Ref<plat::Text> nameText;
     MyInfoItemType itemType = MyInfoItemType::NULL_;
 
     void Init();

@@ -11,6 +11,7 @@
 #include "orvi/ui/OrviUi.h"
 #include "orvi/ui/OrviUiCard.h"
 #include "orvi/ui/OrviUiEffect.h"
+#include "orvi/ui/OrviUiIcons.h"
 #include "orvi/ui/OrviUiLinks.h"
 #include "orvi/ui/chapter/OrviUiChapter.h"
 #include "orvi/ui/chapter/OrviUiChapterAnimationArrow.h"
@@ -335,5 +336,5 @@ void OrviUiChapterAnimation::AniHeroineImgComplete() {
 }
 
 plat::TexturePtr OrviUiChapterAnimation::GetHeroineScoreSprite(const std::string& name) const {
-    return P::FindSprite(heroineScoreSpriteList, name);
+    return OrviUiIcons::FindSprite(heroineScoreSpriteList, name);
 }

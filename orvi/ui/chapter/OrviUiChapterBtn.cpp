@@ -3,6 +3,7 @@
 #include "orvi/core/Orvi.h"
 #include "orvi/core/OrviResources.h"
 #include "orvi/data/OrviDataChapter.h"
+#include "orvi/ui/OrviUiIcons.h"
 #include "orvi/ui/OrviUiLinks.h"
 #include "orvi/ui/chapter/OrviUiChapter.h"
 #include "orvi/ui/chapter/OrviUiChapterIndex.h"
@@ -30,7 +31,7 @@ void OrviUiChapterBtn::CreateChapterImg() {
     if (chapter <= 0 || !res || !res->img) return;
     std::vector<plat::TexturePtr> sprites;
     for (const std::string& piece : P::NumeralPieces(chapter))
-        sprites.push_back(P::FindSprite(res->chapterNumSpriteList, piece));
+        sprites.push_back(OrviUiIcons::FindSprite(res->chapterNumSpriteList, piece));
     // The row is centred on the face: x from the face's centre, y half the
     // face's height down from its top edge.
     plat::Object* face = btnImg ? btnImg->object() : object();

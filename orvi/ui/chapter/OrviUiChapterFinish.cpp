@@ -3,6 +3,7 @@
 #include "orvi/config/ConfigOrvi.h"
 #include "orvi/core/Orvi.h"
 #include "orvi/core/OrviResources.h"
+#include "orvi/ui/OrviUiIcons.h"
 #include "orvi/ui/OrviUiLinks.h"
 #include "orvi/ui/chapter/OrviUiChapter.h"
 #include "orvi/ui/chapter/OrviUiChapterFinishCharacterIcon.h"
@@ -84,7 +85,7 @@ void OrviUiChapterFinish::SetData(int nodeID, int star, int score,
 }
 
 plat::TexturePtr OrviUiChapterFinish::GetScoreSprite(const std::string& name) const {
-    return P::FindSprite(scoreSpriteList, name);
+    return OrviUiIcons::FindSprite(scoreSpriteList, name);
 }
 
 void OrviUiChapterFinish::CloseBtnClick() {

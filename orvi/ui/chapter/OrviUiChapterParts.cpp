@@ -1,6 +1,5 @@
 #include "orvi/ui/chapter/OrviUiChapterParts.h"
 
-#include <cctype>
 #include <cstdio>
 
 #include "orvi/config/ConfigOrvi.h"
@@ -26,48 +25,6 @@ void OrviUiChapterParts::Show(plat::Object* o, bool shown) {
 
 plat::RectTransform* OrviUiChapterParts::Rect(const plat::Component* c) {
     return c ? plat::RectTransform::Of(c->object()) : nullptr;
-}
-
-std::string OrviUiChapterParts::AsciiName(std::string_view name) {
-    std::string out;
-    size_t i = 0;
-    while (i < name.size()) {
-        auto c = static_cast<unsigned char>(name[i]);
-        if (std::isalnum(c) || c == '_') {
-            out += static_cast<char>(c);
-            ++i;
-            continue;
-        }
-        if (c < 0x80) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "u%x", c);
-            out += buf;
-            ++i;
-            continue;
-        }
-        int len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
-        uint32_t cp = c & (len == 4 ? 0x07 : len == 3 ? 0x0F : 0x1F);
-        for (int k = 1; k < len && i + k < name.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(name[i + k]) & 0x3F);
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "u%x", cp);
-        out += buf;
-        i += len;
-    }
-    return out;
-}
-
-bool OrviUiChapterParts::NameMatches(std::string_view spriteName, std::string_view name) {
-    if (name.empty()) return false;
-    if (spriteName == name) return true;
-    std::string tail = std::string("_").append(AsciiName(name));
-    return spriteName.size() > tail.size() && spriteName.substr(spriteName.size() - tail.size()) == tail;
-}
-
-plat::TexturePtr OrviUiChapterParts::FindSprite(const std::vector<plat::TexturePtr>& list, std::string_view name) {
-    for (const auto& s : list)
-        if (s && NameMatches(s->name, name)) return s;
-    return nullptr;
 }
 
 std::vector<std::string> OrviUiChapterParts::NumeralPieces(int chapter) {

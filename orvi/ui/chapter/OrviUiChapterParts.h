@@ -27,14 +27,6 @@ public:
     static void Show(plat::Object* o, bool shown);
     static plat::RectTransform* Rect(const plat::Component* c);
 
-    // A sprite's name matches when it equals the name, or when it ends with
-    // "_" and the name spelt for a file name (each character other than a
-    // letter, digit or "_" as "u" and its code point in lower-case hex: "第"
-    // is "u7b2c", "!" is "u21"), so the pictures keep plain file names.
-    static bool NameMatches(std::string_view spriteName, std::string_view name);
-    static std::string AsciiName(std::string_view name);
-    static plat::TexturePtr FindSprite(const std::vector<plat::TexturePtr>& list, std::string_view name);
-
     // The numeral pieces of a chapter button: "第", the number, "章".
     static std::vector<std::string> NumeralPieces(int chapter);
     // The heroine's multiplier (mainvalue / 1000) in decimal: 1500 "1.5".

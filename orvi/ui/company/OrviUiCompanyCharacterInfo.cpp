@@ -1,5 +1,6 @@
 #include "orvi/ui/company/OrviUiCompanyCharacterInfo.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "orvi/config/ConfigOrvi.h"
@@ -114,13 +115,16 @@ bool OrviUiCompanyCharacterInfo::ExpLine(const ConfigOrvi& config, int level, in
         return true;
     }
     if (level <= 1) {
+        // Experience below what the level starts at reads as none gained:
+        // the bar never shows a negative figure.
+        exp = std::max(exp, 0);
         out->setText = true;
         out->text = std::to_string(exp) + "/" + std::to_string(row->experience);
         ratio = Ratio(exp, row->experience);
     } else {
         const auto* below = config.GetLevel(level - 1);
         if (!below) return true;
-        const int gained = exp - below->allExperience;
+        const int gained = std::max(exp - below->allExperience, 0);
         out->setText = true;
         out->text = std::to_string(gained) + "/" + std::to_string(row->experience);
         ratio = Ratio(gained, row->experience);

@@ -27,5 +27,9 @@ void OrviUiStroySettlementEquip::SetData(const QuonGamePexoDLL::ItemInfo& item) 
     if (!row) return;
     if (countText) countText->SetText(" x " + std::to_string(item.itemcount));
     if (nameText) nameText->SetText(row->name);
-    if (icon) icon->SetTexture(OrviUiStroyLinePictures::IconTexture(row->icon));
+    if (icon) {
+        plat::TexturePtr picture = OrviUiStroyLinePictures::IconTexture(row->icon);
+        icon->SetTexture(picture);
+        icon->object()->SetActive(picture != nullptr);
+    }
 }

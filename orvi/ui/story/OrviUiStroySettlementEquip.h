@@ -18,6 +18,7 @@ public:
     void Close();
     void Clear();
     bool IsOpen() const { return object()->activeSelf(); }
-    // An item without a table row leaves the row empty.
+    // An item without a table row leaves the row empty; an item without its
+    // picture shows its name and no icon.
     void SetData(const QuonGamePexoDLL::ItemInfo& item);
 };

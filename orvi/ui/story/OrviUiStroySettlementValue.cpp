@@ -20,7 +20,15 @@ void OrviUiStroySettlementValue::Clear() {
 
 void OrviUiStroySettlementValue::Set(int n, const char* iconName) {
     if (valueText) valueText->SetText(std::to_string(n));
-    // A missing icon keeps the template's picture.
-    if (plat::TexturePtr found = OrviUiIcons::GetIcon(iconName))
-        if (icon) icon->SetSprite(found);
+    // A missing picture shows the value's name, never the template's picture
+    // (that would give every value the same coin).
+    plat::TexturePtr picture = OrviUiIcons::GetIcon(iconName);
+    if (icon) {
+        icon->SetSprite(picture);
+        icon->object()->SetActive(picture != nullptr);
+    }
+    if (nameText) {
+        nameText->SetText(picture ? "" : iconName);
+        nameText->object()->SetActive(picture == nullptr);
+    }
 }

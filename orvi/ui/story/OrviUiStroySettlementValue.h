@@ -5,11 +5,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-// A value row of the story reward popup: an amount with its icon.
+// A value row of the story reward popup: an amount with its icon, or with
+// the value's name in `nameText` when its picture is missing.
 class OrviUiStroySettlementValue : public plat::Component {
 public:
     plat::Ref<plat::Text> valueText;
     plat::Ref<plat::Image> icon;
+    plat::Ref<plat::Text> nameText;
 
     void Init() { Close(); }
     void Open();

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "orvi/core/OrviResources.h"
 #include "orvi/ui/OrviUiIndex.h"
 #include "orvi/ui/OrviUiIndexBottomMenu.h"
 #include "orvi/ui/OrviUiIndexLeftMenu.h"
 #include "orvi/ui/OrviUiIndexTopMenu.h"
 #include "orvi/ui/OrviUiMyInfo.h"
+#include "orvi/ui/OrviUiMyInfoItem.h"
+#include "orvi/ui/story/OrviUiStroySettlement.h"
+#include "orvi/ui/story/OrviUiStroySettlementValue.h"
 #include "shell/DataStroy.h"
 #include "shell/MyRawImgVideoPlayer.h"
 #include "shell/SoundMgr.h"
@@ -47,6 +53,36 @@ TEST_F(OrviUiIndexScene, TheGameSceneOpensOnTheHomeScreen) {
     ui.IndexTopMenuUpdateUi();
     ui.IndexLeftMenuUpdateUi();
     EXPECT_TRUE(calls.empty());
+}
+
+// The packed pictures of the currencies: the home's counters and the story
+// settlement's diamonds, gold and favour each show their own.
+TEST_F(OrviUiIndexScene, CountersAndRewardValuesShowTheirOwnPictures) {
+    Kelvaro::dataMgr->stroy->SaveStroyID(2);
+    Orvi& root = Open();
+    ASSERT_TRUE(root.ui && root.ui->index && root.ui->index->myInfo && root.ui->stroySettlement);
+    auto pictures = [](const auto& rows, auto picture) {
+        std::set<std::string> names;
+        for (const auto& row : rows) {
+            const plat::Image* icon = row->icon.get();
+            EXPECT_TRUE(icon->object()->activeSelf() && icon->sprite()) << row->object()->name();
+            if (icon->sprite()) names.insert(picture(*icon));
+        }
+        return names;
+    };
+    auto name = [](const plat::Image& icon) { return icon.sprite()->name; };
+    EXPECT_EQ(pictures(root.ui->index->myInfo->itemList, name).size(), 3u);
+
+    OrviUiStroySettlement& settlement = *root.ui->stroySettlement;
+    QuonGamePexoDLL::Reward reward;
+    reward.crystal = 5;
+    reward.money = 6;
+    reward.favor = 7;
+    settlement.Open();
+    settlement.SetData(&reward, {}, 0, 0);
+    const std::set<std::string> shown = pictures(settlement.valueList, name);
+    EXPECT_EQ(shown.size(), 3u);
+    EXPECT_FALSE(shown.count("orvi_stroy_settlement_coin")) << "not the template's coin";
 }
 
 }  // namespace

@@ -209,6 +209,29 @@ TEST_F(OrviUiMyInfoBar, EachKindShowsItsValueIconAndPlus) {
     }
 }
 
+// A counter whose picture the content lacks shows the kind's name in its
+// place, and its value still; a kind with a picture takes the place back.
+TEST_F(OrviUiMyInfoBar, ACounterWithoutItsPictureShowsItsName) {
+    OrviUiIcons::Current().icon = [this](std::string_view name) -> plat::TexturePtr {
+        if (name == "体力") return nullptr;
+        return world.app.assets().AddTexture(std::string(name), 8, 6);
+    };
+    auto shown = [this](size_t i) {
+        OrviUiMyInfoItem& item = counter(i);
+        const bool icon = item.icon->object()->activeSelf();
+        const bool name = item.nameText->object()->activeSelf();
+        return std::string(icon && item.icon->sprite() ? item.icon->sprite()->name : "-") + "|" +
+               (name ? item.nameText->text() : "-") + " " + item.valText->text();
+    };
+    bar->SetData(Kind::POWER, Kind::DIAMOND, Kind::MONEY);
+    EXPECT_EQ(shown(0), "-|体力 33");
+    EXPECT_EQ(shown(1), "钻石|- 11");
+    EXPECT_EQ(shown(2), "金币|- 22");
+    bar->SetData(Kind::MONEY, Kind::POWER, Kind::DIAMOND);
+    EXPECT_EQ(shown(0), "金币|- 22");
+    EXPECT_EQ(shown(1), "-|体力 33");
+}
+
 TEST_F(OrviUiMyInfoBar, UpdateUiFollowsTheRoleAndABarOfTwoIgnoresKinds) {
     bar->SetData(Kind::DIAMOND, Kind::MONEY, Kind::POWER);
     world.data().role->diamond = 12;

@@ -40,18 +40,6 @@ TEST(OrviUiChapterPieces, MultiplierAndScorePieces) {
     EXPECT_EQ(P::ScorePieces(420), (Pieces{"本次得分", "4", "2", "0", "!"}));
 }
 
-TEST(OrviUiChapterPieces, SpriteNamesMatchTheirAsciiSpelling) {
-    EXPECT_EQ(P::AsciiName("第"), "u7b2c");
-    EXPECT_EQ(P::AsciiName("!"), "u21");
-    EXPECT_EQ(P::AsciiName("a_1"), "a_1");
-    EXPECT_TRUE(P::NameMatches("orvi_ui_chapter_num_u7b2c", "第"));
-    EXPECT_TRUE(P::NameMatches("第", "第"));
-    EXPECT_TRUE(P::NameMatches("set_10", "10"));
-    EXPECT_FALSE(P::NameMatches("set_10", "0"));
-    EXPECT_FALSE(P::NameMatches("set_dian", "ian"));
-    EXPECT_FALSE(P::NameMatches("_1", "1"));
-}
-
 TEST(OrviUiChapterPieces, QuickPickByQualityThenLevel) {
     using Q = OrviUiChapterSelect::QuiclSelectCharacterData;
     struct Case {

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "orvi/ui/OrviUiCard.h"
+#include "orvi/ui/OrviUiMyInfo.h"
+#include "orvi/ui/OrviUiMyInfoItem.h"
 #include "orvi/ui/OrviUiTip.h"
 #include "orvi/ui/chapter/OrviUiChapterBtn.h"
 #include "orvi/ui/chapter/OrviUiChapterIndex.h"
@@ -122,6 +124,35 @@ TEST_F(OrviUiChapterScreen, NodesShowLocksHeartsAndKind) {
     EXPECT_TRUE(Shown(map().normaNodelList[1].get()));
     EXPECT_FALSE(Shown(map().normaNodelList[2].get()));
     EXPECT_FALSE(Shown(map().imgNodeList[9].get()));
+}
+
+// On the packed layout a shown padlock leaves the node's chapter and node
+// numbers free, and the chapter's title clears the heart count and every
+// counter of the resource bar.
+TEST_F(OrviUiChapterScreen, LocksAndTitleLeaveNumbersAndCountersFree) {
+    auto box = [](const plat::Component* c) { return plat::RectTransform::Of(c->object())->WorldRect(); };
+    auto overlap = [](const plat::Rect& a, const plat::Rect& b) {
+        return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+    };
+    OpenChapters();
+    int locked = 0;
+    for (auto& node : map().normaNodelList) {
+        if (!Shown(node.get()) || !Shown(node->lockImg.get())) continue;
+        ++locked;
+        const plat::Rect lock = box(node->lockImg.get());
+        EXPECT_FALSE(overlap(lock, box(node->nodeText.get()))) << node->object()->name();
+        EXPECT_FALSE(overlap(lock, box(node->chapterText.get()))) << node->object()->name();
+    }
+    EXPECT_EQ(locked, 9) << "before any entry every normal node is locked";
+
+    ASSERT_TRUE(Shown(index().titleImg.get()));
+    const plat::Rect title = box(index().titleImg.get());
+    EXPECT_FALSE(overlap(title, box(index().heartText.get())));
+    ASSERT_TRUE(index().myInfo);
+    for (auto& counter : index().myInfo->itemList) {
+        ASSERT_TRUE(Shown(counter.get()));
+        EXPECT_FALSE(overlap(title, box(counter.get()))) << counter->object()->name();
+    }
 }
 
 TEST_F(OrviUiChapterScreen, NodeInfoEntersOnlyAnUnlockedNode) {

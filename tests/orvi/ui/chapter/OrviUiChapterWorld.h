@@ -109,7 +109,7 @@ public:
         res->chapterLoseSound = assets.AddClip("lose");
         for (const char* piece : {"第", "章", "10", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
             res->chapterNumSpriteList.push_back(
-                assets.AddTexture("orvi_ui_chapter_num_" + OrviUiChapterParts::AsciiName(piece), 20, 30));
+                assets.AddTexture("orvi_ui_chapter_num_" + OrviUiIcons::AsciiName(piece), 20, 30));
         OrviUiIcons::Current().label = [&assets](int id) { return assets.AddTexture("label" + std::to_string(id)); };
         OrviUiIcons::Current().icon = [&assets](std::string_view name) {
             return assets.AddTexture("icon_" + std::string(name));

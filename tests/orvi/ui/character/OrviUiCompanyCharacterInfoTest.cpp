@@ -44,9 +44,13 @@ TEST_F(CharacterInfo, ExperienceLineAndArrow) {
         {1, 130, true, "130/100", 1.0f, true},   // more than needed: arrow, full bar
         {2, 200, true, "100/200", 0.5f, false},  // counted from the total of level 1
         {3, 650, true, "350/300", 1.0f, true},
-        {3, 200, true, "-100/300", 0.0f, false},  // behind the level's start: an empty bar
-        {5, 9999, true, "MAX", 1.0f, false},      // the top: full, and no arrow to level up
-        {6, 10, false, "", 0.0f, false},          // no orvi_level row
+        // Behind the level's start: none gained, an empty bar, never a
+        // negative figure.
+        {3, 200, true, "0/300", 0.0f, false},
+        {2, 60, true, "0/200", 0.0f, false},
+        {1, -20, true, "0/100", 0.0f, false},
+        {5, 9999, true, "MAX", 1.0f, false},  // the top: full, and no arrow to level up
+        {6, 10, false, "", 0.0f, false},      // no orvi_level row
     };
     for (const Case& c : cases) {
         Info::Exp line;

@@ -137,6 +137,48 @@ TEST_F(Settlement, GivesEachItemTheNextRowUntilTheRowsRunOut) {
     EXPECT_EQ(popup->stroyNameText->text(), "");
 }
 
+// A value or item whose picture the content lacks shows its name, never the
+// template's coin or another value's picture; the next value with a picture
+// takes the row back.
+TEST_F(Settlement, AValueOrItemWithoutItsPictureShowsItsName) {
+    OrviUiIcons::Current().icon = [this](std::string_view name) -> plat::TexturePtr {
+        if (name == "金币") return nullptr;
+        return world().app.assets().AddTexture(std::string(name));
+    };
+    OrviUiStroyLinePictures::Current().iconTexture = [this](std::string_view name) -> plat::TexturePtr {
+        if (name == "book") return nullptr;
+        return world().app.assets().AddTexture("item:" + std::string(name));
+    };
+    // Each open value row as "icon|name amount", "-" where hidden.
+    auto rows = [this] {
+        std::vector<std::string> out;
+        for (auto& row : popup->valueList) {
+            if (!row->IsOpen()) continue;
+            const bool icon = row->icon->object()->activeSelf();
+            const bool name = row->nameText->object()->activeSelf();
+            out.push_back(std::string(icon && row->icon->sprite() ? row->icon->sprite()->name : "-") + "|" +
+                          (name ? row->nameText->text() : "-") + " " + row->valueText->text());
+        }
+        return out;
+    };
+    QuonGamePexoDLL::Reward reward;
+    reward.money = 20;
+    reward.favor = 30;
+    popup->Open();
+    popup->SetData(&reward, {{8, 2}, {6, 1}}, 1001, 1001);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"-|金币 20", "好感度|- 30"}));
+    EXPECT_TRUE(popup->equipList[0]->icon->object()->activeSelf());
+    EXPECT_FALSE(popup->equipList[1]->icon->object()->activeSelf()) << "no picture for the book";
+    EXPECT_EQ(popup->equipList[1]->nameText->text(), "經驗書");
+
+    reward.crystal = 10;
+    popup->Open();
+    popup->SetData(&reward, {{6, 1}, {8, 2}}, 1001, 1001);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"钻石|- 10", "-|金币 20", "好感度|- 30"}));
+    EXPECT_FALSE(popup->equipList[0]->icon->object()->activeSelf());
+    EXPECT_TRUE(popup->equipList[1]->icon->object()->activeSelf()) << "the flower's row shows its picture again";
+}
+
 // The finish reply settles the role, then opens and fills the popup; OK
 // closes it, and so does CloseAll.
 TEST_F(Settlement, TheFinishReplyOpensThePopupWithTheRewards) {
