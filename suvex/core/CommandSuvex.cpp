@@ -588,6 +588,12 @@ void CommandSuvex::RtNextWeek(const SC_PlayerScheduleNext& message) {
     // A missing week or next slot skips only the step that stores it.
     if (message.schedulelist)
         suvex->data->calendar->SaveCalendar(message.schedulelist->indexweek, &message.schedulelist->ScheduleList, 0);
+    // The pushed week is the player's week from now on, so the calendar, its
+    // label and the run button move to it without waiting for a player info.
+    if (message.schedulelist)
+        suvex->data->role->week = message.schedulelist->indexweek;
+    else if (message.scheduleproceed)
+        suvex->data->role->week = message.scheduleproceed->week;
     SaveCurrentEvent(*suvex, message.scheduleproceed);
     SuvexUi* ui = suvex->ui.get();
     if (!ui) return;
