@@ -360,6 +360,7 @@ void CommandSuvex::BuyMomeryPicture(int _ID) {
 void CommandSuvex::ChangeIndexBg(int _videoID) {
     CS_PlayerChangeSceneId m;
     m.sceneid = _videoID;
+    askedIndexBgID_ = _videoID;
     SendCmd(m);
 }
 
@@ -747,7 +748,15 @@ void CommandSuvex::RtBuyMomery(const SC_MomoryUnLocked& message) {
 
 void CommandSuvex::RtChangeIndexBg(const SC_PlayerChangeSceneId& message) {
     if (Refused(message)) return;
-    SuvexUi* ui = Screens();
+    Suvex* suvex = Game();
+    if (!suvex) return;
+    // The reply carries only its result: the scene asked for is the home
+    // background now, with or without a player info after it.
+    if (askedIndexBgID_) {
+        suvex->data->role->indexBgID = *askedIndexBgID_;
+        askedIndexBgID_.reset();
+    }
+    SuvexUi* ui = suvex->ui.get();
     if (!ui) return;
     ui->IndexChangeBgVideo();
     ui->GalleryUpdateUi();

@@ -126,6 +126,20 @@ TEST_F(ItemReplies, NegativeCountsMoveNoItem) {
     }
 }
 
+// The reply carries only its result: the scene asked for becomes the role's
+// background on success, before the home reloads it.
+TEST_F(ItemReplies, AnAcceptedBackgroundChangeIsTheSceneAskedFor) {
+    data().role->indexBgID = 1;
+    command.ChangeIndexBg(3);
+    Reply("RtChangeIndexBg", Refusal<SC_PlayerChangeSceneId>(-2));
+    EXPECT_EQ(data().role->indexBgID, 1);
+    command.ChangeIndexBg(4);
+    calls.clear();
+    Reply("RtChangeIndexBg", Make<SC_PlayerChangeSceneId>());
+    EXPECT_EQ(data().role->indexBgID, 4);
+    EXPECT_EQ(calls, (Calls{"SuvexUiIndex.ChangeBgVideo", "SuvexUiGallery.UpdateUi", "SuvexUiWardrobe.UpdateUi"}));
+}
+
 TEST_F(ItemReplies, ListsAndCollections) {
     RunRows({
         {"a phone addition leaves exactly the reply's records",
