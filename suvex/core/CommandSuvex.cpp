@@ -22,6 +22,7 @@
 #include "suvex/config/ConfigSuvexGame.h"
 #include "suvex/config/LanguageSuvex.h"
 #include "suvex/core/Suvex.h"
+#include "suvex/core/SuvexTimeController.h"
 #include "suvex/data/SuvexData.h"
 #include "suvex/data/SuvexDataRole.h"
 #include "suvex/data/SuvexDataShopDef.h"
@@ -507,6 +508,8 @@ void CommandSuvex::RtGetMyInfo(const SC_PlayerInfo& message) {
         return;
     }
     suvex->data->role->SaveRoleInfo(*message.playerinfo);
+    // From the first player info on, the stamina is asked for again by time.
+    if (suvex->timeController && !suvex->timeController->isStartRefreshPower) suvex->timeController->Start();
     suvex->GetMyInfoFinish();
 }
 
