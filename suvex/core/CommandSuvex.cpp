@@ -681,28 +681,31 @@ void CommandSuvex::RtAddPhoneRecord(const SC_PlayerPhoneAdd& message) {
 void CommandSuvex::RtGetEquipList(const SC_PlayerItemList& message) {
     Suvex* suvex = Accepted(message);
     if (!suvex) return;
-    // A negative count would stand in the bag as owned; the list is not taken.
-    if (CommandBase::HasNegativeCount(message.itemList)) {
-        CommandBase::LogOdd(message.ClassName(), "negative item count, list refused");
-        return;
-    }
-    suvex->data->equip->SaveEquipList(&message.itemList);
+    // A negative count would stand in the bag as owned: only those items
+    // are left out.
+    std::string dropped;
+    const auto items = CommandBase::WithoutNegativeCounts(message.itemList, dropped);
+    CommandBase::LogDropped(message.ClassName(), dropped);
+    suvex->data->equip->SaveEquipList(&items);
     RefreshBag(suvex->ui.get());
 }
 
 void CommandSuvex::RtEquipChange(const SC_PlayerItemChange& message) {
     Suvex* suvex = Game();
     if (!suvex) return;
-    // A negative count would turn a removal into an addition and the other
-    // way round; the whole change is refused before any item moves.
-    if ((message.type == 0 || message.type == 1) && CommandBase::HasNegativeCount(message.itemList)) {
-        CommandBase::LogOdd(message.ClassName(), "negative item count, change refused");
+    if (message.type != 0 && message.type != 1) {
+        RefreshBag(suvex->ui.get());
         return;
     }
+    // A negative count would turn a removal into an addition and the other
+    // way round: those items do not move, the others do.
+    std::string dropped;
+    const auto items = CommandBase::WithoutNegativeCounts(message.itemList, dropped);
+    CommandBase::LogDropped(message.ClassName(), dropped);
     if (message.type == 1)
-        suvex->data->equip->DelEquip(&message.itemList);
-    else if (message.type == 0)
-        suvex->data->equip->AddEquip(&message.itemList);
+        suvex->data->equip->DelEquip(&items);
+    else
+        suvex->data->equip->AddEquip(&items);
     RefreshBag(suvex->ui.get());
 }
 
