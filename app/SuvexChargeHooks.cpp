@@ -8,9 +8,12 @@
 #include "shell/Kelvaro.h"
 #include "suvex/config/ConfigSuvex.h"
 #include "suvex/config/ConfigSuvexGame.h"
+#include "suvex/core/CommandSuvex.h"
 #include "suvex/core/Suvex.h"
 #include "suvex/data/SuvexData.h"
 #include "suvex/data/SuvexDataRole.h"
+#include "suvex/ui/SuvexUi.h"
+#include "suvex/ui/settings/SuvexUiGameSet.h"
 
 namespace kelvaro {
 
@@ -45,6 +48,19 @@ void InstallSuvexChargeHooks(SDKMgr& sdk) {
         const SuvexDataRole* role = SuvexRole();
         return role ? role->myName : std::string();
     };
+    // The channel logged the player out: the settings panel's continuation
+    // (wait mask, then the Suvex leave request) while game 1 plays.
+    hooks.quitGame.Set(plat::RefOf(&sdk), [before = hooks.quitGame] {
+        if (!SuvexSelected()) {
+            before();
+            return;
+        }
+        Suvex* suvex = Suvex::Current();
+        if (SuvexUiGameSet* panel = suvex && suvex->ui ? suvex->ui->GameSetPage() : nullptr)
+            panel->SDKLogoutComplete();
+        else if (CommandSuvex* command = CommandSuvex::Current())
+            command->QuitGame();
+    });
 }
 
 }  // namespace kelvaro

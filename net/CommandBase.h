@@ -55,6 +55,27 @@ public:
             if (entry.itemcount < 0) return true;
         return false;
     }
+    // The items of the list whose count is not below 0, in order; each other
+    // item is added to `dropped` as "itemid x count".
+    template <class List>
+    static List WithoutNegativeCounts(const List& list, std::string& dropped) {
+        List kept;
+        kept.reserve(list.size());
+        for (const auto& entry : list) {
+            if (entry.itemcount >= 0) {
+                kept.push_back(entry);
+                continue;
+            }
+            if (!dropped.empty()) dropped += ", ";
+            dropped += std::to_string(entry.itemid) + " x " + std::to_string(entry.itemcount);
+        }
+        return kept;
+    }
+    // One line for the items a reply dropped: "SC_X : negative count, dropped
+    // 7 x -1, 9 x -2"; nothing when none was.
+    static void LogDropped(std::string_view reply, const std::string& dropped) {
+        if (!dropped.empty()) LogOdd(reply, "negative count, dropped " + dropped);
+    }
 
 protected:
     // Registers a reply method taking one reply of type Reply.

@@ -554,22 +554,26 @@ void CommandOrvi::RtSessionClose(const SC_SESSION_CLOSE& message) {
 void CommandOrvi::RtGetEquipList(const SC_PlayerItemList& message) {
     Orvi* orvi = AcceptedStartUp(message);
     if (!orvi) return;
-    if (!orvi->data->bag->SaveEquipList(&message.itemList)) {
-        CommandBase::LogOdd(message.ClassName(), "negative item count, list refused");
-        return;
-    }
+    // Items of a negative count are left out; the rest is the bag.
+    std::string dropped;
+    const auto items = CommandBase::WithoutNegativeCounts(message.itemList, dropped);
+    CommandBase::LogDropped(message.ClassName(), dropped);
+    orvi->data->bag->SaveEquipList(&items);
     RefreshBag(orvi->ui.get());
 }
 
 void CommandOrvi::RtEquipChange(const SC_PlayerItemChange& message) {
     Orvi* orvi = Game();
     if (!orvi) return;
-    bool taken = true;
+    // A negative count would turn a removal into an addition and the other
+    // way round: those items do not move, the others do.
+    std::string dropped;
+    const auto items = CommandBase::WithoutNegativeCounts(message.itemList, dropped);
     if (message.type == 1)
-        taken = orvi->data->bag->DelEquip(&message.itemList);
+        orvi->data->bag->DelEquip(&items);
     else if (message.type == 0)
-        taken = orvi->data->bag->AddEquip(&message.itemList);
-    if (!taken) CommandBase::LogOdd(message.ClassName(), "negative item count, change refused");
+        orvi->data->bag->AddEquip(&items);
+    if (message.type == 0 || message.type == 1) CommandBase::LogDropped(message.ClassName(), dropped);
     RefreshBag(orvi->ui.get());
 }
 
@@ -586,15 +590,15 @@ void CommandOrvi::RtUseWeiXinEquip(const SC_WXVideoChat& message) {
 void CommandOrvi::RtGetShopList(const SC_MarketChargeList& message) {
     Orvi* orvi = AcceptedStartUp(message);
     if (!orvi) return;
-    // The three lists are one history: all of it or none.
-    if (CommandBase::HasNegativeCount(message.buyitemList) || CommandBase::HasNegativeCount(message.buylimiitemList)) {
-        CommandBase::LogOdd(message.ClassName(), "negative buy count, lists refused");
-        return;
-    }
+    // A negative count is no purchase history: those entries are left out.
+    std::string dropped;
+    const auto limited = CommandBase::WithoutNegativeCounts(message.buylimiitemList, dropped);
+    const auto bought = CommandBase::WithoutNegativeCounts(message.buyitemList, dropped);
+    CommandBase::LogDropped(message.ClassName(), dropped);
     OrviDataShop& shop = *orvi->data->shop;
     shop.SaveBuyID(&message.chargeList);
-    shop.SaveAllBuyCount(&message.buylimiitemList);
-    shop.SaveBuyCount(&message.buyitemList);
+    shop.SaveAllBuyCount(&limited);
+    shop.SaveBuyCount(&bought);
     if (OrviUi* ui = orvi->ui.get()) {
         ui->ShopUpdateUi();
         ui->GiftUpdateUi();

@@ -22,6 +22,7 @@
 #include "suvex/config/ConfigSuvexGame.h"
 #include "suvex/config/LanguageSuvex.h"
 #include "suvex/core/Suvex.h"
+#include "suvex/core/SuvexTimeController.h"
 #include "suvex/data/SuvexData.h"
 #include "suvex/data/SuvexDataRole.h"
 #include "suvex/data/SuvexDataShopDef.h"
@@ -360,6 +361,7 @@ void CommandSuvex::BuyMomeryPicture(int _ID) {
 void CommandSuvex::ChangeIndexBg(int _videoID) {
     CS_PlayerChangeSceneId m;
     m.sceneid = _videoID;
+    askedIndexBgID_ = _videoID;
     SendCmd(m);
 }
 
@@ -506,6 +508,8 @@ void CommandSuvex::RtGetMyInfo(const SC_PlayerInfo& message) {
         return;
     }
     suvex->data->role->SaveRoleInfo(*message.playerinfo);
+    // From the first player info on, the stamina is asked for again by time.
+    if (suvex->timeController && !suvex->timeController->isStartRefreshPower) suvex->timeController->Start();
     suvex->GetMyInfoFinish();
 }
 
@@ -588,6 +592,12 @@ void CommandSuvex::RtNextWeek(const SC_PlayerScheduleNext& message) {
     // A missing week or next slot skips only the step that stores it.
     if (message.schedulelist)
         suvex->data->calendar->SaveCalendar(message.schedulelist->indexweek, &message.schedulelist->ScheduleList, 0);
+    // The pushed week is the player's week from now on, so the calendar, its
+    // label and the run button move to it without waiting for a player info.
+    if (message.schedulelist)
+        suvex->data->role->week = message.schedulelist->indexweek;
+    else if (message.scheduleproceed)
+        suvex->data->role->week = message.scheduleproceed->week;
     SaveCurrentEvent(*suvex, message.scheduleproceed);
     SuvexUi* ui = suvex->ui.get();
     if (!ui) return;
@@ -671,28 +681,31 @@ void CommandSuvex::RtAddPhoneRecord(const SC_PlayerPhoneAdd& message) {
 void CommandSuvex::RtGetEquipList(const SC_PlayerItemList& message) {
     Suvex* suvex = Accepted(message);
     if (!suvex) return;
-    // A negative count would stand in the bag as owned; the list is not taken.
-    if (CommandBase::HasNegativeCount(message.itemList)) {
-        CommandBase::LogOdd(message.ClassName(), "negative item count, list refused");
-        return;
-    }
-    suvex->data->equip->SaveEquipList(&message.itemList);
+    // A negative count would stand in the bag as owned: only those items
+    // are left out.
+    std::string dropped;
+    const auto items = CommandBase::WithoutNegativeCounts(message.itemList, dropped);
+    CommandBase::LogDropped(message.ClassName(), dropped);
+    suvex->data->equip->SaveEquipList(&items);
     RefreshBag(suvex->ui.get());
 }
 
 void CommandSuvex::RtEquipChange(const SC_PlayerItemChange& message) {
     Suvex* suvex = Game();
     if (!suvex) return;
-    // A negative count would turn a removal into an addition and the other
-    // way round; the whole change is refused before any item moves.
-    if ((message.type == 0 || message.type == 1) && CommandBase::HasNegativeCount(message.itemList)) {
-        CommandBase::LogOdd(message.ClassName(), "negative item count, change refused");
+    if (message.type != 0 && message.type != 1) {
+        RefreshBag(suvex->ui.get());
         return;
     }
+    // A negative count would turn a removal into an addition and the other
+    // way round: those items do not move, the others do.
+    std::string dropped;
+    const auto items = CommandBase::WithoutNegativeCounts(message.itemList, dropped);
+    CommandBase::LogDropped(message.ClassName(), dropped);
     if (message.type == 1)
-        suvex->data->equip->DelEquip(&message.itemList);
-    else if (message.type == 0)
-        suvex->data->equip->AddEquip(&message.itemList);
+        suvex->data->equip->DelEquip(&items);
+    else
+        suvex->data->equip->AddEquip(&items);
     RefreshBag(suvex->ui.get());
 }
 
@@ -741,7 +754,15 @@ void CommandSuvex::RtBuyMomery(const SC_MomoryUnLocked& message) {
 
 void CommandSuvex::RtChangeIndexBg(const SC_PlayerChangeSceneId& message) {
     if (Refused(message)) return;
-    SuvexUi* ui = Screens();
+    Suvex* suvex = Game();
+    if (!suvex) return;
+    // The reply carries only its result: the scene asked for is the home
+    // background now, with or without a player info after it.
+    if (askedIndexBgID_) {
+        suvex->data->role->indexBgID = *askedIndexBgID_;
+        askedIndexBgID_.reset();
+    }
+    SuvexUi* ui = suvex->ui.get();
     if (!ui) return;
     ui->IndexChangeBgVideo();
     ui->GalleryUpdateUi();

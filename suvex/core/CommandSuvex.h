@@ -148,4 +148,8 @@ public:
     void RtPowerReceive(const GameProtocolClient::SC_PlayerPowerReward& message);
     // The reply's result is the gift's state, not a success code.
     void RtPowerReceiveInfo(const GameProtocolClient::SC_PlayerNotifyPowerReward& message);
+
+private:
+    // The scene of the last background change asked for, taken by its reply.
+    std::optional<int> askedIndexBgID_;
 };

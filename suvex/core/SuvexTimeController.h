@@ -2,7 +2,7 @@
 
 // The stamina-refresh timer of the Suvex root: while it runs it asks for the
 // player info again once the base row's refreshPower plus 60 seconds have
-// passed. Nothing starts it yet.
+// passed. The first player info starts it.
 class SuvexTimeController {
 public:
     bool isStartRefreshPower = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/SuvexChargeHooks.h"
 #include "login/SDKMgr.h"
 #include "login/SDKSettings.h"
 #include "net/NetDef.h"
@@ -21,7 +22,9 @@ class OrviChargeHooksTest : public ::testing::Test {
 protected:
     void SetUp() override {
         sdk = world.app.canvas().AddChild("sdk")->AddComponent<SDKMgr>(SDKSettings{}, &bridge);
+        // As the app's root installs them: the Suvex hooks pass Orvi's on.
         kelvaro::InstallOrviChargeHooks(*sdk);
+        kelvaro::InstallSuvexChargeHooks(*sdk);
         world.data().role->accountID = 4242;
         world.data().role->name = "Reader";
         ConfigOrvi::D::OrviShop row;

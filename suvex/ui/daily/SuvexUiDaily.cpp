@@ -169,15 +169,11 @@ void SuvexUiDaily::RunFailTipCancelBtnClcik() {
 void SuvexUiDaily::RunDailyFastCopmlete(int dailyType, int second, int stroyID) {
     SuvexUi* ui = SuvexUiLinks::Ui();
     if (ui) ui->SettlementSetEventData(stroyID);
+    // No time to count down: the header is all this reply sets; nothing
+    // counts down and no finish is sent.
+    if (second <= 0) return;
     CommandSuvex* command = SuvexUiLinks::Command();
     const bool guide = ui && ui->GuideIsGuideNow();
-    if (second <= 0) {
-        // Nothing to wait for: the run is finished now, or it would stay open.
-        if (command)
-            command->DailyStroyLineFinish(stroyID, std::nullopt, guide ? ui->GuideGetCurrentGuideID() : 0,
-                                          guide ? ui->GuideGetCurrentGuideSkip() : 0);
-        return;
-    }
     const auto* base = Base();
     SuvexData* data = SuvexUiLinks::Data();
     const bool locked = data && data->role && data->role->dailyLockState == 0;

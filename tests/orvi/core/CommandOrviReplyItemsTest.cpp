@@ -274,54 +274,68 @@ TEST_F(ItemReplies, BindingRefusalsAreWordedByCodeWithoutALogLine) {
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(ItemReplies, NegativeCountsRefuseTheWholeListWithALogLine) {
-    HoldFiveAndSix(data());
-    const std::vector<Entry> held = {{5, 2}, {6, 1}};
+// An entry of a negative count is left out, named in one log line; the
+// others of the same reply are taken.
+TEST_F(ItemReplies, NegativeCountsDropOnlyTheirEntriesWithOneLogLine) {
     struct Case {
         const char* what;
         const char* method;
         ReplyArgs args;
+        std::vector<Entry> bag;
         std::string line;
     };
     const Case cases[] = {
-        {"list", "RtGetEquipList", Make<SC_PlayerItemList>([](auto& m) {
-             m.itemList = {{7, 1}, {8, -1}};
+        {"list",
+         "RtGetEquipList",
+         Make<SC_PlayerItemList>([](auto& m) {
+             m.itemList = {{7, 1}, {8, -1}, {9, 3}};
          }),
-         "SC_PlayerItemList : negative item count, list refused"},
-        {"add", "RtEquipChange", Make<SC_PlayerItemChange>([](auto& m) {
+         {{7, 1}, {9, 3}},
+         "SC_PlayerItemList : negative count, dropped 8 x -1"},
+        {"add",
+         "RtEquipChange",
+         Make<SC_PlayerItemChange>([](auto& m) {
              m.type = 0;
-             m.itemList = {{5, 1}, {6, -4}};
+             m.itemList = {{5, 1}, {6, -4}, {12, -1}};
          }),
-         "SC_PlayerItemChange : negative item count, change refused"},
+         {{5, 3}, {6, 1}},
+         "SC_PlayerItemChange : negative count, dropped 6 x -4, 12 x -1"},
         // A negative take-away would add items.
-        {"take away", "RtEquipChange", Make<SC_PlayerItemChange>([](auto& m) {
+        {"take away",
+         "RtEquipChange",
+         Make<SC_PlayerItemChange>([](auto& m) {
              m.type = 1;
              m.itemList = {{6, 1}, {5, -10}};
          }),
-         "SC_PlayerItemChange : negative item count, change refused"},
+         {{5, 2}},
+         "SC_PlayerItemChange : negative count, dropped 5 x -10"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        HoldFiveAndSix(data());
         plat::LogCapture log;
         Reply(c.method, c.args);
-        EXPECT_EQ(Bag(data()), held);
+        EXPECT_EQ(Bag(data()), c.bag);
         EXPECT_EQ(log.Lines(), std::vector<std::string>{c.line});
     }
 
-    // The shop's three lists go in together or not at all.
+    // The shop history keeps its good entries of both lists.
     std::vector<int> bought = {3};
     data().shop->SaveBuyID(&bought);
     plat::LogCapture log;
     calls.clear();
     Reply("RtGetShopList", Make<SC_MarketChargeList>([](auto& m) {
               m.chargeList = {4, 5};
-              m.buyitemList = {{10, 2}};
-              m.buylimiitemList = {{11, -5}};
+              m.buyitemList = {{10, 2}, {13, -1}};
+              m.buylimiitemList = {{11, -5}, {14, 6}};
           }));
-    EXPECT_EQ(data().shop->buyIDList, bought);
-    EXPECT_TRUE(data().shop->countList.empty());
-    EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(log.Lines(), std::vector<std::string>{"SC_MarketChargeList : negative buy count, lists refused"});
+    EXPECT_EQ(data().shop->buyIDList, (std::vector<int>{4, 5}));
+    EXPECT_EQ(data().shop->GetBuyCount(10), 2);
+    EXPECT_EQ(data().shop->GetBuyCount(13), 0);
+    EXPECT_EQ(data().shop->GetAllBuyCount(14), 6);
+    EXPECT_EQ(data().shop->GetAllBuyCount(11), 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"OrviUiShop.UpdateUi", "OrviUiGift.UpdateUi"}));
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"SC_MarketChargeList : negative count, dropped 11 x -5, 13 x -1"});
 }
 
 // Never queued (its kind is dropped on arrival), yet callable by name: a

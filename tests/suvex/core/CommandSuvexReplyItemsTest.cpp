@@ -99,31 +99,62 @@ TEST_F(ItemReplies, Bag) {
     });
 }
 
-TEST_F(ItemReplies, NegativeCountsMoveNoItem) {
-    const std::vector<std::pair<const char*, suvexreply::Arg>> cases = {
-        {"RtGetEquipList", Make<SC_PlayerItemList>([](auto& m) {
-             m.itemList = {Item(7, 4), Item(8, -1)};
-         })},
-        {"RtEquipChange", Make<SC_PlayerItemChange>([](auto& m) {
-             m.itemList = {Item(5, 1), Item(6, -3)};
-         })},
-        {"RtEquipChange", Make<SC_PlayerItemChange>([](auto& m) {
-             m.type = 1;
-             m.itemList = {Item(5, -4)};
-         })},
+// An item of a negative count is left out, named in one log line; the
+// others of the same reply still move and the bag is refreshed.
+TEST_F(ItemReplies, NegativeCountsDropOnlyTheirItems) {
+    struct Case {
+        const char* method;
+        suvexreply::Arg args;
+        std::vector<Entry> bag;
+        std::string line;
     };
-    for (const auto& [method, args] : cases) {
-        SCOPED_TRACE(method);
+    const Case cases[] = {
+        {"RtGetEquipList",
+         Make<SC_PlayerItemList>([](auto& m) {
+             m.itemList = {Item(7, 4), Item(8, -1), Item(9, 0), Item(10, -6)};
+         }),
+         {{7, 4}, {9, 0}},
+         "SC_PlayerItemList : negative count, dropped 8 x -1, 10 x -6"},
+        {"RtEquipChange",
+         Make<SC_PlayerItemChange>([](auto& m) {
+             m.itemList = {Item(5, 1), Item(6, -3), Item(11, 2)};
+         }),
+         {{5, 3}, {6, 1}, {11, 2}},
+         "SC_PlayerItemChange : negative count, dropped 6 x -3"},
+        // A negative take-away would add items.
+        {"RtEquipChange",
+         Make<SC_PlayerItemChange>([](auto& m) {
+             m.type = 1;
+             m.itemList = {Item(5, -4), Item(6, 1)};
+         }),
+         {{5, 2}},
+         "SC_PlayerItemChange : negative count, dropped 5 x -4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
         FreshData();
         HoldFiveAndSix(data());
         calls.clear();
         plat::LogCapture log;
-        Reply(method, args);
-        EXPECT_EQ(Bag(data()), (std::vector<Entry>{{5, 2}, {6, 1}}));
-        EXPECT_TRUE(calls.empty());
-        ASSERT_EQ(log.Lines().size(), 1u);
-        EXPECT_NE(log.Lines()[0].find("negative item count"), std::string::npos) << log.Lines()[0];
+        Reply(c.method, c.args);
+        EXPECT_EQ(Bag(data()), c.bag);
+        EXPECT_EQ(calls, BAG_REFRESH);
+        EXPECT_EQ(log.Lines(), std::vector<std::string>{c.line});
     }
+}
+
+// The reply carries only its result: the scene asked for becomes the role's
+// background on success, before the home reloads it.
+TEST_F(ItemReplies, AnAcceptedBackgroundChangeIsTheSceneAskedFor) {
+    data().role->indexBgID = 1;
+    command.ChangeIndexBg(3);
+    Reply("RtChangeIndexBg", Refusal<SC_PlayerChangeSceneId>(-2));
+    EXPECT_EQ(data().role->indexBgID, 1);
+    command.ChangeIndexBg(4);
+    calls.clear();
+    Reply("RtChangeIndexBg", Make<SC_PlayerChangeSceneId>());
+    EXPECT_EQ(data().role->indexBgID, 4);
+    EXPECT_EQ(calls, (Calls{"SuvexUiIndex.ChangeBgVideo", "SuvexUiGallery.UpdateUi", "SuvexUiWardrobe.UpdateUi"}));
 }
 
 TEST_F(ItemReplies, ListsAndCollections) {

@@ -138,7 +138,7 @@ TEST_F(ScheduleReplies, CalendarWeeks) {
              EXPECT_EQ(Weeks(d).size(), 1u);
              EXPECT_EQ(CurrentID(d), -1);
          }},
-        {"the week change stores the new week and reopens the selector on the role's week",
+        {"the week change stores the new week, makes it the role's and reopens the selector on it",
          WeekThreeCached,
          "RtNextWeek",
          Make<SC_PlayerScheduleNext>([](auto& m) {
@@ -149,8 +149,21 @@ TEST_F(ScheduleReplies, CalendarWeeks) {
          [](SuvexData& d) {
              EXPECT_EQ(Weeks(d), (std::vector<Placed>{{3, 11, 1, 8, 0}, {4, 12, 0, 7, 0}}));
              EXPECT_EQ(CurrentID(d), 12);
-             EXPECT_EQ(d.role->week, 3);
+             EXPECT_EQ(d.role->week, 4);
+             EXPECT_EQ(d.calendar->GetCurrentWeek(), d.calendar->GetWeek(4));
          }},
+        {"a week change without its week list moves the role to the next slot's week",
+         WeekThreeCached,
+         "RtNextWeek",
+         Make<SC_PlayerScheduleNext>([](auto& m) { m.scheduleproceed = Next(5, 0, 7); }),
+         {"SuvexUiCalendarWeek.DelAllEvent", REDRAW[0], REDRAW[1], "SuvexUiCalendarSelectWeek.Open"},
+         [](SuvexData& d) { EXPECT_EQ(d.role->week, 5); }},
+        {"a week change with neither record leaves the role's week",
+         WeekThreeCached,
+         "RtNextWeek",
+         Make<SC_PlayerScheduleNext>(),
+         {"SuvexUiCalendarWeek.DelAllEvent", REDRAW[0], REDRAW[1], "SuvexUiCalendarSelectWeek.Open"},
+         [](SuvexData& d) { EXPECT_EQ(d.role->week, 3); }},
         {"the event pool is replaced",
          nullptr,
          "RtGetEventList",

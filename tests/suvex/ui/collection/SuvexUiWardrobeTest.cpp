@@ -3,8 +3,13 @@
 // its change effect and voices, putting an outfit on by which files are
 // missing, and a refused purchase that leads to a shop tab.
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "net/NetDef.h"
+#include "net/NetMgr.h"
 
 #include "shell/DataMgr.h"
 #include "shell/DataSound.h"
@@ -13,6 +18,8 @@
 #include "shell/SceneTipPage1.h"
 #include "suvex/ui/collection/SuvexUiWardrobe.h"
 #include "suvex/ui/collection/SuvexUiWardrobeListItem.h"
+#include "suvex/ui/index/SuvexUiIndex.h"
+#include "tests/net/protocol/game/GameCatalogueKit.h"
 #include "tests/suvex/ui/collection/SuvexUiCollectionWorld.h"
 
 namespace {
@@ -262,6 +269,36 @@ TEST_F(SuvexUiWardrobeTest, PuttingOnFetchesWhatIsMissingAndAsksForTheBackground
         Kelvaro::resourcesMgr->load->SaveVideo("suvex_bg_2", clip);
         Kelvaro::resourcesMgr->load->SaveVideo("suvex_dress_2", clip);
     }
+}
+
+TEST_F(SuvexUiWardrobeTest, AnAcceptedChangeIsTheHomeBackgroundWithoutAPlayerInfo) {
+    Outfits({Dress(1), Dress(2)});
+    const std::string other = stroytest::TestVideo(31);
+    ASSERT_FALSE(other.empty());
+    OnDevice("suvex_bg_2", other);
+    root->data->wardrobe->videoList = {1, 2};
+    root->data->role->indexBgID = 1;
+    SuvexUiWardrobe& w = Open();
+    Seconds(0.6);
+    const size_t from = Mark();
+    Item(1).useBtn->onClick();
+    ASSERT_EQ(SceneRequests(from), std::vector<std::string>{"scene sceneid=2"});
+    EXPECT_TRUE(On(Item(0).usingImg.get())) << "nothing moves before the answer";
+
+    // The game server's answer, which carries only its result.
+    Kelvaro::netMgr->callBack.SelectGame(true);
+    Kelvaro::netMgr->SetNetPhase(NetDef::GAME);
+    ASSERT_TRUE(loginServer.Send(gamekit::EncodeFrame(GP::SC_PlayerChangeSceneId{})));
+    for (int i = 0; i < 2000 && root->data->role->indexBgID == 1; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        shell.app().Frame(0.001);
+    }
+    EXPECT_EQ(root->data->role->indexBgID, 2);
+    EXPECT_TRUE(On(Item(1).usingImg.get()));
+    EXPECT_TRUE(On(Item(0).useBtn.get()));
+    ASSERT_TRUE(ui->index);
+    EXPECT_EQ(ui->index->BgVideoUrl(), other);
+    (void)w;
 }
 
 TEST_F(SuvexUiWardrobeTest, BuyingSendsAtOnceAndARefusalLeadsToTheShopTabItLacks) {

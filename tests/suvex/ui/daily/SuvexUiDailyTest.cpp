@@ -340,20 +340,28 @@ TEST_F(SuvexUiDailyTest, TheOfferShowsOnlyWhileInstantFinishingIsNotBought) {
     }
 }
 
-TEST_F(SuvexUiDailyTest, DuringTheTutorialAndForNoTimeTheRunIsFinishedAtOnce) {
+TEST_F(SuvexUiDailyTest, ForNoTimeOnlyTheHeaderIsSetAndDuringTheTutorialTheRunIsFinishedAtOnce) {
     SuvexUiDaily& page = Open();
     Frame(5);
-    size_t from = Settled();
-    calls.clear();
-    // Nothing to count: the run is finished at once, or it would stay open.
-    FastReply(3, 0, 31);
-    EXPECT_TRUE(Called("SuvexUiSettlement.SetEventData 31"));
-    EXPECT_EQ(Requests(from), std::vector<std::string>{Finish(31)});
-    EXPECT_FALSE(Button(3).isStartFast);
-    EXPECT_FALSE(Shown(page.buyFastBtn.get()));
+    // Zero or fewer seconds: the settlement header only; no countdown, no
+    // finish request, the instant-finish button as it was (shown or not).
+    for (bool buyShown : {false, true}) {
+        for (int second : {0, -4}) {
+            SCOPED_TRACE(std::to_string(second) + (buyShown ? " buy shown" : ""));
+            page.buyFastBtn->object()->SetActive(buyShown);
+            const size_t from = Settled();
+            calls.clear();
+            FastReply(3, second, 31);
+            EXPECT_TRUE(Called("SuvexUiSettlement.SetEventData 31"));
+            Frame(100);
+            EXPECT_EQ(Requests(from), std::vector<std::string>{});
+            EXPECT_FALSE(Button(3).isStartFast);
+            EXPECT_EQ(Shown(page.buyFastBtn.get()), buyShown);
+        }
+    }
 
     SuvexUi::Answer() = [](std::string_view q) { return q == "SuvexUiGuide.IsGuideNow"; };
-    from = Settled();
+    size_t from = Settled();
     FastReply(3, 60, 32);
     EXPECT_EQ(Requests(from), std::vector<std::string>{Finish(32)});
     EXPECT_FALSE(Button(3).isStartFast);

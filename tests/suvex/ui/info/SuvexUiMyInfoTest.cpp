@@ -1,9 +1,15 @@
 // The stat bars over the open Suvex scene: their numbers from the player
 // record, the stamina '+' through the shop and item requests to the reward
 // tip, the refill bubble, the failure tip and the shop shortcuts.
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "net/NetDef.h"
+#include "net/NetMgr.h"
 #include "shell/SceneTip.h"
 #include "suvex/ui/SuvexUiBuyPowerTip.h"
 #include "suvex/ui/SuvexUiErrorTip.h"
@@ -14,6 +20,7 @@
 #include "suvex/ui/info/SuvexUiIndexMyInfo.h"
 #include "suvex/ui/info/SuvexUiShopMyInfo.h"
 #include "suvex/ui/info/SuvexUiWardrobeMyInfo.h"
+#include "tests/net/protocol/game/GameCatalogueKit.h"
 #include "tests/suvex/ui/info/SuvexUiInfoWorld.h"
 
 namespace {
@@ -151,6 +158,51 @@ TEST_F(SuvexUiMyInfoTest, RefusedPurchaseOffersTheShopOnlyForAMissingBalance) {
         EXPECT_TRUE(InOrder(calls, {"SuvexUiShop.Show 1 0 0", "SuvexUiIndexLive.HideTip true"}))
             << testing::PrintToString(calls);
     }
+}
+
+// The game server answers every player-info request with the next stamina
+// value; the first answer starts the refresh timer.
+TEST_F(SuvexUiMyInfoTest, StaminaIsAskedForAgainEachRefreshPeriodAndTheBarShowsIt) {
+    auto power = std::make_shared<std::atomic<int>>(20);
+    auto info = [power] {
+        suvexinfo::P::SC_PlayerInfo m;
+        m.playerinfo = GamePexoDLL::PlayerInfo{};
+        m.playerinfo->power = power->load();
+        return gamekit::EncodeFrame(m);
+    };
+    loginServer.On(suvexinfo::P::CS_PlayerInfo::PROTOCOL,
+                   [power, info](testsupport::TcpTestServer& server, const auto&) {
+                       ++*power;
+                       server.Send(info());
+                   });
+    Kelvaro::netMgr->callBack.SelectGame(true);
+    Kelvaro::netMgr->SetNetPhase(NetDef::GAME);
+    // Frames of `dt` seconds until the bar shows `text`; each frame waits a
+    // little for the listener.
+    auto shows = [&](const std::string& text, double dt) {
+        for (int i = 0; i < 2000 && bar->powerText->text() != text; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            shell.app().Frame(dt);
+        }
+        return bar->powerText->text() == text;
+    };
+    ASSERT_TRUE(loginServer.Send(info()));
+    ASSERT_TRUE(shows("20", 0.001));
+
+    // refreshPower 330 + 60: nothing is asked before the period is over.
+    size_t from = Settled();
+    shell.app().Frame(389);
+    EXPECT_TRUE(SentUntilMarker(from).empty());
+    EXPECT_EQ(bar->powerText->text(), "20");
+    shell.app().Frame(2);
+    ASSERT_TRUE(shows("21", 0.001));
+
+    // And again one period after that request, not before.
+    from = Settled();
+    shell.app().Frame(385);
+    EXPECT_TRUE(SentUntilMarker(from).empty());
+    shell.app().Frame(6);
+    ASSERT_TRUE(shows("22", 0.001));
 }
 
 TEST_F(SuvexUiMyInfoTest, ShortcutsOpenTheirPages) {

@@ -280,20 +280,24 @@ TEST_F(SuvexUiCalendarTest, CachedWeeksPageAtOnceAndOthersWaitBehindTheMaskForTh
     EXPECT_EQ(week().GetEventObj(103), nullptr);
 }
 
-TEST_F(SuvexUiCalendarTest, ANewWeekFromTheServerRedrawsTheColumnsAndTheLabel) {
-    Week(0, {Info(101, 0, 8, 1)});
+TEST_F(SuvexUiCalendarTest, ANewWeekFromTheServerIsThePlayersWeekWithoutAPlayerInfo) {
+    Week(0, {Info(101, 0, 8, 1), Info(103, 3, 8, 1)});
     ui->CalendarOpen();
-    // The player's record moves on with it.
-    role().week = 1;
     Reply(CommandDef::SUVEX_NEXT_WEEK, suvexreply::Make<P::SC_PlayerScheduleNext>([this](auto& m) {
               m.schedulelist = GamePexoDLL::ScheduleWeekInfo{1, {Info(102, 2, 10, 2)}};
               m.scheduleproceed = GamePexoDLL::ScheduleProceed{1, 2, 10};
           }));
+    EXPECT_EQ(role().week, 1);
     EXPECT_EQ(cal->selectWeek->weekText->text(), "W2");
     EXPECT_EQ(week().GetEventObj(101), nullptr);
+    EXPECT_EQ(week().GetEventObj(103), nullptr);
     ASSERT_NE(week().GetEventObj(102), nullptr);
     EXPECT_TRUE(Shown(week().GetEventObj(102)->currentImg));
     EXPECT_TRUE(Shown(week().runBtn));
+    // The run goes to the slot that is drawn.
+    const size_t from = Settled();
+    week().runBtn->onClick();
+    EXPECT_EQ(Requests(from), std::vector<std::string>{"run 102 2 10"});
 }
 
 TEST_F(SuvexUiCalendarTest, TheRunButtonRunsTheCurrentEventOnlyWhenThereIsOne) {

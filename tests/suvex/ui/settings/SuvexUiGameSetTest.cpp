@@ -192,11 +192,8 @@ TEST_F(SuvexUiGameSetTest, LogoutGoesByChannel) {
     from = Settled();
     panel.BackBtnClick();
     EXPECT_EQ(tolv->logouts, 1);
+    // Its logout callback leaves the game server (the app's channel hooks).
     EXPECT_TRUE(Requests<CS_LoginOut>("CS_LoginOut", from).empty());
-    // Its continuation leaves the game server as channel 1 does.
-    panel.SDKLogoutComplete();
-    EXPECT_TRUE(MaskOpen());
-    EXPECT_EQ(Requests<CS_LoginOut>("CS_LoginOut", from).size(), 1u);
 
     // The accepted logout marks the way back and closes the session.
     from = Settled();
