@@ -840,8 +840,13 @@ void CommandOrvi::RtNewMail(const SC_NewMailNotify& message) {
 void CommandOrvi::RtReadMail(const SC_ReadMail& message) {
     if (Refused(message)) return;
     if (!message.head) return;
+    const int32_t id = message.head->mailId;
+    // The server answered with the body: that mail is read from now on.
+    if (Orvi* orvi = Game())
+        if (!orvi->data->mail->ReadMail(id)) CommandBase::LogOdd(message.ClassName(), "no mail " + std::to_string(id));
     if (OrviUi* ui = Screens()) {
-        ui->MailReadPageReadMailComplete(message.head->mailId, message.content);
+        ui->MailReadPageReadMailComplete(id, message.content);
+        ui->MailUpdateState();
         ui->IndexBottomMenuUpdateUi();
     }
 }
