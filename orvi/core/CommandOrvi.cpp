@@ -1091,12 +1091,19 @@ void CommandOrvi::RtInvitation(const SC_Invitation& message) {
     if (OrviUi* ui = Screens()) ui->InvitationInvitationComplete();
 }
 
+// An unlock or a vote shows at once; the next info reply replaces both.
 void CommandOrvi::RtInvitationUnlockChother(const SC_InvitationClothUnlock& message) {
-    Refused(message, [&](OrviUi& ui) { ui.ErrorTipInvitationUnlockChotherFail(message.result); });
+    Orvi* orvi = Accepted(message, [&](OrviUi& ui) { ui.ErrorTipInvitationUnlockChotherFail(message.result); });
+    if (!orvi) return;
+    orvi->data->invitation->AddChothe(message.clothid);
+    if (OrviUi* ui = orvi->ui.get()) ui->InvitationUpdateUi();
 }
 
 void CommandOrvi::RtInvitationLabel(const SC_InvitationLable& message) {
-    Refused(message, [&](OrviUi& ui) { ui.InvitationAddLabelFail(message.result); });
+    Orvi* orvi = Accepted(message, [&](OrviUi& ui) { ui.InvitationAddLabelFail(message.result); });
+    if (!orvi) return;
+    orvi->data->invitation->AddLabel(message.lableid);
+    if (OrviUi* ui = orvi->ui.get()) ui->InvitationUpdateUi();
 }
 
 void CommandOrvi::CloseGameSession() {

@@ -779,6 +779,13 @@ void OrviUi::RankGetLastRankFail(int code) {
         Tell("OrviUiRank.GetLastRankFail", code);
 }
 
+void OrviUi::InvitationUpdateUi() {
+    if (index && index->invitation)
+        index->invitation->UpdateUi();
+    else
+        Report("OrviUiInvitation.UpdateUi");
+}
+
 void OrviUi::InvitationGetInfoComplete() {
     if (index && index->invitation)
         index->invitation->GetInfoComplete();

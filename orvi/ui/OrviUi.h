@@ -282,6 +282,7 @@ public:
     void RankGetCurrentRankFail(int code);
     void RankGetLastRankComplete();
     void RankGetLastRankFail(int code);
+    void InvitationUpdateUi();
     void InvitationGetInfoComplete();
     void InvitationGetInfoFail(int code);
     void InvitationInvitationComplete();
