@@ -847,8 +847,13 @@ void CommandOrvi::RtNewMail(const SC_NewMailNotify& message) {
 void CommandOrvi::RtReadMail(const SC_ReadMail& message) {
     if (Refused(message)) return;
     if (!message.head) return;
+    const int32_t id = message.head->mailId;
+    // The server answered with the body: that mail is read from now on.
+    if (Orvi* orvi = Game())
+        if (!orvi->data->mail->ReadMail(id)) CommandBase::LogOdd(message.ClassName(), "no mail " + std::to_string(id));
     if (OrviUi* ui = Screens()) {
-        ui->MailReadPageReadMailComplete(message.head->mailId, message.content);
+        ui->MailReadPageReadMailComplete(id, message.content);
+        ui->MailUpdateState();
         ui->IndexBottomMenuUpdateUi();
     }
 }
@@ -1093,12 +1098,19 @@ void CommandOrvi::RtInvitation(const SC_Invitation& message) {
     if (OrviUi* ui = Screens()) ui->InvitationInvitationComplete();
 }
 
+// An unlock or a vote shows at once; the next info reply replaces both.
 void CommandOrvi::RtInvitationUnlockChother(const SC_InvitationClothUnlock& message) {
-    Refused(message, [&](OrviUi& ui) { ui.ErrorTipInvitationUnlockChotherFail(message.result); });
+    Orvi* orvi = Accepted(message, [&](OrviUi& ui) { ui.ErrorTipInvitationUnlockChotherFail(message.result); });
+    if (!orvi) return;
+    orvi->data->invitation->AddChothe(message.clothid);
+    if (OrviUi* ui = orvi->ui.get()) ui->InvitationUpdateUi();
 }
 
 void CommandOrvi::RtInvitationLabel(const SC_InvitationLable& message) {
-    Refused(message, [&](OrviUi& ui) { ui.InvitationAddLabelFail(message.result); });
+    Orvi* orvi = Accepted(message, [&](OrviUi& ui) { ui.InvitationAddLabelFail(message.result); });
+    if (!orvi) return;
+    orvi->data->invitation->AddLabel(message.lableid);
+    if (OrviUi* ui = orvi->ui.get()) ui->InvitationUpdateUi();
 }
 
 void CommandOrvi::CloseGameSession() {

@@ -22,6 +22,20 @@ void OrviDataInvitation::SaveInfo(const QuonGameProtocolClient::SC_PlayerInvitat
     for (const auto& rank : message->invitationranklist) rankList.push_back({rank.idx, rank.name, rank.timecount});
 }
 
+void OrviDataInvitation::AddChothe(int outfitID) {
+    if (!IsHaveChothe(outfitID)) chotheList.push_back(outfitID);
+}
+
+void OrviDataInvitation::AddLabel(int labelID) {
+    if (labelCount > 0) --labelCount;
+    for (auto& label : labelList)
+        if (label.ID == labelID) {
+            ++label.count;
+            return;
+        }
+    labelList.push_back({labelID, 1});
+}
+
 int OrviDataInvitation::GetLabelCount(int labelID) const {
     for (const auto& label : labelList)
         if (label.ID == labelID) return label.count;

@@ -20,6 +20,10 @@ public:
     void Clear();
     // Clears, then copies the message when there is one.
     void SaveInfo(const QuonGameProtocolClient::SC_PlayerInvitationInfo* message);
+    // An unlock the server confirmed: the outfit is owned.
+    void AddChothe(int outfitID);
+    // A vote the server confirmed: one vote spent, one more on that label.
+    void AddLabel(int labelID);
 
     bool IsUnlock() const { return unlock == 1; }
     int GetMyValue() const { return myValue; }

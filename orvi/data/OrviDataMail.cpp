@@ -46,6 +46,15 @@ void OrviDataMail::GetMail(const std::vector<int>* ids) {
             }
 }
 
+bool OrviDataMail::ReadMail(int id) {
+    for (OrviDataMailItem& item : itemList)
+        if (item.ID == id) {
+            if (item.state == OrviDataMailDef::STATE_NEW) item.state = OrviDataMailDef::STATE_READ;
+            return true;
+        }
+    return false;
+}
+
 int8_t OrviDataMail::GetMailState(int id) const {
     for (const OrviDataMailItem& item : itemList)
         if (item.ID == id) return item.state;

@@ -25,6 +25,9 @@ public:
     void DelMail(const std::vector<int>* ids);
     // For each id, the first mail with that id has its attachments taken.
     void GetMail(const std::vector<int>* ids);
+    // The first mail with that id, when still new, is now read; false when
+    // the box holds no such mail.
+    bool ReadMail(int id);
 
     std::vector<OrviDataMailItem>& GetMailList() { return itemList; }
     // 0 (new) for a mail not in the box.

@@ -136,7 +136,7 @@ void OrviUi::CompanyWardrobeUpdateUi() {
         Report("OrviUiCompanyWardrobe.UpdateUi");
 }
 
-void OrviUi::CompanyWardrobeOpen() {
+OrviUiCompanyWardrobe* OrviUi::CompanyWardrobe() {
     if (!companyWardrobe)
         if (plat::Object* panel = BuildPage(companyWardrobeObj)) {
             companyWardrobe = plat::RefOf(panel->GetComponent<OrviUiCompanyWardrobe>());
@@ -156,8 +156,12 @@ void OrviUi::CompanyWardrobeOpen() {
                 companyWardrobe->Init();
             }
         }
-    if (companyWardrobe)
-        companyWardrobe->Open();
+    return companyWardrobe.get();
+}
+
+void OrviUi::CompanyWardrobeOpen() {
+    if (OrviUiCompanyWardrobe* panel = CompanyWardrobe())
+        panel->Open();
     else
         Report("OrviUiCompanyWardrobe.Open");
 }
@@ -777,6 +781,13 @@ void OrviUi::RankGetLastRankFail(int code) {
         index->rank->GetLastRankFail(code);
     else
         Tell("OrviUiRank.GetLastRankFail", code);
+}
+
+void OrviUi::InvitationUpdateUi() {
+    if (index && index->invitation)
+        index->invitation->UpdateUi();
+    else
+        Report("OrviUiInvitation.UpdateUi");
 }
 
 void OrviUi::InvitationGetInfoComplete() {

@@ -159,6 +159,8 @@ public:
     void IndexChangeBgVideo(int bgID);
     void IndexBottomMenuUpdateUi();
     void CompanyWardrobeUpdateUi();
+    // The company's outfit panel, built from its template on first use.
+    OrviUiCompanyWardrobe* CompanyWardrobe();
     void CompanyWardrobeOpen();
     void WardrobeUpdateUi();
     void GuideStartGuide();
@@ -282,6 +284,7 @@ public:
     void RankGetCurrentRankFail(int code);
     void RankGetLastRankComplete();
     void RankGetLastRankFail(int code);
+    void InvitationUpdateUi();
     void InvitationGetInfoComplete();
     void InvitationGetInfoFail(int code);
     void InvitationInvitationComplete();

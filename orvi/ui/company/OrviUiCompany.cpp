@@ -86,8 +86,9 @@ void OrviUiCompany::OpenWardrobe() {
 }
 
 void OrviUiCompany::CloseWardrobe() {
-    if (!IsWardrobeShown()) return;
-    if (OrviUi* ui = OrviUiLinks::Ui()) ui->CompanyWardrobeClose();
+    // Hidden, it may still hold the outfit the heroine panel chose.
+    OrviUi* ui = OrviUiLinks::Ui();
+    if (ui && ui->companyWardrobe) ui->CompanyWardrobeClose();
 }
 
 void OrviUiCompany::OpenCharacterInfo(int characterID) {

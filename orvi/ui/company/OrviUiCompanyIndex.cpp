@@ -112,8 +112,12 @@ void OrviUiCompanyIndex::Open() {
     Clear();
     UpdateUi();
     object()->SetActive(true);
-    if (const D::OrviWardrobe* item = VideoItem())
-        PlayWardrobeVideo(item->playvideo);
+    // The heroine wardrobe chooses, and selects the home background's
+    // outfit, whose voices the voice buttons then play.
+    OrviUi* ui = OrviUiLinks::Ui();
+    OrviUiCompanyWardrobe* wardrobe = ui ? ui->CompanyWardrobe() : nullptr;
+    if (const OrviUiCompanyWardrobeItem* item = wardrobe ? wardrobe->GetVideoItem() : nullptr)
+        PlayWardrobeVideo(item->GetWardrobeVideoName());
     else
         StopVideo();
 }
@@ -198,18 +202,6 @@ const D::OrviWardrobe* OrviUiCompanyIndex::SelectedItem() const {
     for (const D::OrviWardrobe* row : *list)
         if (row->id == item->GetVideoID()) return row;
     return nullptr;
-}
-
-const D::OrviWardrobe* OrviUiCompanyIndex::VideoItem() const {
-    if (const D::OrviWardrobe* selected = SelectedItem()) return selected;
-    const ConfigOrvi* config = OrviUiLinks::Config();
-    auto list = config ? config->GetWardrobeList() : std::nullopt;
-    if (!list || list->empty()) return nullptr;
-    OrviData* data = OrviUiLinks::Data();
-    const int bgID = data && data->role ? data->role->indexBgID : 0;
-    for (const D::OrviWardrobe* row : *list)
-        if (row->id == bgID) return row;
-    return list->front();
 }
 
 void OrviUiCompanyIndex::BackBtnClick() {

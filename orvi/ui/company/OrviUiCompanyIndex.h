@@ -65,8 +65,6 @@ public:
 
 private:
     void StopVideo();
-    // The outfit whose video the panel plays, or null.
-    const ConfigDefOrvi::OrviWardrobe* VideoItem() const;
     // The outfit selected in the heroine wardrobe, or null.
     const ConfigDefOrvi::OrviWardrobe* SelectedItem() const;
 };

@@ -23,10 +23,12 @@ void OrviUiGift::Init() {
         itemScrollWidth = content->width();
         itemScrollHeight = content->height();
     }
-    if (giftBag) giftBag->Init();
-    if (giftVideoBag) giftVideoBag->Init();
-    if (giftCardBag) giftCardBag->Init();
-    if (giftDailyBag) giftDailyBag->Init();
+    OrviUiGiftBagPage* pages[] = {giftBag.get(), giftVideoBag.get(), giftCardBag.get(), giftDailyBag.get()};
+    for (OrviUiGiftBagPage* page : pages)
+        if (page) {
+            page->gift = plat::RefOf(this);
+            page->Init();
+        }
     BuildItems();
     Close();
 }
@@ -85,6 +87,12 @@ void OrviUiGift::CloseBtnClick() {
 void OrviUiGift::UpdateUi() {
     for (auto& item : itemList)
         if (item) item->UpdateUi();
+}
+
+int OrviUiGift::PackType(int shopID) const {
+    for (const auto& item : itemList)
+        if (item && item->data && item->data->shopid == shopID) return item->data->type;
+    return 0;
 }
 
 void OrviUiGift::GiftBagBuyGiftBagComplete(int shopID, const std::string& name) {

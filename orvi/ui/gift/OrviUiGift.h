@@ -43,6 +43,9 @@ public:
     void UpdateUi();
     void CloseBtnClick();
     bool IsOpen() const { return object()->activeSelf(); }
+    // The kind of the first pack on the shelf with goods shopID, 0 when the
+    // shelf has none.
+    int PackType(int shopID) const;
 
     void GiftBagBuyGiftBagComplete(int shopID, const std::string& name);
     void GiftVideoBagBuyGiftBagComplete(int shopID, const std::string& name);

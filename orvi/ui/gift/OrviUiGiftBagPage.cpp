@@ -5,6 +5,7 @@
 #include "orvi/data/OrviDataShopDef.h"
 #include "orvi/ui/OrviUi.h"
 #include "orvi/ui/OrviUiLinks.h"
+#include "orvi/ui/gift/OrviUiGift.h"
 #include "orvi/ui/shop/OrviUiShopPictures.h"
 #include "shell/Kelvaro.h"
 #include "shell/SDKMgrSlot.h"
@@ -55,10 +56,13 @@ void OrviUiGiftBagPage::BuyBtnClick() {
 }
 
 void OrviUiGiftBagPage::Result(int shopID, const char* text) {
-    // Only the page open on those goods answers: a closed page keeps its row.
-    if (!IsOpen() || !giftConfig || giftConfig->shopid != shopID) return;
+    const bool holds = giftConfig && giftConfig->shopid == shopID;
+    // A payment may end after its page was closed or moved on to another
+    // pack: the shelf's pack is answered once, by the page of its kind.
+    const bool answers = gift ? gift->PackType(shopID) == GiftType() : holds;
+    if (!answers) return;
     if (OrviUi* ui = OrviUiLinks::Ui()) ui->TipOpen1(text, true, true);
-    Close();
+    if (holds && IsOpen()) Close();
 }
 
 void OrviUiGiftBagPage::BuyGiftBagComplete(int shopID, const std::string& name) {

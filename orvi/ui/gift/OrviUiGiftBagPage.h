@@ -9,6 +9,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 
+class OrviUiGift;
+
 // What the four purchase pages of the gift shelf share: the gift row shown,
 // the goods picture, the buy and close buttons, the purchase by the goods'
 // price kind and the purchase results of that goods id.
@@ -19,6 +21,8 @@ public:
     plat::Ref<plat::Button> buyBtn;
     // The gift row of the last Open, none when it found none.
     std::optional<ConfigDefOrvi::OrviGift> giftConfig;
+    // The shelf the page belongs to, set by the shelf's Init.
+    plat::Ref<OrviUiGift> gift;
 
     virtual ~OrviUiGiftBagPage() = default;
     virtual void Init();
@@ -30,7 +34,10 @@ public:
     void UpdateUi() {}
     bool IsOpen() const;
 
-    // Tips and closes when the page is open on goods shopID.
+    // A purchase result for goods shopID: the tip when the shelf holds that
+    // pack as one of this page's kind (open, closed or showing another
+    // pack), or, off a shelf, when the page holds it; the page closes when
+    // it is open on that pack.
     void BuyGiftBagComplete(int shopID, const std::string& name);
     void BuyGiftBagFail(int shopID, int result);
 

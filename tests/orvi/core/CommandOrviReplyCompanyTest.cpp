@@ -256,13 +256,56 @@ std::vector<Row> CompanyRows() {
          Make<SC_Invitation>(),
          {"OrviUiInvitation.InvitationComplete"},
          nullptr},
-        {"invitation outfit shows nothing",
-         nullptr,
+        {"invitation outfit unlocked is owned at once",
+         [](OrviData& d) {
+             SC_PlayerInvitationInfo info;
+             info.clothlist = {5};
+             d.invitation->SaveInfo(&info);
+         },
          "RtInvitationUnlockChother",
-         Make<SC_InvitationClothUnlock>(),
-         {},
-         nullptr},
-        {"invitation label shows nothing", nullptr, "RtInvitationLabel", Make<SC_InvitationLable>(), {}, nullptr},
+         Make<SC_InvitationClothUnlock>([](auto& m) {
+             m.character = 21;
+             m.clothid = 6;
+         }),
+         {"OrviUiInvitation.UpdateUi"},
+         [](OrviData& d) {
+             EXPECT_EQ(d.invitation->chotheList, (std::vector<int>{5, 6}));
+         }},
+        {"invitation outfit unlocked again is listed once",
+         [](OrviData& d) {
+             SC_PlayerInvitationInfo info;
+             info.clothlist = {5};
+             d.invitation->SaveInfo(&info);
+         },
+         "RtInvitationUnlockChother",
+         Make<SC_InvitationClothUnlock>([](auto& m) { m.clothid = 5; }),
+         {"OrviUiInvitation.UpdateUi"},
+         [](OrviData& d) { EXPECT_EQ(d.invitation->chotheList, (std::vector<int>{5})); }},
+        // A vote spends one vote and counts on its label, a label not listed
+        // yet included; no votes left stays at 0.
+        {"invitation vote counts at once",
+         [](OrviData& d) {
+             SC_PlayerInvitationInfo info;
+             info.mylablenum = 2;
+             info.labellist = {{7, 12}};
+             d.invitation->SaveInfo(&info);
+         },
+         "RtInvitationLabel",
+         Make<SC_InvitationLable>([](auto& m) { m.lableid = 7; }),
+         {"OrviUiInvitation.UpdateUi"},
+         [](OrviData& d) {
+             EXPECT_EQ(d.invitation->GetCanClickLabelCount(), 1);
+             EXPECT_EQ(d.invitation->GetLabelCount(7), 13);
+         }},
+        {"invitation vote on a new label",
+         nullptr,
+         "RtInvitationLabel",
+         Make<SC_InvitationLable>([](auto& m) { m.lableid = 8; }),
+         {"OrviUiInvitation.UpdateUi"},
+         [](OrviData& d) {
+             EXPECT_EQ(d.invitation->GetCanClickLabelCount(), 0);
+             EXPECT_EQ(d.invitation->GetLabelCount(8), 1);
+         }},
     };
 }
 

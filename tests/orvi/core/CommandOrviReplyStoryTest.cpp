@@ -134,15 +134,29 @@ std::vector<Row> StoryRows() {
          [](OrviData& d) {
              EXPECT_EQ(MailIDs(d), (std::vector<int>{1, 2, 3}));
          }},
-        {"reading shows the content",
+        // The reply's head may carry the server's old state: the mail is read.
+        {"reading shows the content and marks the mail read",
          HoldMails,
          "RtReadMail",
          Make<SC_ReadMail>([](auto& m) {
-             m.head = Head(2, 1);
+             m.head = Head(2, OrviDataMailDef::STATE_NEW);
              m.content = "hello";
          }),
-         {"OrviUiMailReadPage.ReadMailComplete 2 hello", "OrviUiIndexBottomMenu.UpdateUi"},
-         nullptr},
+         {"OrviUiMailReadPage.ReadMailComplete 2 hello", "OrviUiMail.UpdateState", "OrviUiIndexBottomMenu.UpdateUi"},
+         [](OrviData& d) {
+             EXPECT_EQ(d.mail->GetMailState(2), OrviDataMailDef::STATE_READ);
+             EXPECT_EQ(d.mail->GetMailState(1), OrviDataMailDef::STATE_NEW);
+         }},
+        {"reading a mail whose attachments were taken keeps it taken",
+         [](OrviData& d) {
+             HoldMails(d);
+             std::vector<int> taken = {1};
+             d.mail->GetMail(&taken);
+         },
+         "RtReadMail",
+         Make<SC_ReadMail>([](auto& m) { m.head = Head(1, OrviDataMailDef::STATE_NEW); }),
+         {"OrviUiMailReadPage.ReadMailComplete 1 ", "OrviUiMail.UpdateState", "OrviUiIndexBottomMenu.UpdateUi"},
+         [](OrviData& d) { EXPECT_EQ(d.mail->GetMailState(1), OrviDataMailDef::STATE_GET); }},
         {"reading without a head does nothing",
          HoldMails,
          "RtReadMail",
@@ -242,6 +256,11 @@ TEST_F(StoryReplies, MailsNotHeldAndAMissingHeadAreLogged) {
          {2},
          {"SC_DeleteMail : no mail 8"}},
         {"push without head", "RtNewMail", Make<SC_NewMailNotify>(), {2}, {"SC_NewMailNotify : no mail head"}},
+        {"read",
+         "RtReadMail",
+         Make<SC_ReadMail>([](auto& m) { m.head = Head(7, 0); }),
+         {2},
+         {"SC_ReadMail : no mail 7"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -62,6 +62,9 @@ inline std::string Fingerprint(OrviData& d) {
     for (const auto& r : d.rank->currentList) add("favor" + std::to_string(r.characterID), r.totalPoint);
     add("invUnlock", d.invitation->unlock);
     add("invValue", d.invitation->myValue);
+    add("invVotes", d.invitation->labelCount);
+    for (int id : d.invitation->chotheList) add("invOutfit", id);
+    for (const auto& label : d.invitation->labelList) add("invLabel" + std::to_string(label.ID), label.count);
     add("money", d.role->money);
     add("diamond", d.role->diamond);
     return out;

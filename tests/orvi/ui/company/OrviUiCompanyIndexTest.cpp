@@ -7,9 +7,14 @@
 #include "orvi/ui/OrviUiTip.h"
 #include "orvi/ui/OrviUiTipPage.h"
 #include "orvi/ui/shop/OrviUiEquipUse.h"
+#include "orvi/ui/wardrobe/OrviUiCompanyWardrobe.h"
+#include "orvi/ui/wardrobe/OrviUiCompanyWardrobeItem.h"
+#include "platform/content/Bundle.h"
+#include "platform/media/AudioSource.h"
 #include "shell/MyRawImgVideoPlayer.h"
 #include "tests/orvi/ui/OrviGameConnection.h"
 #include "tests/orvi/ui/company/OrviUiCompanyWorld.h"
+#include "tests/support/content/ContentBuilder.h"
 
 namespace {
 
@@ -196,6 +201,49 @@ TEST_F(CompanyIndex, OutfitVideoResumesOnTheSameFile) {
     EXPECT_FALSE(video.object()->activeSelf());
     c.world.ui->CloseUi(Page::COMPANY);
     EXPECT_FALSE(player.IsPlaying());
+}
+
+// Opening the company selects the outfit of the home background in the
+// heroine wardrobe: its video plays and the voice buttons speak at once.
+TEST_F(CompanyIndex, OpeningSelectsTheHomeBackgroundOutfitForTheVoices) {
+    std::vector<D::OrviWardrobe> outfits(2);
+    outfits[0].gid = outfits[1].gid = 2;
+    outfits[0].id = 1;
+    outfits[0].playvideo = "sample_intro";
+    outfits[0].audio1 = "v_1_1";
+    outfits[1].id = 7;
+    outfits[1].playvideo = "memory_1001";
+    outfits[1].audio1 = "v_7_1";
+    c.world.config().wardrobe.Data = outfits;
+    c.load().SaveVideo("memory_1001", SampleVideo("memory_1001"));
+    for (const char* voice : {"v_1_1", "v_7_1"}) {
+        const auto bytes = testbench::BundleBuilder().Audio(voice, testbench::MakeWav(2205)).Bytes();
+        c.load().SaveResources(voice, plat::Bundle::LoadFromBytes(voice, bytes));
+    }
+    OrviUiCompanyIndex& panel = c.panel();
+    plat::AudioSource& source = *panel.audioSource;
+
+    c.world.data().role->indexBgID = 7;
+    c.world.ui->OpenUi(Page::COMPANY);
+    ASSERT_TRUE(c.world.ui->companyWardrobe);
+    const OrviUiCompanyWardrobeItem* selected = c.world.ui->companyWardrobe->GetCurrentItem();
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->GetVideoID(), 7);
+    EXPECT_EQ(panel.videoPlayer->videoPlayer->url(), SampleVideo("memory_1001"));
+    panel.audioBtn0->onClick();
+    ASSERT_TRUE(source.clip());
+    EXPECT_EQ(source.clip()->name, "v_7_1");
+    EXPECT_TRUE(source.IsPlaying());
+
+    // No outfit is the home background: the first shows, unselected, and
+    // the voices wait for a choice.
+    c.world.ui->CloseUi(Page::COMPANY);
+    c.world.data().role->indexBgID = 42;
+    c.world.ui->OpenUi(Page::COMPANY);
+    EXPECT_FALSE(c.world.ui->companyWardrobe->GetCurrentItem());
+    EXPECT_FALSE(panel.videoPlayer->object()->activeSelf()) << "its video is not on the device";
+    panel.audioBtn0->onClick();
+    EXPECT_FALSE(source.clip());
 }
 
 }  // namespace

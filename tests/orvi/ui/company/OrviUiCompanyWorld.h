@@ -85,10 +85,13 @@ public:
 
     // The page, opened on no page yet; null with lastError on failure.
     OrviUiCompany* Build() {
-        for (const char* name : {"orvi_ui_company", "orvi_ui_company_character_card",
-                                 "orvi_ui_company_character_compose", "orvi_ui_equip_use"})
+        for (const char* name :
+             {"orvi_ui_company", "orvi_ui_company_character_card", "orvi_ui_company_character_compose",
+              "orvi_ui_equip_use", "orvi_ui_company_wardrobe_item", "orvi_ui_company_wardrobe"})
             if (!world.UseTemplate(name)) return nullptr;
         if (!world.BuildUi()) return nullptr;
+        // The heroine wardrobe is built on first use, as the game's root does.
+        world.ui->companyWardrobeObj = world.app.assets().FindTemplate("orvi_ui_company_wardrobe");
         std::string error;
         plat::Object* page = world.app.assets()
                                  .FindTemplate("orvi_ui_company")

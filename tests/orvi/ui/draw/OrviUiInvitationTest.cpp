@@ -194,6 +194,43 @@ TEST_F(Invitation, VotesNeedVotesLeft) {
     EXPECT_EQ(draw.world.app.TextOf("tipText"), "添加標簽失敗：與本期主咖連線可獲得投票次數噢");
 }
 
+// The pop-up shows a confirmed unlock or vote without waiting for the next
+// info reply; a refused one changes nothing.
+TEST_F(Invitation, AnUnlockOrAVoteShowsAtOnce) {
+    InfoReply(1);
+    pop->isLoadingRes = true;
+    pop->Open();
+    CommandOrvi& command = *OrviUiLinks::Command();
+    Q::SC_InvitationClothUnlock refused;
+    refused.result = -2;
+    refused.character = 21;
+    refused.clothid = 101;
+    command.RtInvitationUnlockChother(refused);
+    draw.world.tip->Clear();
+    EXPECT_TRUE(Shown(Outfit(0).unlockBtn.get()));
+
+    Q::SC_InvitationClothUnlock unlocked = refused;
+    unlocked.result = 0;
+    command.RtInvitationUnlockChother(unlocked);
+    EXPECT_FALSE(Shown(Outfit(0).unlockBtn.get()));
+    Outfit(0).ItemBtnClick();
+    EXPECT_EQ(pop->selectChotherID, 101);
+    EXPECT_TRUE(Shown(Outfit(0).selectIcon.get()));
+
+    Q::SC_InvitationLable voted;
+    voted.lableid = 8;
+    command.RtInvitationLabel(voted);
+    EXPECT_EQ(pop->labelList[1]->countText->text(), "+1");
+    EXPECT_EQ(pop->labelList[0]->countText->text(), "+12");
+    // That was the last vote: the next one is held back with the tip.
+    GameConnection game;
+    ASSERT_TRUE(game.Open());
+    const size_t before = game.Received();
+    pop->labelList[0]->LabelBtnClick();
+    EXPECT_EQ(draw.world.app.TextOf("tipText"), "與本期主咖連線可獲得投票次數噢");
+    EXPECT_TRUE(game.Quiet(before));
+}
+
 TEST_F(Invitation, InfoReplyShowsTheRankingAndTheOwnValue) {
     InfoReply(0);
     EXPECT_EQ(pop->myValueText->text(), "345");

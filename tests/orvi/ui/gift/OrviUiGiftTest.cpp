@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "net/protocol/QuonGameProtocolClient.h"
 #include "orvi/core/CommandOrvi.h"
 #include "orvi/data/OrviDataGiftDef.h"
@@ -156,36 +158,56 @@ TEST_F(OrviUiGiftTest, RealMoneyGoesToTheChannelAndOtherPricesToTheShopRequest) 
     EXPECT_TRUE(game.Quiet(before + 2));
 }
 
-TEST_F(OrviUiGiftTest, APaymentAnswersOnlyThePageOpenOnThoseGoods) {
-    ShopRows() = {Goods(801, 1, 60, 1.99f), Goods(802, 1, 60, 2.99f), Goods(803, 1, 60, 4.99f)};
-    GiftRows() = {Gift(801, Def::TYPE_BAG, ""), Gift(802, Def::TYPE_VIDEO, ""), Gift(803, Def::TYPE_CARD, "")};
+// A payment for a pack of the shelf is confirmed once, whatever became of
+// its page while the payment ran; the page open on it closes, a page showing
+// another pack stays. Goods the shelf does not hold are not answered here.
+TEST_F(OrviUiGiftTest, APaymentForAShelfPackIsConfirmedWhereverItsPageIs) {
+    ShopRows() = {Goods(801, 1, 60, 1.99f), Goods(802, 1, 60, 2.99f), Goods(803, 1, 60, 4.99f),
+                  Goods(804, 1, 60, 0.99f), Goods(805, 1, 60, 0.99f), Goods(806, 1, 60, 0.99f)};
+    GiftRows() = {Gift(801, Def::TYPE_BAG, ""), Gift(802, Def::TYPE_VIDEO, ""), Gift(803, Def::TYPE_CARD, ""),
+                  Gift(804, Def::TYPE_BAG, ""), Gift(806, Def::TYPE_BAG, "", "", 1)};
     ASSERT_TRUE(BuildHome());
-    gift->Open();
-    gift->giftBag->Open(801);
-    gift->giftCardBag->Open(803);
-
-    Pay(802);  // the video page holds nothing
-    EXPECT_EQ(TipText(), "");
-    EXPECT_TRUE(gift->giftBag->IsOpen());
-    Pay(801);
-    EXPECT_EQ(TipText(), OrviUiGiftBagPage::BUY_OK_TEXT);
-    EXPECT_FALSE(gift->giftBag->IsOpen());
-    EXPECT_TRUE(gift->giftCardBag->IsOpen());
-    world.tip->PageOkBtnClick();
-
-    // Closed, the page still holds its pack but says nothing.
-    Pay(801);
-    EXPECT_EQ(TipText(), "");
-
+    OrviUiGiftBagPage& bag = *gift->giftBag;
+    OrviUiGiftBagPage& card = *gift->giftCardBag;
     struct Case {
+        const char* what;
+        std::function<void()> before;
+        int paid;
+        bool tip;
+        bool bagOpen;  // afterwards
+    };
+    const Case cases[] = {
+        {"its page open", [&] { bag.Open(801); }, 801, true, false},
+        {"its page closed while paying", [&] { bag.Open(801), bag.Close(); }, 801, true, false},
+        {"its page moved on to another pack", [&] { bag.Open(801), bag.Open(804); }, 801, true, true},
+        {"the shelf closed", [&] { bag.Open(801), gift->Close(); }, 801, true, false},
+        {"a pack whose page was never opened", [] {}, 802, true, false},
+        {"goods of no pack", [&] { bag.Open(801); }, 805, false, true},
+        {"a pack of another game", [&] { bag.Open(801); }, 806, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gift->Open();
+        card.Open(803);
+        c.before();
+        world.calls.clear();
+        Pay(c.paid);
+        EXPECT_EQ(TipText(), c.tip ? OrviUiGiftBagPage::BUY_OK_TEXT : "");
+        EXPECT_EQ(bag.IsOpen(), c.bagOpen);
+        EXPECT_EQ(card.IsOpen(), gift->IsOpen()) << "another page stays";
+        if (c.tip) world.tip->PageOkBtnClick();
+    }
+
+    struct Fail {
         OrviUiGiftBagPage* page;
         int shopID;
         const char* text;
     };
-    const Case fails[] = {{gift->giftBag.get(), 801, "购买失败"}, {gift->giftVideoBag.get(), 802, "购买失敗"}};
-    for (const Case& c : fails) {
+    const Fail fails[] = {{gift->giftBag.get(), 801, "购买失败"}, {gift->giftVideoBag.get(), 802, "购买失敗"}};
+    for (const Fail& c : fails) {
         c.page->Open(c.shopID);
-        c.page->BuyGiftBagFail(c.shopID + 1, -1);
+        c.page->BuyGiftBagFail(805, -1);
+        EXPECT_EQ(TipText(), "");
         EXPECT_TRUE(c.page->IsOpen());
         c.page->BuyGiftBagFail(c.shopID, -1);
         EXPECT_EQ(TipText(), c.text);

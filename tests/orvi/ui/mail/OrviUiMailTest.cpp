@@ -142,8 +142,14 @@ TEST_F(OrviUiMailTest, TheReadPageAsksForTheBodyAndTakesOnlyItsOwn) {
 
     Command().RtReadMail(Body(42, "not this one"));
     EXPECT_EQ(Text("readPage/panel/descText"), "");
+    EXPECT_FALSE(Shown("mail41/readIcon"));
     Command().RtReadMail(Body(41, "Dear agent"));
     EXPECT_EQ(Text("readPage/panel/descText"), "Dear agent");
+    // The body marks its row read in place; the page stays over the list.
+    EXPECT_EQ(world.data().mail->GetMailState(41), OrviDataMailDef::STATE_READ);
+    EXPECT_TRUE(mail->itemList[0]->readIcon->object()->activeSelf());
+    EXPECT_TRUE(Page().object()->activeSelf());
+    EXPECT_TRUE(Shown("readPage/panel/getBtn"));
 
     ASSERT_EQ(Click("readPage/panel/closeBtn"), plat::Input::Result::Clicked);
     Command().RtReadMail(Body(41, "late"));
