@@ -119,6 +119,7 @@ void SceneMgr::CloseScene() {
 
 void SceneMgr::Run(float time) {
     if (stroyList) stroyList->OnRunScene(time);
+    if (startAndLoading) startAndLoading->Run(time);
     if (waitMask) waitMask->Run(time);
     if (suvex) suvex->OnRunScene(time);
     if (orvi) orvi->OnRunScene(time);
