@@ -73,8 +73,15 @@ public:
     // past it the connection counts as lost ("Read failure").
     double frameTimeout = DedudPexoDLL::ClientSocket::kDefaultFrameTimeout;
 
+    // Seconds of a frame the replies may take; the rest wait, in order, for
+    // the next frame. The clock is a monotonic one in seconds (settable for
+    // tests).
+    double drainBudget = 0.008;
+    std::function<double()> drainClock;
+
 private:
     void StartFresh();
+    double DrainNow() const;
 
     float time_ = 0;
     DataNet ownNet_;
