@@ -125,6 +125,13 @@ void SceneMgr::Run(float time) {
     if (orvi) orvi->OnRunScene(time);
 }
 
+bool SceneMgr::AwaitsReply() const {
+    if (startAndLoading && startAndLoading->WaitingResourceList()) return true;
+    for (const plat::Ref<SceneBehaviour>& game : {suvex, orvi})
+        if (game && game->AwaitsStartUpReplies()) return true;
+    return false;
+}
+
 int SceneMgr::OpenSceneType() const { return sceneObject_ ? sceneType_ : SceneDef::NULL_; }
 
 int SceneMgr::RatioCode(float a, float b) {

@@ -65,6 +65,8 @@ public:
     void Init(int selectStroyID);
     // Keeps the resource list's time limit.
     void Run(float time);
+    // From the game login until the resource list is whole.
+    bool WaitingResourceList() const { return waitingList_; }
 
     void StartBtnClick();
     void StartAgainBtnClick();
