@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/backend/NodeQuery.h"
@@ -44,13 +45,28 @@ struct Verb {
     const char* name;
     bool needsName;
 };
-constexpr Verb kVerbs[] = {{"wait", true},        {"click", true},        {"type", true},
-                           {"expect-text", true}, {"expect-scene", true}, {"dump", false},
-                           {"screenshot", true},  {"quit", false},        {"press", true},
-                           {"release", true},     {"expect-shown", true}, {"expect-hidden", true},
-                           {"wait-until", true},  {"timeout", true},      {"key", true},
-                           {"drag", true},        {"answer", true},       {"reachability", true},
-                           {"expect-log", false}, {"call", true},         {"wait-until-hidden", true}};
+constexpr Verb kVerbs[] = {{"wait", true},
+                           {"click", true},
+                           {"type", true},
+                           {"expect-text", true},
+                           {"expect-scene", true},
+                           {"dump", false},
+                           {"screenshot", true},
+                           {"quit", false},
+                           {"press", true},
+                           {"release", true},
+                           {"expect-shown", true},
+                           {"expect-hidden", true},
+                           {"wait-until", true},
+                           {"timeout", true},
+                           {"key", true},
+                           {"drag", true},
+                           {"answer", true},
+                           {"reachability", true},
+                           {"expect-log", false},
+                           {"call", true},
+                           {"wait-until-hidden", true},
+                           {"wait-until-number", true}};
 
 // A number of seconds: finite and not negative.
 bool Seconds(const std::string& text, double* out) {
@@ -146,6 +162,16 @@ bool ScriptRunner::Load(std::string_view text, std::string* error) {
                 return fail("drag needs NAME_OR_PATH DX DY, got " + Quoted(c.rest));
             c.rest.clear();
         }
+        if (c.verb == "wait-until-number") {
+            // MIN, or MIN MAX: a figure a slow frame cannot step over.
+            std::string_view bounds = c.rest;
+            std::string_view low = Word(&bounds), high = Word(&bounds);
+            c.dy = std::numeric_limits<float>::infinity();
+            if (!Number(low, &c.dx) || (!high.empty() && (!Number(high, &c.dy) || c.dy < c.dx)) ||
+                !Trim(bounds).empty())
+                return fail("wait-until-number needs NAME_OR_PATH MIN [MAX], got " + Quoted(c.rest));
+            c.rest.clear();
+        }
         if (c.verb == "expect-log") {
             if (c.rest.empty()) return fail("expect-log needs a text");
             // Lines logged from the start of the run on.
@@ -184,7 +210,7 @@ ScriptRunner::Status ScriptRunner::Step(plat::Backend& backend, double now, std:
     if (now < waitUntil_ - 1e-9) return Status::Running;
     while (next_ < commands_.size()) {
         const Command& c = commands_[next_];
-        if (c.verb == "wait-until" || c.verb == "wait-until-hidden") {
+        if (c.verb == "wait-until" || c.verb == "wait-until-hidden" || c.verb == "wait-until-number") {
             // Checked once a frame until it holds or its time is up.
             if (!waitingSince_) waitingSince_ = now;
             std::string found;
@@ -352,10 +378,26 @@ bool ScriptRunner::Holds(const Command& c, plat::Backend& backend, std::string* 
         *found = "no shown node " + Quoted(c.name);
         return false;
     }
-    if (c.verb != "wait-until" || c.rest.empty()) return true;
+    const bool number = c.verb == "wait-until-number";
+    if (!number && (c.verb != "wait-until" || c.rest.empty())) return true;
     std::string text;
     if (!plat::ReadShownText(*node, &text)) {
         *found = "node " + Quoted(c.name) + " shows no text";
+        return false;
+    }
+    if (number) {
+        // The first figure in the text ("-5", "25 %", "LV:3").
+        size_t at = text.find_first_of("0123456789");
+        if (at != std::string::npos && at > 0 && text[at - 1] == '-') --at;
+        float value = 0;
+        const char* end = text.data() + text.size();
+        if (at != std::string::npos && std::from_chars(text.data() + at, end, value).ec == std::errc() &&
+            value >= c.dx && value <= c.dy)
+            return true;
+        std::ostringstream want;
+        want << "a figure from " << c.dx;
+        if (std::isfinite(c.dy)) want << " to " << c.dy;
+        *found = "expected " + want.str() + ", found " + Quoted(text);
         return false;
     }
     if (text == c.rest) return true;

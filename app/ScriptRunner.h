@@ -83,7 +83,7 @@ private:
         std::string name;  // the node, file, scene type or seconds
         std::string rest;  // the text
         double seconds = 0;
-        float dx = 0, dy = 0;
+        float dx = 0, dy = 0;  // drag: the move; wait-until-number: MIN and MAX
         plat::Key key = plat::Key::Escape;
         plat::Reachability reachability = plat::Reachability::LocalNetwork;
     };

@@ -18,6 +18,16 @@ constexpr const char* PAY_FAIL_TIP = "支付失敗";
 
 double Now() { return plat::FrameLoop::Current().NowPrecise(); }
 
+// The pay server read the post and answered for good (the order is credited
+// already, or refused): posting the same data again cannot change that. A
+// missing endpoint, a timeout or a busy server may pass, so those stay owed.
+// Only a whole answer counts: a body cut off may have been anything.
+bool IsFinalRefusal(const plat::HttpRequest& request) {
+    const long status = request.Status();
+    if (request.Error() != "HTTP status " + std::to_string(status)) return false;
+    return status >= 400 && status < 500 && status != 404 && status != 408 && status != 425 && status != 429;
+}
+
 }  // namespace
 
 void SDKGP::Init(plat::ActivityBridge* activity) {
@@ -194,8 +204,12 @@ plat::Task SDKGP::GPCheckChargeOrder() {
 
         auto it = std::find_if(pending_.begin(), pending_.end(),
                                [&](const Pending& p) { return p.receipt.order_info == receipt.order_info; });
-        if (request->Succeeded()) {
-            plat::Log("GP_CheckOrder : Success ......");
+        if (request->Succeeded() || IsFinalRefusal(*request)) {
+            if (request->Succeeded())
+                plat::Log("GP_CheckOrder : Success ......");
+            else
+                plat::Log("GP_CheckOrder : refused by the pay server (" + request->Error() +
+                          "): already credited or never to be; not posted again");
             if (it != pending_.end()) {
                 pending_.erase(it);
                 SavePending();

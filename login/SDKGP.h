@@ -19,8 +19,10 @@ class ActivityBridge;
 // The Google Play channel: an order from the pay server, the purchase
 // through the activity, then the purchase data posted back to the pay
 // server. Purchase data waiting to be posted is kept in the protected store
-// and re-posted with a growing delay until the pay server takes it, also
-// after a restart.
+// and re-posted with a growing delay, also after a restart, until the pay
+// server answers for good: it takes the data, or refuses it (a 4xx answer
+// such as an order already credited). Network failures, server errors and
+// answers that may pass (404, 408, 425, 429) keep it owed.
 class SDKGP : public plat::Component {
 public:
     // The protected-store entry of the purchase data not yet posted.

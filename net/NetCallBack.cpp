@@ -13,9 +13,14 @@ void NetCallBack::Init() {
 }
 
 void NetCallBack::ParseMessage(int phase, void* session, DedudPexoDLL::OutStream& stream) {
-    if (phase == NetDef::LOGIN && login) login->ParseMessage(session, stream);
-    if (phase == NetDef::GAME)
-        if (ReplyReceiver* game = Game()) game->ParseMessage(session, stream);
+    try {
+        if (phase == NetDef::LOGIN && login) login->ParseMessage(session, stream);
+        if (phase == NetDef::GAME)
+            if (ReplyReceiver* game = Game()) game->ParseMessage(session, stream);
+    } catch (...) {
+        unreadable_.fetch_add(1);
+        throw;
+    }
 }
 
 void NetCallBack::CheckParamQueue(int phase, CommandMgr* commandMgr) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -22,8 +23,11 @@ public:
     // Makes the login, Suvex and Orvi receivers in this order and runs each Init.
     void Init();
     // Listener thread. LOGIN: login catalogue; GAME: the selected game's
-    // catalogue; NULL: nothing read.
+    // catalogue; NULL: nothing read. A frame that cannot be read is counted
+    // (Unreadable) and its failure raised on.
     void ParseMessage(int phase, void* session, DedudPexoDLL::OutStream& stream);
+    // How many frames could not be read so far (any thread).
+    uint64_t Unreadable() const { return unreadable_.load(); }
     // Main thread. LOGIN drains the login queue, GAME the selected game's
     // queue, NULL nothing.
     void CheckParamQueue(int phase, CommandMgr* commandMgr);
@@ -41,4 +45,5 @@ public:
 private:
     ReplyReceiver* Game() const { return suvexGame_.load() ? suvex.get() : orvi.get(); }
     std::atomic<bool> suvexGame_{false};
+    std::atomic<uint64_t> unreadable_{0};
 };

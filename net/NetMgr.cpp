@@ -1,10 +1,12 @@
 #include "net/NetMgr.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 
 #include "net/CheckIPV.h"
 #include "net/NetService.h"
+#include "net/ReplyQueue.h"
 
 namespace {
 
@@ -24,6 +26,11 @@ uint64_t PeerClosedConnection() {
 }  // namespace
 
 NetMgr::NetMgr() : heart(&time_), dataNet(&ownNet_) {}
+
+double NetMgr::DrainNow() const {
+    if (drainClock) return drainClock();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 NetMgr::~NetMgr() { Close(); }
 
@@ -65,8 +72,27 @@ void NetMgr::Run(float time) {
         // frame) is seen before the drain, so every reply queued ahead of it runs first; it counts only when that
         // connection is still the open one afterwards (a reply method that closed or replaced it wins).
         uint64_t closed = PeerClosedConnection();
+        const uint64_t unreadable = callBack.Unreadable();
+        // Replies run against a time budget; those left wait for the next
+        // frame, and so does a loss seen behind them.
+        const double drainStart = DrainNow();
+        ReplyQueue::Budget budget([&] { return DrainNow() - drainStart >= drainBudget; });
         callBack.CheckParamQueue(GetNetPhase(), commandMgr);
-        if (closed == 0 || PeerClosedConnection() != closed) return;
+        if (budget.Stopped()) return;
+        // A frame that could not be read while the client waits for a reply
+        // it cannot go on without ends the session as a broken connection
+        // does; it is judged a frame after it was read, when the replies read
+        // before it have run.
+        bool unreadableAwaited = false;
+        const bool judge = unreadable != unreadableJudged_ && unreadable == unreadableSeen_;
+        unreadableSeen_ = unreadable;
+        if (judge) {
+            unreadableJudged_ = unreadable;
+            unreadableAwaited = hooks.awaitingReply && hooks.awaitingReply() && NetService::LoginService::Existing();
+            if (unreadableAwaited) NetService::tools::DebugLog("a reply the client waits for cannot be read");
+        }
+        const bool lost = closed != 0 && PeerClosedConnection() == closed;
+        if (!lost && !unreadableAwaited) return;
         text = "Read failure";
         NetService::SocketError.Set(text);
         isConnect = false;

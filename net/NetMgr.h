@@ -33,6 +33,10 @@ public:
         std::function<std::string()> getStroyIP;  // DataStroy.GetIP
         std::function<int()> getStroyPort;        // DataStroy.GetPort
         std::function<bool()> isSuvexClient;      // the Suvex client plays the selected game
+        // The client waits for a reply it cannot go on without (a start-up
+        // list, a resource part): one that cannot be read ends the
+        // connection as a broken one would.
+        std::function<bool()> awaitingReply;
     };
 
     NetMgr();
@@ -73,8 +77,20 @@ public:
     // past it the connection counts as lost ("Read failure").
     double frameTimeout = DedudPexoDLL::ClientSocket::kDefaultFrameTimeout;
 
+    // Seconds of a frame the replies may take; the rest wait, in order, for
+    // the next frame. The clock is a monotonic one in seconds (settable for
+    // tests).
+    double drainBudget = 0.008;
+    std::function<double()> drainClock;
+
 private:
     void StartFresh();
+    double DrainNow() const;
+    // Unreadable frames already judged, and the count seen a frame ago (a
+    // failure is judged a frame later, once the replies read before it in
+    // the same read are queued and drained).
+    uint64_t unreadableJudged_ = 0;
+    uint64_t unreadableSeen_ = 0;
 
     float time_ = 0;
     DataNet ownNet_;

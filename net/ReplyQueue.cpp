@@ -41,7 +41,16 @@ thread_local BatchState batchState;
 // so a reply reaches it without the thread-local set-up check).
 thread_local BatchState* openBatch = nullptr;
 
+// The main thread's innermost open budget.
+thread_local ReplyQueue::Budget* openBudget = nullptr;
+
 }  // namespace
+
+ReplyQueue::Budget::Budget(std::function<bool()> spent) : spent_(std::move(spent)), outer_(openBudget) {
+    openBudget = this;
+}
+
+ReplyQueue::Budget::~Budget() { openBudget = outer_; }
 
 ReplyQueue::Batch::Batch() {
     if (!openBatch) openBatch = &batchState;
@@ -158,6 +167,20 @@ void ReplyQueue::CheckParamQueue(CommandMgr* commandMgr) {
         drainLeft_.store(left, std::memory_order_relaxed);
         clears = clears_.load(std::memory_order_relaxed);
     }
+    // Puts the entries after run r's i-th back in front of what came
+    // meanwhile (unless the queue was cleared since).
+    auto putBack = [&](size_t r, size_t i) {
+        std::lock_guard back(mutex_);
+        if (clears_.load(std::memory_order_relaxed) == clears && left > 0) {
+            Run& run = draining_[r];
+            run.erase(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(i + 1));
+            auto from = draining_.begin() + static_cast<std::ptrdiff_t>(run.empty() ? r + 1 : r);
+            runs_.insert(runs_.begin(), std::make_move_iterator(from), std::make_move_iterator(draining_.end()));
+            queued_ += left;
+        }
+        drainLeft_.store(0, std::memory_order_relaxed);
+    };
+    Budget* budget = openBudget;
     bool stop = false;
     for (size_t r = 0; r < draining_.size() && !stop; ++r) {
         Run& run = draining_[r];
@@ -171,21 +194,18 @@ void ReplyQueue::CheckParamQueue(CommandMgr* commandMgr) {
                 entry.args = ReplyArgs();
             } catch (const std::exception& e) {
                 NetService::tools::DebugLog("reply method " + std::string(entry.method()) + " failed: " + e.what());
-                std::lock_guard back(mutex_);
-                if (clears_.load(std::memory_order_relaxed) == clears && left > 0) {
-                    // The rest stay queued in front of what came meanwhile.
-                    run.erase(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(i + 1));
-                    auto from = draining_.begin() + static_cast<std::ptrdiff_t>(run.empty() ? r + 1 : r);
-                    runs_.insert(runs_.begin(), std::make_move_iterator(from),
-                                 std::make_move_iterator(draining_.end()));
-                    queued_ += left;
-                }
-                drainLeft_.store(0, std::memory_order_relaxed);
+                putBack(r, i);
                 stop = true;
                 break;
             }
             // A reply method that cleared the queue removed the rest as well.
             if (clears_.load(std::memory_order_acquire) != clears) {
+                stop = true;
+                break;
+            }
+            if (left > 0 && budget && budget->spent_ && budget->spent_()) {
+                budget->stopped_ = true;
+                putBack(r, i);
                 stop = true;
                 break;
             }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -118,13 +119,33 @@ public:
         Batch& operator=(const Batch&) = delete;
     };
 
+    // Held by the main thread around a frame's drains: once `spent` says the
+    // frame's time for replies is used up, a drain stops after the reply
+    // that ran (at least one runs); the rest stay queued in front of what
+    // came meanwhile, in order, for the next frame. Nests: the inner one holds.
+    class Budget {
+    public:
+        explicit Budget(std::function<bool()> spent);
+        ~Budget();
+        Budget(const Budget&) = delete;
+        Budget& operator=(const Budget&) = delete;
+        // True when a drain stopped on this budget with replies left.
+        bool Stopped() const { return stopped_; }
+
+    private:
+        friend class ReplyQueue;
+        std::function<bool()> spent_;
+        Budget* outer_ = nullptr;
+        bool stopped_ = false;
+    };
+
     ReplyQueue() = default;
     ReplyQueue(const ReplyQueue&) = delete;
     ReplyQueue& operator=(const ReplyQueue&) = delete;
 
     void MethodViewResponse(int command, MethodName method, ReplyArgs args);
     // A reply method that fails is logged and dropped, and ends this drain;
-    // the entries after it stay queued, in order.
+    // the entries after it stay queued, in order. So does a spent Budget.
     void CheckParamQueue(CommandMgr* commandMgr);
     void Clear();
     size_t Count() const;

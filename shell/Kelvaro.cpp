@@ -177,6 +177,7 @@ void Kelvaro::WireNet() {
     hooks.getStroyPort = [] { return dataMgr ? dataMgr->stroy->GetPort() : 0; };
     netMgr->heart.isSuvex = [] { return dataMgr && dataMgr->stroy->IsSuvex(); };
     hooks.isSuvexClient = [] { return PlaysSuvex(); };
+    hooks.awaitingReply = [] { return sceneMgr && sceneMgr->AwaitsReply(); };
     // The Suvex heartbeat request (its one field left 0).
     netMgr->heart.heart = [] { CommandBase::SendCmd(GameProtocolClient::CS_SESSION_HB{}); };
 }

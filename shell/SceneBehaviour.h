@@ -16,4 +16,7 @@ public:
     virtual void OnCloseScene() {}
     // Ends the game's running tutorial (the network-error path).
     virtual void OnEndGuide() {}
+    // The game root waits for its start-up replies: one that cannot be read
+    // ends the session.
+    virtual bool AwaitsStartUpReplies() const { return false; }
 };

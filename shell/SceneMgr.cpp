@@ -119,9 +119,17 @@ void SceneMgr::CloseScene() {
 
 void SceneMgr::Run(float time) {
     if (stroyList) stroyList->OnRunScene(time);
+    if (startAndLoading) startAndLoading->Run(time);
     if (waitMask) waitMask->Run(time);
     if (suvex) suvex->OnRunScene(time);
     if (orvi) orvi->OnRunScene(time);
+}
+
+bool SceneMgr::AwaitsReply() const {
+    if (startAndLoading && startAndLoading->WaitingResourceList()) return true;
+    for (const plat::Ref<SceneBehaviour>& game : {suvex, orvi})
+        if (game && game->AwaitsStartUpReplies()) return true;
+    return false;
 }
 
 int SceneMgr::OpenSceneType() const { return sceneObject_ ? sceneType_ : SceneDef::NULL_; }

@@ -34,6 +34,9 @@ public:
 
     // The type of the open scene (NULL_ when none is open).
     int OpenSceneType() const;
+    // A reply the open scene cannot go on without is awaited: the resource
+    // list of the start scene, or a game root's start-up replies.
+    bool AwaitsReply() const;
     // The open scene's object, also when its template carries no scene component.
     plat::Object* SceneObject() const { return sceneObject_.get(); }
 

@@ -5,6 +5,7 @@
 #include "net/NetMgr.h"
 #include "net/protocol/CommandLogin.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
 #include "platform/template/Template.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/ConfigMgr.h"
@@ -115,9 +116,26 @@ void SceneStartAndLoading::SessionOpen() {
     Commands().login(Kelvaro::dataMgr->stroy->GetSign());
 }
 
-void SceneStartAndLoading::LoginComplete() { Show(startBtn, false); }
+void SceneStartAndLoading::LoginComplete() {
+    Show(startBtn, false);
+    waitingList_ = true;
+    listSince_ = -1;  // counted from the next frame's time
+}
+
+void SceneStartAndLoading::Run(float time) {
+    if (!waitingList_) return;
+    if (listSince_ < 0) listSince_ = time;
+    if (time - listSince_ < resourceListTimeLimit) return;
+    waitingList_ = false;
+    plat::Log("start-up: the resource list was not whole after " +
+              std::to_string(static_cast<int>(resourceListTimeLimit)) + " s");
+    // A connection already lost has shown its own tip.
+    const bool connected = Kelvaro::dataMgr && Kelvaro::dataMgr->net && Kelvaro::dataMgr->net->IsConnect();
+    if (connected && Kelvaro::netMgr && Kelvaro::netMgr->check) Kelvaro::netMgr->check->NetError("超时");
+}
 
 void SceneStartAndLoading::StartLoading() {
+    waitingList_ = false;
     DataLoading* loading = Kelvaro::dataMgr ? Kelvaro::dataMgr->loading.get() : nullptr;
     if (!loading) return;
     if (loadingTipText) loadingTipText->SetText(loading->IsLoadingFirst() ? LOADING_TEXT_AGAIN : LOADING_TEXT_FIRST);

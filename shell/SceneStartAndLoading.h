@@ -57,8 +57,16 @@ public:
     int selectStroyID = 0;
     bool isCanSelect = false;
 
+    // Seconds of frame time from the game login to the whole resource list;
+    // past it (a part lost or unreadable) the network tip leads back to LOGIN.
+    static constexpr float RESOURCE_LIST_TIME_LIMIT = 30.0f;
+    float resourceListTimeLimit = RESOURCE_LIST_TIME_LIMIT;
+
     void Init(int selectStroyID);
-    void Run(float time) { (void)time; }
+    // Keeps the resource list's time limit.
+    void Run(float time);
+    // From the game login until the resource list is whole.
+    bool WaitingResourceList() const { return waitingList_; }
 
     void StartBtnClick();
     void StartAgainBtnClick();
@@ -85,4 +93,7 @@ private:
     plat::Task OpenStroyNextFrame();
 
     long long barFullFrame_ = -1;
+    // From the game login until the resource list is whole.
+    bool waitingList_ = false;
+    float listSince_ = -1;
 };

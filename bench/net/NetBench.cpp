@@ -8,6 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -251,6 +254,60 @@ void BM_FrameParseAndDrainScalarGameStream(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_FrameParseAndDrainScalarGameStream)->Arg(4096)->Arg(65536)->Unit(benchmark::kMicrosecond);
+
+// A command whose reply method does a start-up list's worth of work.
+class BusyCommand : public CommandBase {
+public:
+    BusyCommand() {
+        AddMethod("RtBench", [] {
+            uint64_t h = 1469598103934665603ull;
+            for (int i = 0; i < 20000; ++i) h = (h ^ static_cast<uint64_t>(i)) * 1099511628211ull;
+            benchmark::DoNotOptimize(h);
+        });
+    }
+};
+
+// 10,000 start-up replies arrive at once; frames drain them as NetMgr does,
+// each frame against its reply budget (argument 1) or with none (0). The
+// counters: the worst frame, the frames it took, and the worst frame as a
+// multiple of one reply's cost (the anchor of the same run).
+void BM_FloodWorstFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const bool budgeted = state.range(0) != 0;
+    constexpr int kReplies = 10000;
+    constexpr double kBudget = 0.008;  // NetMgr's default
+    CommandMgr commands;
+    commands.makeLogin = [] { return std::make_unique<BusyCommand>(); };
+    commands.Init();
+    ReplyQueue queue;
+    double worst = 0, oneReply = 0;
+    size_t frames = 0;
+    for (auto _ : state) {
+        queue.MethodViewResponse(1, "RtBench", {});
+        const auto a = Clock::now();
+        queue.CheckParamQueue(&commands);
+        oneReply = std::chrono::duration<double>(Clock::now() - a).count();
+        for (int i = 0; i < kReplies; ++i) queue.MethodViewResponse(1, "RtBench", {});
+        worst = 0;
+        frames = 0;
+        while (queue.Count() > 0) {
+            const auto start = Clock::now();
+            const auto spent = [&] { return std::chrono::duration<double>(Clock::now() - start).count() >= kBudget; };
+            if (budgeted) {
+                ReplyQueue::Budget budget(spent);
+                queue.CheckParamQueue(&commands);
+            } else {
+                queue.CheckParamQueue(&commands);
+            }
+            worst = std::max(worst, std::chrono::duration<double>(Clock::now() - start).count());
+            ++frames;
+        }
+    }
+    state.counters["worst frame ms"] = worst * 1000;
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["worst / one reply"] = oneReply > 0 ? worst / oneReply : 0;
+}
+BENCHMARK(BM_FloodWorstFrame)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -76,6 +76,7 @@ public:
         Init();
     }
     void OnRunScene(float time) override { Run(time); }
+    bool AwaitsStartUpReplies() const override { return isInitData; }
 
 private:
     // The start-up took longer than its limit.

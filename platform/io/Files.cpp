@@ -194,9 +194,32 @@ std::optional<std::string> Files::ReadText(const std::string& path) {
 }
 
 bool Files::MakeDirs(const std::string& dir) {
+    if (dir.empty()) return false;
+    // Each missing folder is made by hand so that it is private (0700)
+    // whatever the umask; folders that exist already are left as they are.
+    std::filesystem::path path = std::filesystem::path(dir).lexically_normal();
+    std::filesystem::path at;
+    for (const auto& part : path) {
+        at /= part;
+        if (part.empty() || part == "/" || part == "." || part == "..") continue;
+        if (::mkdir(at.c_str(), 0700) == 0) {
+            ::chmod(at.c_str(), 0700);
+        } else if (errno != EEXIST) {
+            return false;
+        }
+    }
     std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
     return std::filesystem::is_directory(dir, ec);
+}
+
+bool Files::MakePrivateFile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return false;
+    // The mode is set on the open file, so the umask cannot widen or narrow it.
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && ((st.st_mode & 07777) == 0600 || ::fchmod(fd, 0600) == 0);
+    ::close(fd);
+    return ok;
 }
 
 bool Files::WriteAtomic(const std::string& path, const void* data, size_t size) {
@@ -233,7 +256,12 @@ int Files::CreateTemp(const std::string& path, std::string* temp) {
         MakeDirs(std::filesystem::path(path).parent_path().string());
         fd = ::open(temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     }
-    if (fd < 0) Log("write failed: cannot create " + *temp + ": " + std::strerror(errno));
+    if (fd < 0) {
+        Log("write failed: cannot create " + *temp + ": " + std::strerror(errno));
+        return fd;
+    }
+    // Readable by the user only, whatever the umask.
+    ::fchmod(fd, 0600);
     return fd;
 }
 

@@ -46,8 +46,12 @@ public:
     static bool Delete(const std::string& path);
     static std::optional<std::vector<uint8_t>> Read(const std::string& path);
     static std::optional<std::string> ReadText(const std::string& path);
-    // Creates the folder and its parents.
+    // Creates the folder and its parents; every folder it creates is 0700
+    // whatever the umask.
     static bool MakeDirs(const std::string& dir);
+    // Creates the file empty when it is missing; the file (new or old) ends
+    // up 0600 whatever the umask. False when it cannot be opened or set.
+    static bool MakePrivateFile(const std::string& path);
 
     // Writes to a temporary file beside the target, syncs it, then renames it
     // over the target and syncs the folder: a crash leaves either the old

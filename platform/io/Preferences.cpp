@@ -40,6 +40,9 @@ Preferences::~Preferences() {
 }
 
 Preferences::OpenResult Preferences::TryOpen(std::string& why) {
+    // SQLite would create the file 0644; made 0600 first, the journal files
+    // it creates beside the file take the same mode.
+    if (path_ != ":memory:" && !path_.empty()) Files::MakePrivateFile(path_);
     int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) {

@@ -154,6 +154,40 @@ TEST_F(ScriptRunnerTest, DragMovesASliderAndWaitUntilSucceedsOrTimesOut) {
     EXPECT_NE(stays.err.find("not so after 0.25 s: node \"vol\" is shown"), std::string::npos) << stays.err;
 }
 
+TEST_F(ScriptRunnerTest, WaitUntilNumberHoldsAtOrPastAFigureASlowFrameSkips) {
+    app_.Find("Shop")->Find("later")->SetActive(true);
+    auto* note = app_.Find("note")->GetComponent<plat::Text>();
+    // A timer's figure that a slow frame takes from 10 % straight to 60 %.
+    auto timer = [note](int frame) {
+        if (frame == 0) note->SetText("10 %");
+        if (frame == 10) note->SetText("60 %");
+    };
+    struct Case {
+        const char* script;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"wait-until note 25 %\n", false},  // the exact figure never shows
+        {"wait-until-number note 25\n", true},     {"wait-until-number note 50 75\n", true},
+        {"wait-until-number note 20 30\n", false},  // a range the figure jumped over
+        {"wait-until-number note 61\n", false},    {"wait-until-number vol 1\n", false},  // shows no text
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        note->SetText("10 %");
+        Outcome o = RunScript(app_, std::string("timeout 0.5\n") + c.script, timer);
+        EXPECT_EQ(o.status, c.holds ? ScriptRunner::Status::Done : ScriptRunner::Status::Failed) << o.err;
+        if (c.holds) {
+            EXPECT_GE(o.seconds, 10 / 60.0);
+        }
+    }
+    note->SetText("LV:-3");
+    Outcome negative = RunScript(app_, "wait-until-number note -4 -2\n");
+    EXPECT_EQ(negative.status, ScriptRunner::Status::Done) << negative.err;
+    Outcome missed = RunScript(app_, "timeout 0.1\nwait-until-number note 1 2\n");
+    EXPECT_NE(missed.err.find("expected a figure from 1 to 2, found \"LV:-3\""), std::string::npos) << missed.err;
+}
+
 TEST_F(ScriptRunnerTest, KeysBridgeAnswersReachabilityAndTheLog) {
     plat::DesktopActivityBridge bridge;
     std::vector<std::string> answers;
@@ -203,6 +237,9 @@ TEST(ScriptRunnerLoad, BadLinesAreRefusedWithTheirLineNumber) {
         {"press row extra", "unexpected"},
         {"answer", "answer needs an argument"},
         {"wiat 1", "unknown command"},
+        {"wait-until-number note", "wait-until-number needs NAME_OR_PATH MIN [MAX]"},
+        {"wait-until-number note 5 1", "wait-until-number needs NAME_OR_PATH MIN [MAX]"},
+        {"wait-until-number note 25 %", "wait-until-number needs NAME_OR_PATH MIN [MAX]"},
     };
     for (const auto& [line, why] : cases) {
         SCOPED_TRACE(line);

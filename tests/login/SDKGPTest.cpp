@@ -1,9 +1,15 @@
 #include "login/SDKGP.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
 
 #include "platform/io/Files.h"
 #include "tests/login/SDKMgrFixture.h"
+#include "tests/support/server/BenchPayServer.h"
 
 namespace {
 
@@ -128,6 +134,90 @@ TEST_F(SDKGPTest, FailedReceiptPostIsRetriedWithBackoffAndSurvivesARestart) {
     EXPECT_EQ(Param(RequestsTo(CALLBACK_PATH).back(), "order_info"), RECEIPT);
     EXPECT_FALSE(HasStoredReceipts());
     EXPECT_FALSE(Logged("RECEIPT-SECRET"));
+}
+
+TEST_F(SDKGPTest, AFinalRefusalEndsTheRetriesAndOnlyPassingFailuresKeepThem) {
+    struct Case {
+        int status;
+        bool kept;
+    };
+    // Refused for good (400), credited already (409) or not allowed (403):
+    // done. A missing endpoint, a limit or a server fault may pass.
+    const Case cases[] = {{400, false}, {403, false}, {409, false}, {404, true}, {429, true}, {500, true}};
+    server().SetReply(ORDER_PATH, ORDER_REPLY);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        server().Clear(CALLBACK_PATH);
+        server().FailWithStatus(CALLBACK_PATH, c.status);
+        Start();
+        const size_t before = Count(CALLBACK_PATH);
+        gp().CheckChargeOrder(RECEIPT);
+        ASSERT_TRUE(StepUntil([&] { return Count(CALLBACK_PATH) == before + 1; }));
+        Settle();
+        EXPECT_EQ(gp().PendingCount(), c.kept ? 1u : 0u);
+        EXPECT_EQ(HasStoredReceipts(), c.kept);
+        now += gp().retryMaxDelay;
+        Settle();
+        EXPECT_EQ(Count(CALLBACK_PATH), before + (c.kept ? 2 : 1));
+        data().Secrets().Delete(SDKGP::PENDING_RECEIPTS_KEY);
+    }
+}
+
+TEST_F(SDKGPTest, KilledAfterThePayServerTookTheReceiptTheNextRunPostsItOnceAndDropsIt) {
+    testbench::BenchPayServer pay(nullptr);
+    ASSERT_GT(pay.port(), 0);
+    const auto payAt = [&](SDKMgr& next) { next.dataMgr->charge->SaveChargeAddress(pay.Url()); };
+    std::atomic<pid_t> client{0};
+    std::atomic<int> credited{0};
+    // The order is credited; the client dies before it reads the answer.
+    pay.SetOnPaid([&](const testbench::BenchPayServer::Order&) {
+        ++credited;
+        if (pid_t pid = client.load()) ::kill(pid, SIGKILL);
+    });
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(go[1]);
+        char byte = 0;
+        if (::read(go[0], &byte, 1) != 1) ::_exit(2);
+        Start(payAt);
+        Buy();
+        if (!StepUntil([&] { return !CallsOf("GooglePay").empty(); })) ::_exit(3);
+        const std::string order = CallsOf("GooglePay")[0].args[0];
+        bridge.Answer("PayCallBack", R"({"orderId":")" + order + R"(","purchaseToken":"t"})");
+        StepUntil([] { return false; });
+        ::_exit(4);  // still alive: the receipt never reached the server
+    }
+    ::close(go[0]);
+    client = child;
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    ::close(go[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "exit " << WEXITSTATUS(status);
+    client = 0;
+    ASSERT_EQ(credited, 1);
+
+    const auto posts = [&] {
+        size_t n = 0;
+        for (const auto& line : log.Lines()) n += line.find("/gppay/callback.php") != std::string::npos;
+        return n;
+    };
+    Start(payAt);
+    EXPECT_TRUE(Logged("GP_CheckOrder : 1 purchase(s) to post"));
+    ASSERT_TRUE(StepUntil([&] { return gp().PendingCount() == 0; }));
+    EXPECT_FALSE(HasStoredReceipts());
+    EXPECT_TRUE(Logged("already credited or never to be"));
+    EXPECT_EQ(posts(), 1u);
+    EXPECT_EQ(credited, 1);
+    // Nothing is owed on the run after.
+    Start(payAt);
+    now += gp().retryMaxDelay;
+    Settle();
+    EXPECT_EQ(gp().PendingCount(), 0u);
+    EXPECT_EQ(posts(), 1u);
 }
 
 TEST_F(SDKGPTest, ReceiptArrivingBeforeAnyPayAddressWaitsForIt) {

@@ -285,6 +285,45 @@ TEST_F(Connection, AServerCloseOrResetWhileTheClientWaitsRunsTheErrorPathAfterTh
     }
 }
 
+TEST_F(Connection, AnUnreadableReplyEndsTheSessionOnlyWhileTheClientWaitsForOne) {
+    plat::LogCapture log;
+    cmd->onEcho = [&](const nettest::EchoReply& r) { calls.push_back("echo " + std::to_string(r.value)); };
+    // The echo's value cut short: the frame cannot be read.
+    const std::vector<uint8_t> unreadable = WireWriter().Short(7).Frame(TestReceiver::kEcho);
+    for (bool awaiting : {false, true}) {
+        SCOPED_TRACE(awaiting ? "a reply is awaited" : "nothing is awaited");
+        net.hooks.awaitingReply = [awaiting] { return awaiting; };
+        tips.clear();
+        cmd->values.clear();
+        NetService::SocketError.Reset();
+        Connect();
+        calls.clear();
+        std::vector<uint8_t> bytes = EchoFrame(1);
+        bytes.insert(bytes.end(), unreadable.begin(), unreadable.end());
+        ASSERT_TRUE(server.Send(bytes));
+        ASSERT_TRUE(RunUntil([&] { return !cmd->values.empty(); }));
+        for (int i = 0; i < 3; ++i) Frame();
+        if (!awaiting) {
+            // Logged and dropped; the session goes on.
+            EXPECT_TRUE(tips.empty());
+            ASSERT_TRUE(server.Send(EchoFrame(2)));
+            ASSERT_TRUE(RunUntil([&] { return cmd->values.size() == 2; }));
+            EXPECT_EQ(net.GetNetPhase(), NetDef::LOGIN);
+            net.Close();
+            net.SetNetPhase(NetDef::NULL_);
+            continue;
+        }
+        EXPECT_EQ(calls, (std::vector<std::string>{"echo 1", "clearWaitMask", "clearLoginSessionID", "openTip"}));
+        EXPECT_EQ(tips, (std::vector<std::string>{std::string("網絡異常：Read failure") + kTipTail}));
+        EXPECT_EQ(NetService::LoginService::Existing(), nullptr);
+        EXPECT_EQ(net.GetNetPhase(), NetDef::NULL_);
+        EXPECT_TRUE(log.Contains("cannot be read"));
+        calls.clear();
+        tipOk();
+        EXPECT_EQ(calls, (std::vector<std::string>{"clearWaitMask", "openLoginScene"}));
+    }
+}
+
 TEST_F(Connection, AReplyArrivingDuringADrainJustBeforeTheServerClosesStillRuns) {
     Connect();
     ASSERT_TRUE(server.Send(EchoFrame(1)));

@@ -107,6 +107,34 @@ TEST_F(Drain, TheRestOfAFailedDrainStaysAheadOfEntriesQueuedMeanwhile) {
     EXPECT_EQ(cmd->values, (std::vector<int>{1, 2, 3, 9}));
 }
 
+TEST_F(Drain, ASpentBudgetLeavesTheRestForTheNextDrainInOrder) {
+    for (int v = 1; v <= 7; ++v) queue.MethodViewResponse(1, "RtEcho", Echo(v));
+    // A clock that moves one step per reply run; three steps a frame.
+    int ran = 0;
+    cmd->onEcho = [&](const EchoReply& r) {
+        ++ran;
+        if (r.value == 2) queue.MethodViewResponse(1, "RtEcho", Echo(100));  // comes meanwhile
+    };
+    std::vector<size_t> left;
+    for (int frame = 0; frame < 4; ++frame) {
+        const int start = ran;
+        ReplyQueue::Budget budget([&] { return ran - start >= 3; });
+        queue.CheckParamQueue(&mgr);
+        EXPECT_EQ(budget.Stopped(), queue.Count() > 0) << frame;
+        left.push_back(queue.Count());
+    }
+    EXPECT_EQ(cmd->values, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 100}));
+    EXPECT_EQ(left, (std::vector<size_t>{5, 2, 0, 0}));
+
+    // A budget spent before the drain still lets one reply through.
+    queue.MethodViewResponse(1, "RtEcho", Echo(8));
+    queue.MethodViewResponse(1, "RtEcho", Echo(9));
+    ReplyQueue::Budget spent([] { return true; });
+    queue.CheckParamQueue(&mgr);
+    EXPECT_EQ(cmd->values.back(), 8);
+    EXPECT_EQ(queue.Count(), 1u);
+}
+
 TEST_F(Drain, AReplyMethodThatClearsTheQueueEndsTheDrain) {
     for (int v : {1, 2, 3}) queue.MethodViewResponse(1, "RtEcho", Echo(v));
     size_t countAfterClear = 99;

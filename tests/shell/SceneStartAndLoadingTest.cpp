@@ -127,6 +127,35 @@ TEST_F(HandOver, OneSelectPerPressAndNoneOnTheGameConnection) {
     EXPECT_EQ(shell.app().Find("startBtn"), nullptr);
 }
 
+TEST_F(HandOver, AResourceListThatNeverComesWholeShowsTheNetworkTipAndLeadsToLogin) {
+    loginServer.On(CS_SELECT_GAME, [this](TcpTestServer& server, const ReceivedFrame&) {
+        server.Send(SelectReply(0, gameServer.Port(), "http://127.0.0.1:9/res", 1));
+    });
+    ASSERT_EQ(shell.app().Click("startBtn"), plat::Input::Result::Clicked);
+    ASSERT_TRUE(FramesUntil([&] { return sessionOpens == 1; }));
+    ASSERT_TRUE(gameServer.WaitForConnections(1));
+    scene().SessionOpen();
+    // Logged in; a part of the list is lost (unreadable, or never sent).
+    scene().LoginComplete();
+    const float limit = scene().resourceListTimeLimit;
+    for (float t = 0; t < limit - 1; t += 1) shell.app().Frame(1.0);
+    EXPECT_EQ(shell.app().Find("tipText"), nullptr) << "not before the limit";
+    for (int i = 0; i < 3; ++i) shell.app().Frame(1.0);
+    const std::string text = shell.app().TextOf("tipText");
+    EXPECT_NE(text.find("網絡異常："), std::string::npos) << text;
+    ASSERT_EQ(shell.app().Click("okBtn"), plat::Input::Result::Clicked);
+    EXPECT_EQ(shell.scenes().OpenSceneType(), SceneDef::LOGIN);
+}
+
+TEST_F(HandOver, AResourceListThatComesWholeInTimeEndsTheWait) {
+    scene().LoginComplete();
+    shell.app().Frame(1.0);
+    Kelvaro::dataMgr->loading->SaveIsCloseLoadingBar(1);
+    scene().StartLoading();
+    for (int i = 0; i < 40; ++i) shell.app().Frame(1.0);
+    EXPECT_EQ(shell.app().Find("tipText"), nullptr);
+}
+
 TEST_F(HandOver, SelectFailureArmsStartAgain) {
     int answers = 0;
     loginServer.On(CS_SELECT_GAME, [&](TcpTestServer& server, const ReceivedFrame&) {

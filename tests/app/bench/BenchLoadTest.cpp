@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -34,6 +35,21 @@ int RawConnect(int port) {
         return -1;
     }
     return fd;
+}
+
+// True once the peer has closed the raw connection (within the time);
+// whatever it sent before is read and dropped.
+bool ClosedWithin(int fd, double seconds) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 50) <= 0) continue;
+        char buf[512];
+        const ssize_t n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) return true;
+    }
+    return false;
 }
 
 size_t OpenDescriptors() {
@@ -66,6 +82,17 @@ void RaiseDescriptorLimit(rlim_t wanted) {
         ::setrlimit(RLIMIT_NOFILE, &limit);
     }
 }
+
+// Stops and joins a helper thread however the test leaves its scope.
+struct StopAndJoin {
+    std::atomic<bool>& stop;
+    std::thread& thread;
+    ~StopAndJoin() { Now(); }
+    void Now() {
+        stop = true;
+        if (thread.joinable()) thread.join();
+    }
+};
 
 // Heartbeats answered by the game role, as a flood from a client that reads nothing.
 std::vector<uint8_t> Heartbeat() { return testbench::EncodeFrame(GameProtocolClient::CS_SESSION_HB{}); }
@@ -265,4 +292,123 @@ TEST(FrameServerLimits, IdleConnectionsAreClosedAndOutOfDescriptorsBacksOff) {
     EXPECT_LE(during, 20u) << "the accept loop retries at its back-off pace, not in a spin";
     EXPECT_TRUE(WaitFor([&] { return server.AcceptedConnections() >= 2; })) << "accepted once descriptors are back";
     ::close(client);
+}
+
+TEST_F(BenchLoadTest, ThousandsOfSilentConnectionsAtTheCapGiveWayToPlayers) {
+    RaiseDescriptorLimit(16384);
+    BenchServer::Options options = SampleOptions(data_);
+    options.tcpLimits.maxConnections = 2000;
+    auto bench = StartBench(options);
+    // A player that has sent a frame holds a session and is never the one let go.
+    Peer early(bench->LoginPort());
+    ASSERT_TRUE(early.connected());
+    ASSERT_EQ(Register(early, "early", "secret-1"), 0);
+    std::vector<int> silent;
+    for (int i = 0; i < 2300; ++i) {
+        const int fd = RawConnect(bench->LoginPort());
+        ASSERT_GE(fd, 0) << "silent connection " << i;
+        silent.push_back(fd);
+    }
+    ASSERT_TRUE(WaitFor([&] { return bench->login().server().AcceptedConnections() >= 2301; }));
+    EXPECT_LE(bench->login().server().OpenConnections(), 2000u);
+    EXPECT_GE(bench->login().server().EvictedConnections(), 300u);
+    // New players still get in, and the early one is still served.
+    for (const char* user : {"late-1", "late-2"}) {
+        SCOPED_TRACE(user);
+        Peer late(bench->LoginPort());
+        ASSERT_TRUE(late.connected());
+        EXPECT_EQ(Register(late, user, "secret-1"), 0);
+        EXPECT_EQ(LoginAs(late, user, "secret-1").result, 0);
+    }
+    EXPECT_EQ(LoginAs(early, "early", "secret-1").result, 0);
+    for (int fd : silent) ::close(fd);
+}
+
+TEST(FrameServerLimits, AFrameMustBeWholeWithinItsLimit) {
+    struct Echo : testbench::FrameSession {
+        void OnFrame(testbench::FrameConnection& c, const testbench::Frame& frame) override { c.Send(frame.bytes); }
+    };
+    testbench::FrameServer::Limits limits;
+    limits.wholeFrame = std::chrono::milliseconds(400);
+    testbench::FrameServer server([] { return std::make_unique<Echo>(); }, limits);
+    ASSERT_TRUE(server.Start());
+    const std::vector<uint8_t> beat = Heartbeat();
+
+    Peer silent(server.Port());
+    Peer talking(server.Port());
+    const int trickling = RawConnect(server.Port());
+    ASSERT_TRUE(silent.connected() && talking.connected() && trickling >= 0);
+    // A frame at a time is fine however far apart they are; one frame a byte
+    // at a time, slower than the limit, is not.
+    std::atomic<bool> stop{false};
+    std::thread trickle([&] {
+        for (size_t at = 0; !stop; at = (at + 1) % beat.size()) {
+            if (::send(trickling, &beat[at], 1, MSG_NOSIGNAL) != 1) return;
+            for (int i = 0; i < 15 && !stop; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    StopAndJoin joined{stop, trickle};
+    for (int i = 0; i < 4; ++i) {
+        talking.SendRaw(beat);
+        ASSERT_TRUE(talking.NextFrame());
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    EXPECT_TRUE(silent.ClosedByServer(5)) << "a client that sends nothing";
+    EXPECT_TRUE(ClosedWithin(trickling, 5)) << "a frame dragged out byte by byte";
+    joined.Now();
+    ::close(trickling);
+    talking.SendRaw(beat);
+    EXPECT_TRUE(talking.NextFrame()) << "a client that sends whole frames stays";
+}
+
+TEST_F(BenchLoadTest, SlowPostsDoNotStopPurchasesAndBadOrdersAreRefused) {
+    RaiseDescriptorLimit(8192);
+    auto bench = StartBench();
+    const int port = bench->pay().port();
+    const std::string order = "/gppay/createorder.php?sp=com.example.kelvaro&";
+    // More slow clients than the machine has threads, each sending its
+    // receipt's body a byte at a time, inside the read timeout.
+    const int slowCount = std::max(48, 3 * static_cast<int>(std::thread::hardware_concurrency()));
+    std::vector<int> slow;
+    for (int i = 0; i < slowCount; ++i) {
+        const int fd = RawConnect(port);
+        ASSERT_GE(fd, 0);
+        const std::string head =
+            "POST /gppay/callback.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 400\r\n\r\n";
+        ::send(fd, head.data(), head.size(), MSG_NOSIGNAL);
+        slow.push_back(fd);
+    }
+    std::atomic<bool> stop{false};
+    std::thread trickle([&] {
+        while (!stop) {
+            for (int fd : slow) ::send(fd, "o", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            for (int i = 0; i < 30 && !stop; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    StopAndJoin joined{stop, trickle};
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the slow ones are in first
+
+    struct Case {
+        const char* query;
+        long status;
+    };
+    const Case cases[] = {
+        {"account_id=7&buy_id=111&amount=150&gameid=2", 200},   {"account_id=-1&buy_id=-5&amount=-9&gameid=999", 400},
+        {"account_id=-1&buy_id=111&amount=150&gameid=2", 400},  {"account_id=0&buy_id=111&amount=150&gameid=2", 400},
+        {"account_id=7&buy_id=-5&amount=150&gameid=2", 400},    {"account_id=7&buy_id=111&amount=-9&gameid=2", 400},
+        {"account_id=7&buy_id=111&amount=150&gameid=999", 400}, {"account_id=7&buy_id=111&amount=150&gameid=2", 200},
+    };
+    plat::HttpClient http;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        auto request = Fetch(http, "http://127.0.0.1:" + std::to_string(port) + order + c.query);
+        ASSERT_TRUE(request->IsDone()) << "no answer while slow clients hold the pay server";
+        EXPECT_EQ(request->Status(), c.status) << request->Text();
+        if (c.status == 200) {
+            EXPECT_NE(request->Text().find("server_order_id"), std::string::npos);
+        }
+    }
+    joined.Now();
+    for (int fd : slow) ::close(fd);
 }

@@ -213,3 +213,60 @@ TEST(CredentialStoreVault, TheDesktopSecretServiceKeepsAKey) {
     EXPECT_EQ(CredentialStore(dir.path(), nullptr, vault).Get("ACCOUNT_PASSWORD"), "desktop-pw");
     EXPECT_TRUE(vault->Forget(probe.VaultId()));
 }
+
+namespace {
+// Sets the umask for one scope.
+class UmaskScope {
+public:
+    explicit UmaskScope(mode_t mask) : old_(::umask(mask)) {}
+    ~UmaskScope() { ::umask(old_); }
+
+private:
+    mode_t old_;
+};
+
+mode_t ModeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+}  // namespace
+
+TEST(PrivateDataFolder, FoldersAre0700AndFilesAre0600WhateverTheUmask) {
+    for (mode_t mask : {mode_t(0), mode_t(022), mode_t(0277)}) {
+        SCOPED_TRACE(testing::Message() << "umask " << std::oct << mask);
+        TempDir root;
+        const std::string data = root / "share/kelvaro";
+        {
+            UmaskScope scope(mask);
+            ASSERT_TRUE(plat::Files::MakeDirs(data));
+            plat::Preferences prefs(data + "/prefs.db");
+            ASSERT_TRUE(prefs.IsOpen());
+            prefs.SetString("ACCOUNT_USER", "mira");
+            ASSERT_TRUE(prefs.Flush());
+            CredentialStore store(data, &prefs);
+            ASSERT_TRUE(store.Set("ACCOUNT_PASSWORD", "pw"));
+            ASSERT_TRUE(prefs.Flush());
+            ASSERT_TRUE(plat::Files::WriteAtomic(data + "/list.json", std::string_view("{}")));
+            ASSERT_TRUE(plat::Files::WriteAtomic(data + "/bundles/a.zip", std::string_view("zip")));
+            // Checked while the store is open: its journal files exist now.
+            EXPECT_TRUE(std::filesystem::exists(data + "/prefs.db-wal"));
+            for (const auto& e : std::filesystem::recursive_directory_iterator(root.path())) {
+                const std::string path = e.path().string();
+                EXPECT_EQ(ModeOf(path), e.is_directory() ? 0700u : 0600u) << path;
+            }
+        }
+    }
+}
+
+TEST(PrivateDataFolder, AnOlderWideOpenPreferenceFileIsNarrowed) {
+    TempDir dir;
+    const std::string path = dir / "prefs.db";
+    {
+        plat::Preferences prefs(path);
+        prefs.SetString("ACCOUNT_USER", "mira");
+    }
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    plat::Preferences prefs(path);
+    EXPECT_EQ(prefs.GetString("ACCOUNT_USER"), "mira");
+    EXPECT_EQ(ModeOf(path), 0600u);
+}

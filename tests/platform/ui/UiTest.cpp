@@ -268,6 +268,39 @@ TEST(Input, PressGoesToTopmostTargetAndOverlaySwallowsIt) {
     EXPECT_EQ(calls, (std::vector<std::string>{"front click"}));
 }
 
+TEST(Input, ADisabledButtonPressedByPositionTakesNothing) {
+    Screen s;
+    Input input;
+    std::vector<std::string> calls;
+    Object* nameNode = s.Add(&s.root, "name", 0, 200, 300, 60);
+    auto* name = nameNode->AddComponent<InputField>();
+    Object* ok = s.Add(&s.root, "ok", 0, 0, 200, 80);
+    auto* button = ok->AddComponent<Button>();
+    button->onPointerDown = [&] { calls.push_back("down"); };  // shows the pressed look
+    button->onPointerUp = [&] { calls.push_back("up"); };
+    button->onClick = [&] { calls.push_back("click"); };
+    button->SetInteractable(false);
+    const Vec2 onName{640, 360 + 200}, onOk{640, 360};
+
+    for (bool split : {false, true}) {
+        SCOPED_TRACE(split ? "down, then up" : "press");
+        ASSERT_EQ(input.PressAt(s.root, onName), Input::Result::Clicked);
+        ASSERT_EQ(input.Focused(), name);
+        if (split) {
+            EXPECT_EQ(input.PointerDown(s.root, onOk), Input::Result::NotInteractable);
+            input.PointerUp(s.root, onOk);
+        } else {
+            EXPECT_EQ(input.PressAt(s.root, onOk), Input::Result::NotInteractable);
+        }
+        EXPECT_TRUE(calls.empty());
+        EXPECT_EQ(input.Focused(), name);  // the field keeps its focus
+    }
+    button->SetInteractable(true);
+    EXPECT_EQ(input.PressAt(s.root, onOk), Input::Result::Clicked);
+    EXPECT_EQ(calls, (std::vector<std::string>{"down", "up", "click"}));
+    EXPECT_EQ(input.Focused(), nullptr);
+}
+
 TEST(Input, KeysReadAsDownUntilTheEndOfTheFrame) {
     Input input;
     EXPECT_FALSE(input.GetKeyDown(Key::Escape));

@@ -2,99 +2,13 @@
 
 #include <httplib.h>
 
-#include <condition_variable>
-#include <deque>
 #include <fstream>
 #include <functional>
 #include <vector>
 
+#include "tests/support/server/ElasticPool.h"
+
 namespace testbench {
-
-namespace {
-
-// A worker per waiting task, up to a cap: a new task finds an idle worker
-// or gets a new one; a worker idle for a while ends. Past the cap tasks wait
-// their turn.
-class ElasticPool : public httplib::TaskQueue {
-public:
-    explicit ElasticPool(size_t maxWorkers) : max_(std::max<size_t>(maxWorkers, 1)) {}
-    ~ElasticPool() override { shutdown(); }
-
-    void enqueue(std::function<void()> task) override {
-        std::lock_guard lock(mutex_);
-        if (stopping_) return;
-        tasks_.push_back(std::move(task));
-        if (idle_ < tasks_.size() && workers_.size() < max_) {
-            workers_.emplace_back([this] { Work(); });
-        } else {
-            changed_.notify_one();
-        }
-    }
-
-    void shutdown() override {
-        std::vector<std::thread> workers;
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-            changed_.notify_all();
-            workers.swap(workers_);
-        }
-        for (auto& w : workers)
-            if (w.joinable()) w.join();
-        std::lock_guard lock(mutex_);
-        for (auto& w : finished_)
-            if (w.joinable()) w.join();
-        finished_.clear();
-    }
-
-private:
-    void Work() {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            ++idle_;
-            const bool woke =
-                changed_.wait_for(lock, std::chrono::seconds(5), [&] { return stopping_ || !tasks_.empty(); });
-            --idle_;
-            if (stopping_ && tasks_.empty()) return;
-            if (!woke) {
-                // Idle long enough: leave, handing the thread to whoever joins.
-                RetireSelf();
-                return;
-            }
-            std::function<void()> task = std::move(tasks_.front());
-            tasks_.pop_front();
-            lock.unlock();
-            task();
-            lock.lock();
-        }
-    }
-
-    // Moves this worker's thread to finished_ and joins the ones finished before.
-    void RetireSelf() {
-        for (auto it = workers_.begin(); it != workers_.end(); ++it) {
-            if (it->get_id() != std::this_thread::get_id()) continue;
-            // Those retired before have let go of the lock (this one holds
-            // it), so they are only ending.
-            for (auto& old : finished_)
-                if (old.joinable()) old.join();
-            finished_.clear();
-            finished_.push_back(std::move(*it));
-            workers_.erase(it);
-            return;
-        }
-    }
-
-    const size_t max_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<std::function<void()>> tasks_;
-    std::vector<std::thread> workers_;
-    std::vector<std::thread> finished_;
-    size_t idle_ = 0;
-    bool stopping_ = false;
-};
-
-}  // namespace
 
 BenchHttpServer::BenchHttpServer(std::string root, int port) : BenchHttpServer(std::move(root), port, Limits{}) {}
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "tests/support/server/ElasticPool.h"
 #include "tests/support/server/FrameLog.h"
 
 namespace testbench {
@@ -29,14 +30,26 @@ void Refuse(httplib::Response& response, const char* why) {
 
 }  // namespace
 
-BenchPayServer::BenchPayServer(FrameLog* log, int port) : log_(log), server_(std::make_unique<httplib::Server>()) {
+BenchPayServer::BenchPayServer(FrameLog* log, int port, BenchHttpServer::Limits limits)
+    : log_(log), server_(std::make_unique<httplib::Server>()) {
+    server_->new_task_queue = [max = limits.maxWorkers] { return new ElasticPool(max); };
+    server_->set_read_timeout(limits.readTimeout);
+    server_->set_write_timeout(limits.writeTimeout);
+    server_->set_keep_alive_timeout(limits.keepAliveSeconds);
+    server_->set_payload_max_length(limits.maxRequestBody);
+    server_->set_tcp_nodelay(true);
     server_->Get("/gppay/createorder.php", [this](const httplib::Request& request, httplib::Response& response) {
         const auto account = Whole<int64_t>(request, "account_id");
         const auto buy = Whole<int32_t>(request, "buy_id");
         const auto amount = Whole<int32_t>(request, "amount");
         const auto game = Whole<int32_t>(request, "gameid");
         const std::string sp = request.has_param("sp") ? request.get_param_value("sp") : std::string();
-        if (!account || !buy || !amount || !game || sp.empty()) {
+        bool known = false;
+        if (account && buy && amount && game && *account > 0 && *buy > 0 && *amount > 0 && *game > 0) {
+            std::lock_guard lock(mutex_);
+            known = games_.empty() || games_.count(*game) > 0;
+        }
+        if (!known || sp.empty()) {
             Log("PAY order refused");
             return Refuse(response, "bad order");
         }
@@ -59,9 +72,11 @@ BenchPayServer::BenchPayServer(FrameLog* log, int port) : log_(log), server_(std
                                    ? data["orderId"].get<std::string>()
                                    : std::string();
         std::optional<Order> paid;
+        bool credited = false;
         {
             std::lock_guard lock(mutex_);
             auto it = orders_.find(id);
+            credited = it != orders_.end() && it->second.paid;
             if (it != orders_.end() && !it->second.paid) {
                 it->second.paid = true;
                 paid = it->second;
@@ -70,6 +85,11 @@ BenchPayServer::BenchPayServer(FrameLog* log, int port) : log_(log), server_(std
         if (!paid) {
             // Unknown or already paid: nothing is granted twice.
             Log("PAY receipt refused");
+            if (credited) {
+                response.status = 409;
+                response.set_content("already credited", "text/plain");
+                return;
+            }
             return Refuse(response, "unknown order");
         }
         Log("PAY receipt " + paid->id + " buy_id=" + std::to_string(paid->buyID));
@@ -101,6 +121,11 @@ std::string BenchPayServer::Url(const std::string& path) const {
 void BenchPayServer::SetOnPaid(std::function<void(const Order&)> onPaid) {
     std::lock_guard lock(mutex_);
     onPaid_ = std::move(onPaid);
+}
+
+void BenchPayServer::SetGames(std::set<int32_t> games) {
+    std::lock_guard lock(mutex_);
+    games_ = std::move(games);
 }
 
 void BenchPayServer::Log(const std::string& name) {

@@ -1,6 +1,7 @@
 #include "tests/support/server/BenchServer.h"
 
 #include <chrono>
+#include <set>
 
 namespace testbench {
 
@@ -56,12 +57,15 @@ bool BenchServer::Start(std::string* error) {
         });
     }
     watcher_ = std::thread([this] { Watch(); });
-    pay_ = std::make_unique<BenchPayServer>(&game_->log());
+    pay_ = std::make_unique<BenchPayServer>(&game_->log(), 0, options_.httpLimits);
     if (pay_->port() <= 0) return fail("the pay server cannot listen");
     pay_->SetOnPaid([this](const BenchPayServer::Order&) { game_->PushPayment(); });
 
     LoginServerRole::Config config;
     config.games = LoginServerRole::GameList(options_.games);
+    std::set<int32_t> games;
+    for (const auto& game : config.games) games.insert(game.gameid);
+    pay_->SetGames(std::move(games));
     config.gamePort = game_->Port();
     for (int id : {1, 2})
         if (game_->PortFor(id) != game_->Port()) config.gamePorts[id] = game_->PortFor(id);

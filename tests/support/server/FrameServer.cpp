@@ -42,6 +42,7 @@ struct FrameServer::Impl {
     std::atomic<uint64_t> nextId{1};
     std::atomic<uint64_t> accepted{0};
     std::atomic<uint64_t> acceptFailures{0};
+    std::atomic<uint64_t> evicted{0};
     mutable std::mutex mutex;
     std::map<uint64_t, std::weak_ptr<Connection>> connections;
 };
@@ -57,14 +58,18 @@ public:
           id_(id),
           socket_(std::move(socket)),
           idle_(socket_.get_executor()),
+          frameTimer_(socket_.get_executor()),
           writeTimer_(socket_.get_executor()),
           session_(std::move(session)) {}
 
     uint64_t Id() const override { return id_; }
+    // Whether a whole frame has come (the client holds a session).
+    bool Framed() const { return framed_; }
 
     void Begin() {
         asio::dispatch(socket_.get_executor(), [self = shared_from_this()] {
             self->ArmIdle();
+            self->ArmFrame();  // the first frame is due from the connect on
             self->ReadHeader();
         });
     }
@@ -105,7 +110,34 @@ private:
         });
     }
 
+    // The frame must be whole within the limit; a later arm or the frame's
+    // end makes an earlier wait moot.
+    void ArmFrame() {
+        if (closed_) return;
+        const uint64_t armed = ++frameArm_;
+        frameTimer_.expires_after(server_.limits.wholeFrame);
+        frameTimer_.async_wait([self = shared_from_this(), armed](std::error_code ec) {
+            if (ec || self->frameArm_ != armed) return;
+            self->DoClose();
+        });
+    }
+
+    void EndFrame() {
+        ++frameArm_;
+        frameTimer_.cancel();
+    }
+
     void ReadHeader() {
+        if (!framed_) return ReadHeaderNow();
+        // After a frame the clock starts with the next frame's first byte.
+        socket_.async_wait(tcp::socket::wait_read, [self = shared_from_this()](std::error_code ec) {
+            if (ec || self->closed_) return self->DoClose();
+            self->ArmFrame();
+            self->ReadHeaderNow();
+        });
+    }
+
+    void ReadHeaderNow() {
         asio::async_read(socket_, asio::buffer(header_), [self = shared_from_this()](std::error_code ec, size_t) {
             if (ec || self->closed_) return self->DoClose();
             const size_t length = (static_cast<size_t>(self->header_[0]) << 8) | self->header_[1];
@@ -125,6 +157,8 @@ private:
                          [self = shared_from_this()](std::error_code ec, size_t) {
                              if (ec || self->closed_) return self->DoClose();
                              self->ArmIdle();
+                             self->EndFrame();
+                             self->framed_ = true;
                              Frame frame;
                              frame.protocol = static_cast<int16_t>((self->body_[2] << 8) | self->body_[3]);
                              frame.bytes = std::move(self->body_);
@@ -180,6 +214,7 @@ private:
         closed_ = true;
         std::error_code ignored;
         idle_.cancel();
+        EndFrame();
         writeTimer_.cancel();
         for (auto& timer : delayed_) timer.cancel();
         socket_.shutdown(tcp::socket::shutdown_both, ignored);
@@ -193,6 +228,9 @@ private:
     const uint64_t id_;
     tcp::socket socket_;
     asio::steady_timer idle_;
+    asio::steady_timer frameTimer_;
+    uint64_t frameArm_ = 0;
+    std::atomic<bool> framed_{false};
     asio::steady_timer writeTimer_;
     std::list<asio::steady_timer> delayed_;
     std::unique_ptr<FrameSession> session_;
@@ -223,15 +261,28 @@ void FrameServer::Impl::Accept() {
         std::error_code ignored;
         socket.set_option(tcp::no_delay(true), ignored);
         socket.set_option(asio::socket_base::send_buffer_size(limits.socketSendBuffer), ignored);
-        std::shared_ptr<Connection> connection;
+        std::shared_ptr<Connection> connection, evict;
         {
             std::lock_guard lock(mutex);
+            if (connections.size() >= limits.maxConnections) {
+                // The ids grow with age: the first one without a frame is
+                // the oldest that holds no session.
+                for (auto it = connections.begin(); it != connections.end(); ++it) {
+                    std::shared_ptr<Connection> c = it->second.lock();
+                    if (c && c->Framed()) continue;
+                    evict = std::move(c);
+                    connections.erase(it);
+                    ++evicted;
+                    break;
+                }
+            }
             if (connections.size() < limits.maxConnections) {
                 const uint64_t id = nextId++;
                 connection = std::make_shared<Connection>(*this, id, std::move(socket), factory());
                 connections[id] = connection;
             }
         }
+        if (evict) evict->Close();
         if (connection) {
             connection->Begin();
         } else {
@@ -327,5 +378,7 @@ size_t FrameServer::OpenConnections() const {
 uint64_t FrameServer::AcceptedConnections() const { return impl_->accepted; }
 
 uint64_t FrameServer::AcceptFailures() const { return impl_->acceptFailures; }
+
+uint64_t FrameServer::EvictedConnections() const { return impl_->evicted; }
 
 }  // namespace testbench

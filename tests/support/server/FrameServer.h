@@ -49,6 +49,8 @@ public:
 // that counts the whole frame, then a short protocol number), on standalone
 // Asio: any number of clients at once, each with its own session, its own
 // bounded buffers and its own timeouts, and its descriptor closed with it.
+// Connections that send nothing, or a frame a byte at a time, cannot hold
+// the server: each frame must be whole within the wholeFrame limit.
 // Accept failures (out of descriptors) back off instead of spinning.
 class FrameServer {
 public:
@@ -56,8 +58,12 @@ public:
         size_t maxQueuedBytes = 256 * 1024;           // per connection, unsent replies
         int socketSendBuffer = 64 * 1024;             // per connection, in the kernel
         std::chrono::milliseconds idle{120000};       // no frame from the client: closed
+        std::chrono::milliseconds wholeFrame{10000};  // no whole frame since connecting or a frame's first byte: closed
         std::chrono::milliseconds writeStall{10000};  // a write that makes no progress: closed
-        size_t maxConnections = 4096;                 // beyond: accepted and closed at once
+        // At the cap a new connection closes the oldest one that has sent no
+        // whole frame yet (holds no session); when every one has, the new
+        // one is accepted and closed at once.
+        size_t maxConnections = 4096;
         std::chrono::milliseconds acceptBackoff{50};  // after an accept failure
         int threads = 4;
     };
@@ -84,6 +90,8 @@ public:
     size_t OpenConnections() const;
     uint64_t AcceptedConnections() const;
     uint64_t AcceptFailures() const;
+    // Connections closed to make room for a new one at the cap.
+    uint64_t EvictedConnections() const;
 
     struct Impl;  // the Asio side, in the source
 

@@ -300,7 +300,8 @@ P::ScheduleInfo Slot(int id, int day, int time, int state = 0, int8_t duration =
 TEST_F(Model, CalendarCachesWeeksAndFollowsTheCurrentEvent) {
     SuvexDataCalendar& cal = *data.calendar;
     data.role->week = 3;
-    std::vector<P::ScheduleInfo> first{Slot(10, 0, 7, 0, 2)}, second{Slot(20, 1, 8)};
+    // Event 20 starts at the hour the current slot will have, on another day.
+    std::vector<P::ScheduleInfo> first{Slot(10, 0, 7, 0, 2)}, second{Slot(20, 1, 10)};
     EXPECT_EQ(cal.AddCurrentWeekCalendar(Slot(1, 1, 1)), SuvexDataCalendar::CalendarEvent{});
     cal.SaveCalendar(3, &first, 0);
     cal.SaveCalendar(3, &second, 0);
