@@ -24,7 +24,8 @@ struct Flags {
     std::optional<uint64_t> seed;  // --seed N: the random picks' seed
     // --game-one-client suvex|orvi: the client that plays game 1 (overrides the settings)
     std::optional<std::string> gameOneClient;
-    bool help = false;  // --help
+    bool logConfigs = false;  // --log-configs: downloaded config tables go to the log whole
+    bool help = false;        // --help
 
     // False with *error set on an unknown flag or a bad value.
     static bool Parse(const std::vector<std::string>& args, Flags* out, std::string* error);

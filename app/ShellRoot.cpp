@@ -18,6 +18,7 @@
 #include "platform/io/Files.h"
 #include "platform/template/ComponentRegistry.h"
 #include "shell/KelvaroRoot.h"
+#include "shell/LoadingMgr.h"
 #include "shell/SceneDef.h"
 #include "shell/SceneMgr.h"
 #include "suvex/core/CommandSuvex.h"
@@ -67,6 +68,7 @@ std::unique_ptr<AppRoot> ShellRoot::Create(AppContext& ctx, std::string* error) 
     InstallOrvi(setup);  // after the login makers: it chains onto them
     InstallSuvex(setup);
     setup.suvexClient = settings.gameOneClient == "suvex";
+    LoadingMgr::logWholeConfigs = ctx.flags.logConfigs;
     // The character page of one character, as the roster opens it.
     ScriptRunner::Calls()["OrviUi.CompanyCharacterInfoOpen"] = [](const std::string& arg, std::string* error) {
         OrviUi* ui = OrviUiLinks::Ui();

@@ -6,6 +6,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/io/Files.h"
+#include "platform/io/JsonRecord.h"
 #include "platform/io/Preferences.h"
 #include "shell/ConfigMgr.h"
 #include "shell/DataLoadingDef.h"
@@ -45,6 +46,16 @@ std::vector<std::string> Split(const std::string& text) {
 
 bool HasAddress(const std::vector<DataLoadingInfo>& queue, const std::string& name) {
     return std::any_of(queue.begin(), queue.end(), [&](const DataLoadingInfo& i) { return i.address == name; });
+}
+
+// "NAME : N rows" of a config table's {"Data": [rows]} envelope.
+std::string ConfigSummary(const std::string& name, const std::string& text) {
+    simdjson::dom::element root;
+    simdjson::dom::array rows;
+    if (plat::json_detail::ThreadParser().parse(text).get(root) == simdjson::SUCCESS &&
+        root["Data"].get_array().get(rows) == simdjson::SUCCESS)
+        return "config " + name + " : " + std::to_string(rows.size()) + " rows";
+    return "config " + name + " : " + std::to_string(text.size()) + " bytes, not a table";
 }
 
 }  // namespace
@@ -539,7 +550,7 @@ plat::Task LoadingMgr::LoadingTask(unsigned run) {
         ResourcesLoad* cache = Cache();
         switch (item.type) {
             case DataLoadingDef::LOADING_TYPE_SYSTEM_CONFIG:
-                plat::Log(text);
+                plat::Log(logWholeConfigs ? text : ConfigSummary(name, text));
                 if (cache) cache->SaveConfig(name, std::move(text));
                 bundle->Unload();
                 break;

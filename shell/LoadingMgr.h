@@ -45,6 +45,9 @@ public:
     std::unique_ptr<plat::HttpRequest> requestObj;
     std::unique_ptr<plat::BundleRequest> bundleRequest;
     bool isInitLoad = false;
+    // A downloaded config table is logged as one line (name and rows);
+    // whole when set (the app's flag).
+    static inline bool logWholeConfigs = false;
 
     // Limits of every transfer: a body above the ceiling of its kind (or the
     // size its content declares) is refused, and a transfer that does not

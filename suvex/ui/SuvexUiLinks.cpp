@@ -57,9 +57,22 @@ std::shared_ptr<plat::Texture> SuvexUiLinks::EventDescIcon(std::string_view name
     SuvexResources* resources = Resources();
     if (plat::TexturePtr listed = resources ? resources->GetEventDescIconSprite(name) : nullptr) return listed;
     static const std::pair<std::string_view, std::string_view> own[] = {
-        {"金币", "money"},   {"体力", "power"},   {"魅力", "charm"},        {"心情男", "heart"},
-        {"精力", "health"},  {"修养", "talent"},  {"心情女", "girl_heart"}, {"活力", "hot"},
-        {"好感度", "favor"}, {"水晶", "crystal"}, {"钻石", "crystal"},
+        {"金币", "money"},
+        {"体力", "power"},
+        {"魅力", "charm"},
+        {"心情男", "heart"},
+        {"精力", "health"},
+        {"修养", "talent"},
+        {"心情女", "girl_heart"},
+        {"活力", "hot"},
+        {"好感度", "favor"},
+        {"水晶", "crystal"},
+        {"钻石", "crystal"},
+        // The heroine badge's wishes name them so.
+        {"热度", "health"},
+        {"钱", "money"},
+        {"休养", "talent"},
+        {"亲密值", "favor"},
     };
     const plat::AssetResolver* assets = Assets();
     for (const auto& [key, file] : own)

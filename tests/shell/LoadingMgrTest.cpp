@@ -144,6 +144,40 @@ TEST_F(DownloadTest, StartupFetchesEveryKindAtItsUrlAndStoresIt) {
     EXPECT_EQ(dl.GetResourcesUrlAddress(), server->Url("/") + "AndroidConfigGG2p5");
 }
 
+TEST_F(DownloadTest, ConfigTablesAreLoggedOneLineEachUnlessAskedWhole) {
+    const std::string rows = R"({"Data":[{"id":1,"text":"first row"},{"id":2,"text":"second row"}]})";
+    Put("AndroidConfigGG2p5/rowInfo", BundleWithText("rowInfo", rows));
+    Put("AndroidConfigGG2p5/oddInfo", BundleWithText("oddInfo", "no table"));
+    auto linesOf = [&](bool whole) {
+        Fresh();
+        LoadingMgr::logWholeConfigs = whole;
+        env().dl().SaveLoadingInfo(1, "rowInfo", 1);
+        env().dl().SaveLoadingInfo(1, "languageInfo", 1);
+        env().dl().SaveLoadingInfo(1, "oddInfo", 1);
+        plat::LogCapture log;
+        RunStartup();
+        EXPECT_EQ(env().counts.complete, 1);
+        return log.Lines();
+    };
+    auto has = [](const std::vector<std::string>& lines, const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+
+    std::vector<std::string> brief = linesOf(false);
+    EXPECT_TRUE(has(brief, "config rowInfo : 2 rows"));
+    EXPECT_TRUE(has(brief, "config languageInfo : 0 rows"));
+    EXPECT_TRUE(has(brief, "config oddInfo : 8 bytes, not a table"));
+    for (const std::string& line : brief) EXPECT_EQ(line.find("first row"), std::string::npos) << line;
+    // Stored whole either way.
+    ASSERT_NE(env().cache().GetConfig("rowInfo"), nullptr);
+    EXPECT_EQ(*env().cache().GetConfig("rowInfo"), rows);
+
+    std::vector<std::string> whole = linesOf(true);
+    EXPECT_TRUE(has(whole, rows));
+    EXPECT_FALSE(has(whole, "config rowInfo : 2 rows"));
+    LoadingMgr::logWholeConfigs = false;
+}
+
 struct CarryCase {
     const char* what;
     std::map<std::string, int> versions;

@@ -86,7 +86,13 @@ void SuvexUiIndexGirlInfo::UpdateUi() {
         if (unlockTextList[slot]) unlockTextList[slot]->SetText(std::to_string(need.value));
         if (plat::Image* icon = unlockImgList[slot].get()) {
             icon->object()->SetActive(true);
-            icon->SetSprite(resources ? resources->GetGirlInfoIconSprite(need.icon) : nullptr);
+            plat::TexturePtr sprite = resources ? resources->GetGirlInfoIconSprite(need.icon) : nullptr;
+            // Without a listed picture, the attribute's own icon ("魅力-小": 魅力).
+            if (!sprite) {
+                const std::string_view name(need.icon);
+                sprite = SuvexUiLinks::EventDescIcon(name.substr(0, name.rfind("-小")));
+            }
+            icon->SetSprite(std::move(sprite));
             if (icon->sprite()) icon->SetNativeSize();
         }
         SetShown(unlockArrowImgList[slot].get(), true);

@@ -227,6 +227,74 @@ TEST_F(ScenarioServerTest, UnknownTruncatedAndMalformedFramesAreLoggedAndAnswere
 
 // The client's start-up is driven here by a scripted client: the player
 // record, then the fifteen start-up requests in the order the game sends them.
+TEST(ScenarioFile, TheSuvexPlayerRecordNamesTheSignedInPlayer) {
+    const char* const record = R"({"message": "SC_PlayerInfo",
+        "fields": {"result": 0, "playerinfo": {"playerid": 9001, "name": "Reader", "crystal": 120}}})";
+    const std::string text =
+        std::string(R"({"catalogue": "CATALOGUE", "answers": [{"request": "CS_PlayerInfo", "send": [)") + record +
+        "]}]}";
+    auto read = [](const Catalogue& catalogue, const std::vector<uint8_t>& frame) {
+        nlohmann::json fields;
+        std::string error;
+        EXPECT_TRUE(catalogue.ByName("SC_PlayerInfo")->decode(frame, &fields, &error)) << error;
+        return fields;
+    };
+    std::string error;
+    std::string suvexText = text;
+    suvexText.replace(suvexText.find("CATALOGUE"), 9, "Suvex");
+    std::optional<Scenario> suvex = Scenario::Parse(suvexText, &error);
+    ASSERT_TRUE(suvex) << error;
+    const Scenario::Send& send = suvex->answers()[0].send[0];
+    nlohmann::json named = read(Catalogue::Suvex(), send.FrameFor("ayla"));
+    EXPECT_EQ(named["playerinfo"]["name"], "ayla");
+    EXPECT_EQ(named["playerinfo"]["crystal"], 120);
+    EXPECT_EQ(named["playerinfo"]["playerid"], 9001);
+    // No account (a session without a sign): the file's record.
+    EXPECT_EQ(send.FrameFor(""), send.frame);
+    EXPECT_EQ(read(Catalogue::Suvex(), send.frame)["playerinfo"]["name"], "Reader");
+}
+
+TEST_F(ScenarioServerTest, APaymentReachesThePlayersOfTheGameServerTheyPlayOn) {
+    // The default server and a game server of its own for game 2, each with
+    // its own payment push.
+    const fs::path own = data_ / "game2.json";
+    std::ofstream(own) << R"({"catalogue": "Orvi", "answers": [],
+        "payment": [{"message": "SC_PlayerItemChange", "fields": {"type": 0, "itemList": [{"itemid": 77, "itemcount": 1}]}}]})";
+    const fs::path file = data_ / "scenario.json";
+    std::ofstream(file) << R"({"catalogue": "Orvi", "answers": [],
+        "payment": [{"message": "SC_PlayerItemChange", "fields": {"type": 0, "itemList": [{"itemid": 11, "itemcount": 1}]}}]})";
+    BenchServer::Options options = SampleOptions(data_);
+    options.scenarioFile = file.string();
+    options.gameScenarioFiles = {own.string()};
+    auto bench = StartBench(options);
+    ASSERT_TRUE(bench);
+
+    // One player on each server: both are connection 1 of their server.
+    Peer login(bench->LoginPort());
+    Register(login, "payer", "secret-1");
+    ASSERT_EQ(LoginAs(login, "payer", "secret-1").result, 0);
+    Login::SC_SelectGame selected = Select(login, 2);
+    ASSERT_EQ(selected.result, 0);
+    ASSERT_NE(selected.port, bench->GamePort());
+    Peer onOwn(selected.port);
+    OpenGameSession(onOwn);
+    ASSERT_EQ(GameLogin(onOwn, selected.sign), 0);
+    ReadResourceList(onOwn);
+    Peer onDefault(bench->GamePort());
+    OpenGameSession(onDefault);
+    ASSERT_EQ(GameLogin(onDefault, IssueSign(*bench, "other")), 0);
+    ReadResourceList(onDefault);
+
+    EXPECT_EQ(bench->game().PushPayment(), 2u);
+    for (auto [peer, item] : {std::pair<Peer*, int>{&onOwn, 77}, {&onDefault, 11}}) {
+        std::optional<Reply> got = ReadReply(*peer);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->name, "SC_PlayerItemChange");
+        EXPECT_EQ(got->fields["itemList"][0]["itemid"], item);
+        EXPECT_FALSE(peer->NextFrame(0.1));
+    }
+}
+
 TEST_F(ScenarioServerTest, TheDefaultOrviScenarioAnswersTheWholeStartUpInOrder) {
     std::ifstream in(fs::path(kSample) / "scenarios" / "orvi.json");
     auto bench = StartWith(std::string(std::istreambuf_iterator<char>(in), {}));

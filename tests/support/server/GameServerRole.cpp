@@ -145,9 +145,9 @@ private:
     void Play(FrameConnection& c, const Scenario::Answer& a) {
         for (const Scenario::Send& send : a.send) {
             if (send.delay.count() > 0) {
-                c.SendAfter(send.delay, send.frame);
+                c.SendAfter(send.delay, send.FrameFor(account_));
             } else {
-                c.Send(send.frame);
+                c.Send(send.FrameFor(account_));
             }
         }
         if (a.close) c.Close();
@@ -228,9 +228,10 @@ private:
                 }
                 loggedIn_ = true;
                 gameId_ = holder->gameId;
+                account_ = holder->account;
                 {
                     std::lock_guard lock(role_.mutex_);
-                    role_.loggedIn_.insert(c.Id());
+                    role_.loggedIn_[{scenario_, c.Id()}] = holder->account;
                 }
                 c.Send(EncodeFrame(reply));
                 SendResourceList<W>(c);
@@ -247,7 +248,7 @@ private:
                 typename W::LoginOutReply reply;
                 if (!loggedIn_) reply.result = GameServerRole::RESULT_NOT_LOGGED_IN;
                 loggedIn_ = false;
-                role_.LoggedOut(c.Id());
+                role_.LoggedOut(scenario_, c.Id());
                 c.Send(EncodeFrame(reply));
                 return;
             }
@@ -256,7 +257,7 @@ private:
                 // server's own reasons).
                 sessionId_.clear();
                 loggedIn_ = false;
-                role_.LoggedOut(c.Id());
+                role_.LoggedOut(scenario_, c.Id());
                 c.Send(EncodeFrame(typename W::CloseReply{}));
                 return;
             case S::CS_SESSION_HB::PROTOCOL: {
@@ -286,6 +287,7 @@ private:
     std::string sessionId_;
     bool loggedIn_ = false;
     int gameId_ = 0;
+    std::string account_;  // the account the sign was issued to
 };
 
 GameServerRole::GameServerRole(SignBook& signs, ContentManifest manifest, Scenario scenario, FrameServer::Limits limits)
@@ -323,26 +325,36 @@ void GameServerRole::Stop() {
     for (GameServer& game : gameServers_) game.server->Stop();
 }
 
-void GameServerRole::LoggedOut(uint64_t connection) {
+void GameServerRole::LoggedOut(const Scenario* scenario, uint64_t connection) {
     std::lock_guard lock(mutex_);
-    loggedIn_.erase(connection);
+    loggedIn_.erase({scenario, connection});
+}
+
+FrameServer* GameServerRole::ServerOf(const Scenario* scenario) {
+    if (scenario == &scenario_) return server_.get();
+    for (GameServer& game : gameServers_)
+        if (game.scenario.get() == scenario) return game.server.get();
+    return nullptr;
 }
 
 size_t GameServerRole::PushPayment() {
-    std::vector<uint64_t> ids;
+    std::vector<std::pair<std::pair<const Scenario*, uint64_t>, std::string>> sessions;
     {
         std::lock_guard lock(mutex_);
-        ids.assign(loggedIn_.begin(), loggedIn_.end());
+        sessions.assign(loggedIn_.begin(), loggedIn_.end());
     }
     size_t reached = 0;
-    for (uint64_t id : ids) {
-        bool open = true;
-        for (const Scenario::Send& send : scenario_.payment()) open = open && server_->SendTo(id, send.frame);
+    for (const auto& [key, account] : sessions) {
+        const auto& [scenario, id] = key;
+        FrameServer* server = ServerOf(scenario);
+        bool open = server != nullptr;
+        for (const Scenario::Send& send : scenario->payment())
+            open = open && server->SendTo(id, send.FrameFor(account));
         if (open) {
             ++reached;
         } else {
             std::lock_guard lock(mutex_);
-            loggedIn_.erase(id);
+            loggedIn_.erase(key);
         }
     }
     return reached;

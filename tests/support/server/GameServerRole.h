@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -61,14 +62,15 @@ public:
     void SetRefuseSigns(bool refuse) { refuseSigns_ = refuse; }
     // Called (on a server thread) after the last part of a resource list.
     void SetOnResourceListSent(std::function<void()> callback);
-    // Sends the scenario's payment messages to every connection logged in
-    // now; the number of connections reached.
+    // Sends the payment messages of each game server's scenario to every
+    // connection logged in on it now; the number of connections reached.
     size_t PushPayment();
 
 private:
     friend class GameSession;
     std::function<void()> OnResourceListSent();
-    void LoggedOut(uint64_t connection);
+    void LoggedOut(const Scenario* scenario, uint64_t connection);
+    FrameServer* ServerOf(const Scenario* scenario);
 
     SignBook& signs_;
     const ContentManifest manifest_;
@@ -85,7 +87,9 @@ private:
     std::atomic<uint64_t> sequence_{0};
     std::mutex mutex_;
     std::function<void()> onResourceListSent_;
-    std::set<uint64_t> loggedIn_;  // connection ids, under mutex_
+    // The account of each logged-in connection, by the scenario of its
+    // server (each server counts its connections from 1), under mutex_.
+    std::map<std::pair<const Scenario*, uint64_t>, std::string> loggedIn_;
 };
 
 }  // namespace testbench

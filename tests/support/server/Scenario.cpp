@@ -54,6 +54,20 @@ Scenario Scenario::Empty(const Catalogue& catalogue) {
     return s;
 }
 
+std::vector<uint8_t> Scenario::Send::FrameFor(const std::string& account) const {
+    if (!named || account.empty()) return frame;
+    nlohmann::json record = nlohmann::json::parse(fields, nullptr, false);
+    if (record.is_discarded()) return frame;
+    record["playerinfo"]["name"] = account;
+    simdjson::dom::parser parser;
+    simdjson::dom::element element;
+    std::vector<uint8_t> out;
+    std::string why;
+    if (parser.parse(record.dump()).get(element) != simdjson::SUCCESS || !named->encode(element, &out, &why))
+        return frame;
+    return out;
+}
+
 std::optional<Scenario> Scenario::Load(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -106,6 +120,12 @@ std::optional<Scenario> Scenario::Parse(std::string_view text, std::string* erro
             if (m["fields"].error() != simdjson::NO_SUCH_FIELD) fields = m["fields"].value_unsafe();
             std::string why;
             if (!message->encode(fields, &send.frame, &why)) return at + ": " + why;
+            // The Suvex player record names the logged-in player.
+            if (std::string_view name; s.catalogue_->name() == "Suvex" &&
+                                       fields["playerinfo"]["name"].get_string().get(name) == simdjson::SUCCESS) {
+                send.named = message;
+                send.fields = simdjson::to_string(fields);
+            }
             if (m["delayMs"].error() != simdjson::NO_SUCH_FIELD) {
                 int64_t delay = 0;
                 if (m["delayMs"].get_int64().get(delay) != simdjson::SUCCESS || delay < 0 || delay > 600000)

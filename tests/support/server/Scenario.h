@@ -30,6 +30,12 @@ public:
         std::string message;
         std::vector<uint8_t> frame;
         std::chrono::milliseconds delay{0};
+        // A player record (a "playerinfo" with a "name") names the player
+        // the session logged in as, not the file's name.
+        std::vector<uint8_t> FrameFor(const std::string& account) const;
+
+        const Catalogue::Message* named = nullptr;  // set for a player record
+        std::string fields;                         // its fields, as JSON text
     };
     struct Answer {
         int16_t request = 0;
