@@ -53,6 +53,10 @@ public:
     virtual void Clear() {}
     // Parses the game's tables from the resource cache.
     virtual void Analytical() {}
+    // The table of the video rows (empty: the store has none). A download
+    // reads it on its own as soon as it is stored, before any video arrives.
+    virtual std::string_view VideoTableName() const { return {}; }
+    virtual void LoadVideoTable(const std::string& /*text*/) {}
 
     // First row of that name of the selected game, or none.
     virtual std::optional<ConfigGameVideo> GetVideo(std::string_view /*name*/) const { return std::nullopt; }

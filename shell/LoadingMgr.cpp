@@ -362,6 +362,7 @@ void LoadingMgr::Loading() {
 
 void LoadingMgr::Issue(const std::vector<DataLoadingInfo>& items, size_t index, const Folders& folders) {
     if (index >= items.size() || ahead_[index].issued) return;
+    if (items[index].type == DataLoadingDef::LOADING_TYPE_VIDEO && videoRowsPending_) return;
     Ahead& slot = ahead_[index];
     slot.issued = true;
     const DataLoadingInfo& item = items[index];
@@ -387,6 +388,28 @@ void LoadingMgr::Issue(const std::vector<DataLoadingInfo>& items, size_t index, 
     slot.bundle = bundleCache_->Fetch(url, item.version, isText ? limits_.configBytes : limits_.bundleBytes);
 }
 
+void LoadingMgr::PrepareVideoRows(std::vector<DataLoadingInfo>& items) {
+    videoRowsPending_ = false;
+    ConfigGame* config = GameConfig();
+    const std::string table = config ? std::string(config->VideoTableName()) : std::string();
+    if (table.empty()) return;
+    auto isTable = [&](const DataLoadingInfo& i) {
+        return i.type == DataLoadingDef::LOADING_TYPE_SYSTEM_CONFIG && i.address == table;
+    };
+    auto isVideo = [](const DataLoadingInfo& i) { return i.type == DataLoadingDef::LOADING_TYPE_VIDEO; };
+    auto at = std::find_if(items.begin(), items.end(), isTable);
+    if (at != items.end()) {
+        auto firstVideo = std::find_if(items.begin(), items.end(), isVideo);
+        if (firstVideo < at) std::rotate(firstVideo, at, at + 1);
+        videoRowsPending_ = std::any_of(items.begin(), items.end(), isVideo);
+        return;
+    }
+    // Not downloaded in this run: the stored table, when the store has not read it yet.
+    if (!config->GetAllVideoList().empty()) return;
+    if (ResourcesLoad* cache = Cache())
+        if (const std::string* text = cache->GetConfig(table)) config->LoadVideoTable(*text);
+}
+
 plat::Task LoadingMgr::LoadingTask(unsigned run) {
     DataLoading* data = LoadingData();
     const std::string base = data ? data->GetResourcesAddress() : std::string();
@@ -399,7 +422,8 @@ plat::Task LoadingMgr::LoadingTask(unsigned run) {
         Complete();
         co_return;
     }
-    const std::vector<DataLoadingInfo> items = *loadingInfoList;
+    std::vector<DataLoadingInfo> items = *loadingInfoList;
+    PrepareVideoRows(items);
     totalProgress = static_cast<float>(items.size());
     plat::Log(configFolder);
     plat::Log(resFolder);
@@ -551,6 +575,11 @@ plat::Task LoadingMgr::LoadingTask(unsigned run) {
         switch (item.type) {
             case DataLoadingDef::LOADING_TYPE_SYSTEM_CONFIG:
                 plat::Log(logWholeConfigs ? text : ConfigSummary(name, text));
+                if (ConfigGame* config = GameConfig(); config && name == config->VideoTableName()) {
+                    // The rows govern the videos still to come in this run.
+                    config->LoadVideoTable(text);
+                    videoRowsPending_ = false;
+                }
                 if (cache) cache->SaveConfig(name, std::move(text));
                 bundle->Unload();
                 break;

@@ -151,6 +151,12 @@ private:
     };
     std::vector<Ahead> ahead_;
     void Issue(const std::vector<DataLoadingInfo>& items, size_t index, const Folders& folders);
+    // Puts the video table of the queue (if any) before its first video, and
+    // reads the rows already stored when the selected store has none yet.
+    void PrepareVideoRows(std::vector<DataLoadingInfo>& items);
+    // True while the queue's video table is not stored: no video is asked
+    // for before its row says how long it is.
+    bool videoRowsPending_ = false;
     unsigned run_ = 0;
     long long runFrame_ = -1;  // the frame the current run started in
 };

@@ -18,6 +18,8 @@ public:
     void Init() override { store.Init(); }
     void Clear() override { store.Clear(); }
     void Analytical() override { store.Analytical(); }
+    std::string_view VideoTableName() const override { return "orvi_video"; }
+    void LoadVideoTable(const std::string& text) override { store.LoadTable(VideoTableName(), &text); }
 
     std::optional<ConfigGameVideo> GetVideo(std::string_view name) const override;
     std::optional<ConfigGameStoryRes> GetStoryRes(std::string_view name) const override;

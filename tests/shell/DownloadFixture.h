@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,11 +25,24 @@
 
 namespace shelltest {
 
-// Video and story-resource rows set by the test.
+// Video and story-resource rows set by the test. With `videoTable` set, a
+// download's table of that name replaces the video rows: one row a line,
+// "name version realsize".
 class TableConfig : public ConfigGame {
 public:
     std::vector<ConfigGameVideo> videos;
     std::vector<ConfigGameStoryRes> res;
+    std::string videoTable;
+    int videoTableReads = 0;
+
+    std::string_view VideoTableName() const override { return videoTable; }
+    void LoadVideoTable(const std::string& text) override {
+        ++videoTableReads;
+        videos.clear();
+        std::istringstream lines(text);
+        ConfigGameVideo row;
+        while (lines >> row.name >> row.version >> row.realsize) videos.push_back(row);
+    }
 
     std::optional<ConfigGameVideo> GetVideo(std::string_view name) const override {
         for (const auto& row : videos)

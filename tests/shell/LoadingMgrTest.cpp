@@ -525,6 +525,85 @@ void ExpectNothingHalfWritten(const std::string& dir) {
     }
 }
 
+// The video rows come with the download: the queue's video table is read as
+// soon as it is stored, before any video is asked for (also when the server
+// lists it after the video), so even the first start holds a video to its
+// row's real size; and every start fetches again a stored video of another
+// length, whatever its version says.
+TEST_F(DownloadTest, VideoRowsOfTheSameDownloadHoldVideosToTheirRealSizeAcrossARestart) {
+    const std::string whole = "mp4 bytes of sample_intro, the whole file";
+    const std::string path = "/VideoCS/sample_intro.mp4";
+    Put("VideoCS/sample_intro.mp4", whole);
+    Put("AndroidConfigGG2p5/videos", BundleWithText("videos", "sample_intro 4 " + std::to_string(whole.size())));
+    enum class How { HonestHugeLength, HalfWithItsLength, HalfStoredBefore };
+    struct Case {
+        const char* what;
+        How how;
+    };
+    const Case cases[] = {
+        {"2,000,000,000 bytes with an honest length", How::HonestHugeLength},
+        {"half the file with a length of half", How::HalfWithItsLength},
+        {"a half file stored earlier with the current version", How::HalfStoredBefore},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path device = shelltest::MakeTempDir();
+        // A start of the client on this device: the server lists the video before its table.
+        auto start = [&] {
+            env_.reset();
+            env_ = std::make_unique<ShellEnv>(device);
+            env().dl().SaveResourcesAddress(server->Url("/"));
+            env().orvi->videoTable = "videos";
+            env().dl().SaveLoadingInfo(5, "sample_intro", 4);
+            env().dl().SaveLoadingInfo(1, "videos", 2);
+            RunStartup();
+        };
+        const size_t before = server->RequestCount(path);
+        if (c.how == How::HalfStoredBefore) {
+            env_.reset();
+            ShellEnv earlier(device);
+            earlier.WriteFile(plat::Files::Join(earlier.dataDir, "sample_intro.mp4"),
+                              whole.substr(0, whole.size() / 2));
+            earlier.prefs->SetInt("sample_intro", 4);
+            earlier.prefs->SetString("MP4LIST", "sample_intro");
+            earlier.prefs->Flush();
+        } else {
+            if (c.how == How::HonestHugeLength) server->Huge(path, 2000000000);
+            if (c.how == How::HalfWithItsLength) server->SetReply(path, whole.substr(0, whole.size() / 2));
+            start();
+            server->Clear(path);
+            EXPECT_EQ(env().counts.fail, 1);
+            EXPECT_EQ(env().counts.complete, 0);
+            EXPECT_EQ(env().orvi->videoTableReads, 1);
+            EXPECT_FALSE(plat::Files::Exists(Local("sample_intro")));
+            EXPECT_FALSE(env().prefs->HasKey("sample_intro"));
+            EXPECT_EQ(env().prefs->GetString("MP4LIST"), "");
+            EXPECT_EQ(env().cache().GetVideo("sample_intro"), nullptr);
+            ExpectNothingHalfWritten(env().dataDir);
+            // Refused at the announced length, long before the disk fills.
+            EXPECT_LT(server->EndlessBytesSent(), 64u << 20);
+        }
+
+        // A restart against a healthy server fetches the whole file.
+        start();
+        EXPECT_EQ(env().counts.complete, 1);
+        EXPECT_EQ(server->RequestCount(path) - before, c.how == How::HalfStoredBefore ? 1u : 2u);
+        EXPECT_EQ(plat::Files::ReadText(Local("sample_intro")).value_or(""), whole);
+        EXPECT_EQ(env().prefs->GetInt("sample_intro"), 4);
+        EXPECT_EQ(env().prefs->GetString("MP4LIST"), "sample_intro");
+        ASSERT_NE(env().cache().GetVideo("sample_intro"), nullptr);
+
+        // The next start finds it whole and current: nothing is fetched.
+        const size_t wholeRequests = server->RequestCount(path);
+        start();
+        EXPECT_EQ(env().counts.complete, 1);
+        EXPECT_EQ(server->RequestCount(path), wholeRequests);
+        env_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(device, ec);
+    }
+}
+
 // Servers that stall, never answer, or send more or less than they declare:
 // every one ends the run in the failure callback, and nothing of the item is
 // stored as current.

@@ -301,6 +301,21 @@ TEST(OrviTableLoading, NeverLoadedGivesNothingAndLoadedEmptyGivesEmptyLists) {
     EXPECT_TRUE(log.Contains("config orvi_video : "));
 }
 
+// A download reads the video table on its own, before the other tables.
+TEST(OrviTableLoading, TheVideoTableAloneGivesTheVideoRows) {
+    plat::LogCapture log;
+    OrviConfigEnv env;
+    env.SelectGame(2);
+    ConfigGame& game = *env.config->orvi;
+    game.LoadVideoTable(testbench::ConfigTable(nlohmann::json::array(
+        {{{"id", 1}, {"gid", 2}, {"name", "sample_intro"}, {"version", 4}, {"realsize", 12953}}})));
+    auto video = game.GetVideo("sample_intro");
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->version, 4);
+    EXPECT_EQ(video->realsize, 12953);
+    EXPECT_EQ(env.store().GetBase(), nullptr);
+}
+
 TEST(OrviTableLoading, ACellOfTheWrongKindDropsItsRowOnly) {
     struct Case {
         const char* table;

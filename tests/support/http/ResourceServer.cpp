@@ -127,6 +127,18 @@ void ResourceServer::Handle(const void* request, void* response) {
         });
         return;
     }
+    if (behaviour.failure == Failure::Huge) {
+        res.set_content_provider(behaviour.bytes, "application/octet-stream",
+                                 [this](size_t offset, size_t length, httplib::DataSink& sink) {
+                                     if (stopping_) return false;
+                                     const std::string piece(std::min<size_t>(length, 64 * 1024), 'x');
+                                     if (!sink.write(piece.data(), piece.size())) return false;
+                                     endlessSent_ += piece.size();
+                                     (void)offset;
+                                     return true;
+                                 });
+        return;
+    }
     if (behaviour.failure == Failure::Status) {
         res.status = behaviour.status;
         res.set_content("failed on purpose", "text/plain");

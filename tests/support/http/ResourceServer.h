@@ -38,6 +38,7 @@ public:
         Endless,   // a chunked body with no length that never ends
         NoLength,  // the body chunked, with no length announced
         Hold,      // answer normally, but only once Release(path) is called
+        Huge,      // announce `bytes` (honestly) and send filler until the client stops
     };
     struct Behaviour {
         Failure failure = Failure::None;
@@ -69,10 +70,11 @@ public:
     void Endless(const std::string& path) { SetBehaviour(path, {Failure::Endless, 200, 64 * 1024, 0}); }
     void NoLength(const std::string& path) { SetBehaviour(path, {Failure::NoLength, 200, 0, 0}); }
     void Hold(const std::string& path) { SetBehaviour(path, {Failure::Hold, 200, 0, 0}); }
+    void Huge(const std::string& path, size_t bytes) { SetBehaviour(path, {Failure::Huge, 200, bytes, 0}); }
     // Lets held requests of the path (and later ones) through.
     void Release(const std::string& path);
     void Clear(const std::string& path);
-    // Bytes sent so far by Endless bodies.
+    // Bytes sent so far by Endless and Huge bodies.
     size_t EndlessBytesSent() const { return endlessSent_; }
 
     std::vector<Request> Requests() const;

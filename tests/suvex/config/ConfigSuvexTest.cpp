@@ -239,4 +239,17 @@ TEST(ConfigSuvexGameTest, ReadsTheCacheOfTheSelectedGameAndAnswersTheDownloadChe
     EXPECT_EQ(game.GetStoryRes("1001")->version, 2);
 }
 
+// A download reads the video table on its own, before the other tables.
+TEST(ConfigSuvexGameTest, TheVideoTableAloneGivesTheVideoRows) {
+    plat::LogCapture log;
+    suvextest::SuvexConfigEnv env;
+    ConfigGame& game = *env.config->suvex;
+    game.LoadVideoTable(testbench::ConfigTable(
+        json::array({{{"id", 1}, {"name", "first"}, {"version", 3}, {"size", 1.5}, {"realsize", 99}}})));
+    auto video = game.GetVideo("first");
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->realsize, 99);
+    EXPECT_EQ(env.store().GetSuvexBase(), nullptr);
+}
+
 }  // namespace
