@@ -129,7 +129,8 @@ std::vector<std::string> Bundle::Names(Kind kind) const {
 }
 
 TexturePtr Bundle::GetTexture(std::string_view asset) {
-    if (auto it = textures_.find(asset); it != textures_.end()) return it->second;
+    if (auto it = textures_.find(asset); it != textures_.end())
+        if (TexturePtr held = it->second.lock()) return held;
     const std::string* bytes = Find(Kind::Texture, asset);
     if (!bytes) return nullptr;
     std::string why;
@@ -139,12 +140,13 @@ TexturePtr Bundle::GetTexture(std::string_view asset) {
         Log("bundle " + name_ + ": texture " + std::string(asset) + ": " + why);
         return nullptr;
     }
-    textures_.emplace(std::string(asset), tex);
+    textures_.insert_or_assign(std::string(asset), tex);
     return tex;
 }
 
 AudioClipPtr Bundle::GetAudioClip(std::string_view asset) {
-    if (auto it = clips_.find(asset); it != clips_.end()) return it->second;
+    if (auto it = clips_.find(asset); it != clips_.end())
+        if (AudioClipPtr held = it->second.lock()) return held;
     const std::string* bytes = Find(Kind::Audio, asset);
     if (!bytes) return nullptr;
     AudioDecodeResult decoded = AudioDecoder::Decode(std::string(asset), std::string_view(*bytes));
@@ -152,7 +154,7 @@ AudioClipPtr Bundle::GetAudioClip(std::string_view asset) {
         Log("bundle " + name_ + ": audio " + std::string(asset) + ": " + decoded.error);
         return nullptr;
     }
-    clips_.emplace(std::string(asset), decoded.clip);
+    clips_.insert_or_assign(std::string(asset), decoded.clip);
     return decoded.clip;
 }
 

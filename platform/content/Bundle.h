@@ -23,7 +23,8 @@ using BundlePtr = std::shared_ptr<Bundle>;
 //
 // Loading reads and checks every entry, so a truncated or corrupt bundle is
 // refused at load with an error; textures and clips are decoded on first
-// request and kept until Unload.
+// request and shared while someone holds them: the last holder (a closed
+// screen) frees the pixels or samples, and the next request decodes again.
 class Bundle {
 public:
     enum class Kind { Template, Texture, Audio, Text };
@@ -59,8 +60,8 @@ private:
     std::string name_;
     bool loaded_ = false;
     Entries entries_[4];
-    std::map<std::string, TexturePtr, std::less<>> textures_;
-    std::map<std::string, AudioClipPtr, std::less<>> clips_;
+    std::map<std::string, std::weak_ptr<Texture>, std::less<>> textures_;
+    std::map<std::string, std::weak_ptr<AudioClip>, std::less<>> clips_;
 };
 
 }  // namespace plat

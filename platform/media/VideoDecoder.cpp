@@ -109,7 +109,21 @@ void VideoDecoder::Close() {
     heldIndex_ = -1;
     shownIndex_ = -1;
     eof_ = false;
+    released_ = false;
     info_ = Info{};
+}
+
+void VideoDecoder::ReleaseDecoding() {
+    if (!format_ || !info_.canSeek) return;
+    sws_freeContext(sws_);
+    sws_ = nullptr;
+    avcodec_free_context(&codec_);
+    if (frame_) av_frame_unref(frame_);
+    if (held_) av_frame_unref(held_);
+    heldIndex_ = -1;
+    shownIndex_ = -1;
+    eof_ = false;
+    released_ = true;
 }
 
 void VideoDecoder::QuietLibrary() {
@@ -255,12 +269,15 @@ bool VideoDecoder::DecodeFrame(int64_t index, Texture& texture, std::string* err
     // frame before it and decode from there.
     const int64_t forward = std::max<int64_t>(12, std::llround(info_.frameRate * 2));
     bool seek = false;
-    if (heldIndex_ < 0 && !eof_)
+    if (released_)
+        seek = true;  // the read position is unknown after a release
+    else if (heldIndex_ < 0 && !eof_)
         seek = index > forward;  // nothing read since open or the last seek
     else if (index < heldIndex_)
         seek = true;
     else if (index > heldIndex_ + forward && !eof_)
         seek = true;
+    released_ = false;
     if (seek && info_.canSeek && !SeekTo(index)) {
         if (error) *error = "seek failed";
         return false;

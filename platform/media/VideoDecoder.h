@@ -42,6 +42,10 @@ public:
     bool Open(const std::string& url, double timeoutSeconds, std::string* error);
     void Close();
     bool IsOpen() const { return format_ != nullptr; }
+    // Frees the decoder, its threads and frames but keeps the video open;
+    // the next DecodeFrame opens the decoder again and seeks. Nothing for a
+    // video that cannot seek.
+    void ReleaseDecoding();
     const Info& info() const { return info_; }
 
     // Decodes frame `index` (clamped to the video) into `texture`, resizing
@@ -85,6 +89,7 @@ private:
     int64_t heldIndex_ = -1;
     int64_t shownIndex_ = -1;
     bool eof_ = false;
+    bool released_ = false;  // the read position is unknown: the next decode seeks
     Info info_;
     Deadline deadline_;
     double opTimeout_ = 5.0;

@@ -210,6 +210,18 @@ void VideoPlayer::Stop() {
     reportPending_ = false;
     ++seekGeneration_;
     if (auto* target = audioTarget_.get(); target && audioClip_ && target->clip() == audioClip_) target->Stop();
+    // A stopped player holds no decoder and no pixels; the first frame is
+    // decoded again when it is asked for.
+    DropDecoded();
+}
+
+void VideoPlayer::DropDecoded() {
+    if (!decoder_ || !decoder_->IsOpen()) return;
+    decoder_->ReleaseDecoding();
+    if (decoder_->decodedIndex() < 0 && !texture_->rgba.empty()) {
+        std::vector<uint8_t>().swap(texture_->rgba);
+        ++texture_->revision;
+    }
 }
 
 const TexturePtr& VideoPlayer::UpdateTexture() {
@@ -243,6 +255,9 @@ void VideoPlayer::Step(double now) {
     if (object()) {
         bool shown = IsActiveInTree();
         if (shown && !wasShown_ && playOnAwake_ && !playing_ && !Location().empty()) Play();
+        // Hidden (its screen closed), it keeps its place but no decoder or
+        // pixels; shown again, the frame of the moment is decoded.
+        if (!shown && wasShown_) DropDecoded();
         wasShown_ = shown;
     }
 

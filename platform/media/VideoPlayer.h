@@ -120,6 +120,8 @@ private:
     Source source_ = Source::Url;
     VideoClipPtr clip_;
     std::string url_;
+    // Frees the decoder's working state and the pixels; the video stays open.
+    void DropDecoded();
     std::unique_ptr<VideoDecoder> decoder_;
     VideoDecoder::Info info_;
     TexturePtr texture_ = std::make_shared<Texture>();

@@ -70,6 +70,24 @@ TEST(Bundle, HoldsNamedAssetsOfEachKind) {
     EXPECT_TRUE(bundle->GetAudioBytes("click"));
 }
 
+// Decoded pictures and clips live as long as a holder does: what a closed
+// screen let go of is freed, and asked for again it is decoded again.
+TEST(Bundle, DecodedAssetsAreFreedWithTheirLastHolderAndDecodedAgain) {
+    auto bundle = Bundle::LoadFromBytes("res1", SampleBundle());
+    ASSERT_TRUE(bundle);
+    std::weak_ptr<plat::Texture> picture = bundle->GetTexture("bg");
+    std::weak_ptr<plat::AudioClip> clip = bundle->GetAudioClip("click");
+    EXPECT_TRUE(picture.expired());
+    EXPECT_TRUE(clip.expired());
+    auto again = bundle->GetTexture("bg");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->width, 12);
+    EXPECT_EQ(bundle->GetTexture("bg"), again);  // shared while held
+    auto sound = bundle->GetAudioClip("click");
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(bundle->GetAudioClip("click"), sound);
+}
+
 TEST(Bundle, UnloadDropsEverythingDecodedFromIt) {
     auto bundle = Bundle::LoadFromBytes("res1", SampleBundle());
     ASSERT_TRUE(bundle);

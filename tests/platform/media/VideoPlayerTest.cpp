@@ -202,6 +202,37 @@ TEST_F(VideoPlayerTest, SeekByFrameAndTimeShowsThePixelsOfThatFrame) {
     }
 }
 
+// A stopped player (a closed screen's) keeps no decoded pixels; asked again,
+// it shows the first frame, and played on it shows the frames of the clock.
+TEST_F(VideoPlayerTest, StopDropsThePixelsAndTheNextDecodeSeeksToTheFrameAskedFor) {
+    VideoPlayer ref;
+    Prepared(ref);
+    ref.Play();
+    std::vector<Texture> frames;
+    for (int i = 0; i < 50; ++i) {
+        ref.Step(i / 25.0 + 0.001);
+        frames.push_back(*ref.UpdateTexture());
+    }
+
+    VideoPlayer p;
+    Prepared(p);
+    p.Play();
+    for (int i = 1; i <= 30; ++i) p.Step(i / 25.0 + 0.001);
+    ASSERT_EQ(p.frame(), 30);
+    EXPECT_LT(Difference(*p.UpdateTexture(), frames[30]), 0.01);
+    p.Stop();
+    EXPECT_TRUE(p.IsPrepared());
+    EXPECT_TRUE(p.texture()->rgba.empty());
+    EXPECT_EQ(p.texture()->width, 320);
+    EXPECT_LT(Difference(*p.UpdateTexture(), frames[0]), 0.01);
+    p.Stop();
+    p.Step(2);
+    p.Play();
+    for (int i = 1; i <= 40; ++i) p.Step(2 + i / 25.0 + 0.001);
+    ASSERT_EQ(p.frame(), 40);
+    EXPECT_LT(Difference(*p.UpdateTexture(), frames[40]), 0.01);
+}
+
 TEST_F(VideoPlayerTest, TextureHasTheVideoSizeRealPixelsAndIsDecodedOnlyWhenAsked) {
     VideoPlayer p;
     Prepared(p);
@@ -393,6 +424,40 @@ TEST_F(VideoPlayerTest, PrepareOfAServerThatNeverAnswersIsBounded) {
     close(server);
     EXPECT_FALSE(p.IsPrepared());
     EXPECT_NE(error.find("timed out"), std::string::npos) << error;
+}
+
+// A hidden player (its screen closed) keeps its place but not its pixels;
+// shown again, it shows the frame of the moment.
+TEST_F(VideoPlayerTest, HiddenPlayerDropsItsPixelsAndShowsTheCurrentFrameWhenShownAgain) {
+    VideoPlayer ref;
+    Prepared(ref);
+    std::vector<Texture> frames;
+    for (int64_t f : {20, 45}) {
+        ref.SeekFrame(f);
+        frames.push_back(*ref.UpdateTexture());
+    }
+    FrameLoop loop;
+    FrameLoop::Install(&loop);
+    Object root("root");
+    Object* node = root.AddChild("video");
+    auto* p = node->AddComponent<VideoPlayer>();
+    p->SetUrl(video_);
+    p->Prepare();
+    loop.StepAt(0.0);
+    p->Play();
+    loop.StepAt(0.801);
+    ASSERT_EQ(p->frame(), 20);
+    EXPECT_LT(Difference(*p->UpdateTexture(), frames[0]), 0.01);
+    node->SetActive(false);
+    loop.StepAt(1.0);
+    EXPECT_TRUE(p->texture()->rgba.empty());
+    EXPECT_TRUE(p->IsPlaying());
+    node->SetActive(true);
+    loop.StepAt(1.801);
+    ASSERT_EQ(p->frame(), 45);
+    EXPECT_LT(Difference(*p->UpdateTexture(), frames[1]), 0.01);
+    p->Destroy();
+    FrameLoop::Install(nullptr);
 }
 
 TEST_F(VideoPlayerTest, AttachedPlayerStepsWithTheFrameLoopUntilDestroyed) {
