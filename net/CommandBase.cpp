@@ -15,24 +15,57 @@ void CommandBase::LogOdd(std::string_view reply, const std::string& what) {
     plat::Log(std::string(reply) + " : " + what);
 }
 
-void CommandBase::SendCmd(const DedudPexoDLL::IWriteMessage& message) {
+bool CommandBase::SendCmd(const DedudPexoDLL::IWriteMessage& message) {
     std::vector<uint8_t> bytes;
     try {
         bytes = DedudPexoDLL::Message(message).ToBytes();
     } catch (const DedudPexoDLL::InvalidStringException&) {
         NetService::tools::DebugLog("request " + std::to_string(message.getProtocol()) +
                                     " not sent: invalid string length");
-        return;
+        return false;
     } catch (const std::exception& e) {
         NetService::tools::DebugLog("request " + std::to_string(message.getProtocol()) + " not sent: " + e.what());
-        return;
+        return false;
     }
     auto* service = NetService::LoginService::Existing();
     if (!service) {
         NetService::tools::DebugLog("request " + std::to_string(message.getProtocol()) + " dropped: no connection");
-        return;
+        return false;
     }
     service->SendCmd(bytes);
+    return true;
+}
+
+bool CommandBase::SendAwaited(const DedudPexoDLL::IWriteMessage& message) {
+    const int16_t request = message.getProtocol();
+    if (NetService::Awaited.IsWaiting(request)) {
+        NetService::tools::DebugLog("request " + std::to_string(request) + " not sent: one waits for its reply");
+        return false;
+    }
+    if (!SendCmd(message)) return false;
+    NetService::Awaited.Sent(request);
+    return true;
+}
+
+bool CommandBase::Admit(std::string_view name, bool staticName) const {
+    const Slot* s = staticName ? FindStatic(name) : Find(name);
+    if (!s || s->answers == 0) return true;
+    if (NetService::Awaited.Answer(s->answers) || !s->onlyAwaited) return true;
+    plat::Log(owner_ + ": " + std::string(name) + " answers no request in flight, dropped");
+    return false;
+}
+
+void CommandBase::Answers(std::string_view name, int16_t request, bool onlyAwaited) {
+    if (slots_.empty()) return;
+    uint64_t hash = Hash(name);
+    size_t mask = slots_.size() - 1;
+    for (size_t i = hash & mask; slots_[i].handler; i = (i + 1) & mask) {
+        if (slots_[i].hash == hash && slots_[i].name == name) {
+            slots_[i].answers = request;
+            slots_[i].onlyAwaited = onlyAwaited;
+            return;
+        }
+    }
 }
 
 uint64_t CommandBase::Hash(std::string_view name) {

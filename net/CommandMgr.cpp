@@ -29,5 +29,5 @@ void CommandMgr::Analytical(int command, std::string_view name, const ReplyArgs&
         default:
             break;
     }
-    if (target) target->Analytical(name, args, staticName);
+    if (target && target->Admit(name, staticName)) target->Analytical(name, args, staticName);
 }

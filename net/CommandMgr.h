@@ -23,7 +23,9 @@ public:
     void Init();
     void Run(float time) { (void)time; }
     // Any other number is ignored. staticName: the name lives as long as
-    // the process, unchanged (see CommandBase::Analytical).
+    // the process, unchanged (see CommandBase::Analytical). The reply ends
+    // the wait of the request it answers first; a stray reply of a method
+    // that acts only on awaited requests is dropped (CommandBase::Admit).
     void Analytical(int command, std::string_view name, const ReplyArgs& args, bool staticName = false);
 
     std::unique_ptr<CommandBase> login;
