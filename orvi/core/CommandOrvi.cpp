@@ -177,7 +177,8 @@ CommandOrvi::CommandOrvi() : CommandBase("CommandOrvi") {
     AddMethod(CommandDef::ORVI_INVITATION_LABEL, &CommandOrvi::RtInvitationLabel);
 
     // The replies of the requests that spend, claim, level or start
-    // something (sent once until answered).
+    // something (sent once until answered); the ones that start a story, a
+    // run or a level act only on a request in flight.
     Answers(CommandDef::ORVI_USE_EQUIP, CS_PlayerUseItem::PROTOCOL);
     Answers(CommandDef::ORVI_USE_WEIXIN_EQUIP, CS_WXVideoChat::PROTOCOL);
     Answers(CommandDef::ORVI_SHOP_BUY, CS_MarketItem::PROTOCOL);
@@ -185,16 +186,16 @@ CommandOrvi::CommandOrvi() : CommandBase("CommandOrvi") {
     Answers(CommandDef::ORVI_ACTIVITY_PRIZE, CS_BillActivityReward::PROTOCOL);
     Answers(CommandDef::ORVI_EXCHANGE, CS_PlayerApplyKey::PROTOCOL);
     Answers(CommandDef::ORVI_MOON_CARD_REWARD, CS_PlayerVipReward::PROTOCOL);
-    Answers(CommandDef::ORVI_DAILY_START, CS_ProcessDaily::PROTOCOL);
+    Answers(CommandDef::ORVI_DAILY_START, CS_ProcessDaily::PROTOCOL, true);
     Answers(CommandDef::ORVI_DAILY_FINISH, CS_FinishDaily::PROTOCOL);
-    Answers(CommandDef::ORVI_STROY_LINE_RUN, CS_PlayerProcessScheme::PROTOCOL);
+    Answers(CommandDef::ORVI_STROY_LINE_RUN, CS_PlayerProcessScheme::PROTOCOL, true);
     Answers(CommandDef::ORVI_STROY_LINE_FINISH, CS_PlayerFinishScheme::PROTOCOL);
     Answers(CommandDef::ORVI_MAIL_GET, CS_GetMailAttachment::PROTOCOL);
     Answers(CommandDef::ORVI_LEVELUP_CHARACTER, CS_PlayerCharacterLevelUp::PROTOCOL);
     Answers(CommandDef::ORVI_USE_EXP_EQUIP, CS_PlayerUseExpItem::PROTOCOL);
     Answers(CommandDef::ORVI_COMPOSE, CS_SynthesisItem::PROTOCOL);
     Answers(CommandDef::ORVI_UNLOCK_WARDROBE, CS_UnlockClothes::PROTOCOL);
-    Answers(CommandDef::ORVI_CHAPTER_FINISH, CS_PlayerFinishInstance::PROTOCOL);
+    Answers(CommandDef::ORVI_CHAPTER_FINISH, CS_PlayerFinishInstance::PROTOCOL, true);
     Answers(CommandDef::ORVI_GALLERY_UNLOCK_HY, CS_PlayerMainVideoUnlocked::PROTOCOL);
     Answers(CommandDef::ORVI_GALLERY_BUY, CS_MomoryUnLocked::PROTOCOL);
     Answers(CommandDef::ORVI_LUCKDRAW_GIRL, CS_RollLotteryCharacter::PROTOCOL);

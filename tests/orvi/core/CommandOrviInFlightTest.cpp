@@ -1,6 +1,8 @@
 // Requests that spend, claim, level or start something go once until their
 // reply, over a real connection: a second tap sends nothing while the first
-// waits; the reply, a lost connection or 10 s of frame time end the wait.
+// waits; the reply, a lost connection or 10 s of frame time end the wait. A
+// reply that starts a story, a run or a level acts only as the answer to a
+// request in flight.
 
 #include <gtest/gtest.h>
 
@@ -16,8 +18,15 @@
 #include "net/protocol/QuonGameProtocolClient.h"
 #include "orvi/core/CommandOrvi.h"
 #include "orvi/core/NetCallbackOrvi.h"
+#include "orvi/core/Orvi.h"
+#include "orvi/data/OrviData.h"
+#include "orvi/ui/OrviUi.h"
+#include "platform/core/Log.h"
+#include "shell/Kelvaro.h"
+#include "shell/SceneMgr.h"
 #include "tests/support/server/Catalogue.h"
 #include "tests/support/tcp/TcpTestServer.h"
+#include "tests/support/tcp/WireWriter.h"
 
 namespace {
 
@@ -195,6 +204,96 @@ TEST_F(CommandOrviInFlight, ALostConnectionEndsTheWait) {
     ASSERT_FALSE(net.isConnect) << "the client never saw the close";
     Connect(2);
     EXPECT_EQ(SentBy(run), std::vector<int16_t>{CS_PlayerProcessScheme::PROTOCOL});
+}
+
+// The same client with an open game root whose screen calls are recorded.
+class CommandOrviStray : public CommandOrviInFlight {
+protected:
+    void SetUp() override {
+        CommandOrviInFlight::SetUp();
+        orvi.data = std::make_unique<OrviData>();
+        orvi.data->Init();
+        orvi.ui = plat::Ref<OrviUi>(&ui, ui.lifeToken());
+        sceneMgr.orvi = plat::Ref<SceneBehaviour>(&orvi, orvi.lifeToken());
+        Kelvaro::sceneMgr = plat::Ref<SceneMgr>(&sceneMgr, sceneMgr.lifeToken());
+        OrviUi::Observer() = [this](std::string_view call) { calls.emplace_back(call); };
+    }
+    void TearDown() override {
+        OrviUi::Observer() = nullptr;
+        Kelvaro::sceneMgr.reset();
+        CommandOrviInFlight::TearDown();
+    }
+
+    // The server sends the frames, then a refused mail read (never held
+    // back); the client's frames run until that last one was handled, so
+    // every frame before it was too.
+    void Deliver(const std::vector<std::vector<uint8_t>>& frames) {
+        plat::LogCapture marker;
+        for (const auto& frame : frames) ASSERT_TRUE(server.Send(frame));
+        ASSERT_TRUE(server.Send(RefusalOf(CS_ReadMail::PROTOCOL)));
+        for (int i = 0; i < 2000 && !marker.Contains("SC_ReadMail : -1"); ++i) {
+            net.Run(now);
+            server.WaitForFrames(server.Frames().size() + 1, 0.002);
+        }
+        ASSERT_TRUE(marker.Contains("SC_ReadMail : -1")) << "the frames were not handled";
+    }
+
+    SceneMgr sceneMgr;
+    Orvi orvi;
+    OrviUi ui;
+    std::vector<std::string> calls;
+};
+
+// An earlier valid answer replayed while the story plays: the story starts
+// once, from the answer to the love button's request; the replays are
+// logged and dropped. An answer that comes after the 10 s wait still starts
+// the story it answers.
+TEST_F(CommandOrviStray, AReplayedStoryStartIsDropped) {
+    const std::vector<uint8_t> start =
+        testsupport::WireWriter().Int(0).Int(1001).Int(1001).Int(1).Frame(SC_PlayerProcessScheme::PROTOCOL);
+    plat::LogCapture log;
+    Deliver({start});
+    EXPECT_TRUE(calls.empty()) << "a start nobody asked for";
+
+    EXPECT_EQ(SentBy([](CommandOrvi& c) { c.StroyLineRun(1001); }),
+              std::vector<int16_t>{CS_PlayerProcessScheme::PROTOCOL});
+    now += 11;
+    net.Run(now);
+    Deliver(std::vector<std::vector<uint8_t>>(8, start));
+    EXPECT_EQ(calls, std::vector<std::string>{"OrviUiStroy.StartStroy 1001 1001"});
+    size_t dropped = 0;
+    for (const std::string& line : log.Lines())
+        if (line == "CommandOrvi: RtStroyLineRun answers no request in flight, dropped") ++dropped;
+    EXPECT_EQ(dropped, 8u);
+}
+
+// Each reply that starts something, refused here so that its screen's
+// receiver shows whether it ran: a stray one runs nothing, the answer to a
+// request runs once however often it comes.
+TEST_F(CommandOrviStray, RepliesThatStartSomethingActOnlyAsAnAnswer) {
+    const std::vector<Guarded> starts = {
+        {"StroyLineRun", [](CommandOrvi& c) { c.StroyLineRun(1001); }, CS_PlayerProcessScheme::PROTOCOL},
+        {"StartDaily", [](CommandOrvi& c) { c.StartDaily(3); }, CS_ProcessDaily::PROTOCOL},
+        {"ChapterFinish",
+         [](CommandOrvi& c) {
+             c.ChapterFinish(101, {21, 25, 12});
+         },
+         CS_PlayerFinishInstance::PROTOCOL},
+    };
+    for (const Guarded& g : starts) {
+        SCOPED_TRACE(g.sender);
+        calls.clear();
+        Deliver({RefusalOf(g.request), RefusalOf(g.request)});
+        EXPECT_TRUE(calls.empty());
+        EXPECT_EQ(SentBy(g.send), std::vector<int16_t>{g.request});
+        Deliver({RefusalOf(g.request), RefusalOf(g.request)});
+        EXPECT_EQ(calls.size(), 1u);
+    }
+    // A reply that claims or spends is still taken unasked (the server's
+    // word on the player's items).
+    calls.clear();
+    Deliver({RefusalOf(CS_PlayerUseItem::PROTOCOL)});
+    EXPECT_EQ(calls.size(), 1u);
 }
 
 }  // namespace

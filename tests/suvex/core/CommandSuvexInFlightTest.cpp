@@ -1,6 +1,7 @@
 // The Suvex requests that spend, claim, run or start a story go once until
 // their reply, over a real connection (the wait itself is tested with the
-// Orvi command).
+// Orvi command); a reply that starts a story or a run acts only as the
+// answer to a request in flight.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "net/NetMgr.h"
 #include "net/NetService.h"
 #include "net/protocol/GameProtocolClient.h"
+#include "platform/core/Log.h"
 #include "suvex/core/CommandSuvex.h"
 #include "suvex/core/NetCallbackSuvex.h"
 #include "tests/support/server/Catalogue.h"
@@ -152,6 +154,62 @@ TEST_F(CommandSuvexInFlight, ArrangingIsNotHeldBack) {
                   c.EventArrange(1102, 3, 9);
               }),
               (std::vector<int16_t>{CS_PlayerSetSchedule::PROTOCOL, CS_PlayerSetSchedule::PROTOCOL}));
+}
+
+// Counts the lines of the log that are exactly `line`.
+size_t Count(const plat::LogCapture& log, const std::string& line) {
+    size_t n = 0;
+    for (const std::string& l : log.Lines())
+        if (l == line) ++n;
+    return n;
+}
+
+// Each reply that starts a story or a run, refused here so that its log
+// line shows whether it ran: a stray one is logged and dropped, the answer
+// to a request runs once however often it comes.
+TEST_F(CommandSuvexInFlight, RepliesThatStartSomethingActOnlyAsAnAnswer) {
+    struct Start {
+        Guarded guarded;
+        const char* method;
+        const char* ran;
+    };
+    const std::vector<Start> starts = {
+        {{"EventRun", [](CommandSuvex& c) { c.EventRun(1102, 3, 9); }, CS_PlayerScheduleProceed::PROTOCOL},
+         "RtEventRun",
+         "SC_PlayerScheduleProceed : -1"},
+        {{"StroyRun", [](CommandSuvex& c) { c.StroyRun(1001); }, CS_PlayerProcessScheme::PROTOCOL},
+         "RtDailyStroyLineRun",
+         "SC_PlayerProcessScheme : -1"},
+        {{"DailyFastRun", [](CommandSuvex& c) { c.DailyFastRun(2); }, CS_PlayerFastProcessScheme::PROTOCOL},
+         "RtDailyFastRun",
+         "SC_PlayerFastProcessScheme : -1"},
+    };
+    for (const Start& s : starts) {
+        SCOPED_TRACE(s.guarded.sender);
+        const int16_t request = s.guarded.request;
+        auto deliverTwice = [&](plat::LogCapture& log) {
+            // A refused arrangement (never held back) comes last: once it
+            // was handled, so were both replies before it.
+            for (int k = 0; k < 2; ++k) ASSERT_TRUE(server.Send(RefusalOf(request)));
+            ASSERT_TRUE(server.Send(RefusalOf(CS_PlayerSetSchedule::PROTOCOL)));
+            for (int i = 0; i < 2000 && !log.Contains("SC_PlayerSetSchedule : -1"); ++i) {
+                net.Run(now);
+                server.WaitForFrames(server.Frames().size() + 1, 0.002);
+            }
+            ASSERT_TRUE(log.Contains("SC_PlayerSetSchedule : -1"));
+        };
+        {
+            plat::LogCapture log;
+            deliverTwice(log);
+            EXPECT_EQ(Count(log, s.ran), 0u);
+            EXPECT_EQ(Count(log, std::string("CommandSuvex: ") + s.method + " answers no request in flight, dropped"),
+                      2u);
+        }
+        EXPECT_EQ(SentBy(s.guarded.send), std::vector<int16_t>{request});
+        plat::LogCapture log;
+        deliverTwice(log);
+        EXPECT_EQ(Count(log, s.ran), 1u);
+    }
 }
 
 }  // namespace
