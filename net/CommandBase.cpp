@@ -15,42 +15,57 @@ void CommandBase::LogOdd(std::string_view reply, const std::string& what) {
     plat::Log(std::string(reply) + " : " + what);
 }
 
-bool CommandBase::SendCmd(const DedudPexoDLL::IWriteMessage& message) {
-    std::vector<uint8_t> bytes;
+namespace {
+
+// The request as a frame; false (logged, without its field values) when it
+// cannot be framed.
+bool Frame(const DedudPexoDLL::IWriteMessage& message, std::vector<uint8_t>& bytes) {
     try {
         bytes = DedudPexoDLL::Message(message).ToBytes();
+        return true;
     } catch (const DedudPexoDLL::InvalidStringException&) {
         NetService::tools::DebugLog("request " + std::to_string(message.getProtocol()) +
                                     " not sent: invalid string length");
-        return false;
     } catch (const std::exception& e) {
         NetService::tools::DebugLog("request " + std::to_string(message.getProtocol()) + " not sent: " + e.what());
-        return false;
     }
+    return false;
+}
+
+bool Write(int16_t request, const std::vector<uint8_t>& bytes) {
     auto* service = NetService::LoginService::Existing();
     if (!service) {
-        NetService::tools::DebugLog("request " + std::to_string(message.getProtocol()) + " dropped: no connection");
+        NetService::tools::DebugLog("request " + std::to_string(request) + " dropped: no connection");
         return false;
     }
     service->SendCmd(bytes);
     return true;
 }
 
+}  // namespace
+
+bool CommandBase::SendCmd(const DedudPexoDLL::IWriteMessage& message) {
+    std::vector<uint8_t> bytes;
+    return Frame(message, bytes) && Write(message.getProtocol(), bytes);
+}
+
 bool CommandBase::SendAwaited(const DedudPexoDLL::IWriteMessage& message) {
     const int16_t request = message.getProtocol();
-    if (NetService::Awaited.IsWaiting(request)) {
-        NetService::tools::DebugLog("request " + std::to_string(request) + " not sent: one waits for its reply");
+    std::vector<uint8_t> bytes;
+    if (!Frame(message, bytes)) return false;
+    if (NetService::Awaited.IsWaiting(request, bytes)) {
+        NetService::tools::DebugLog("request " + std::to_string(request) + " not sent: it waits for its reply");
         return false;
     }
-    if (!SendCmd(message)) return false;
-    NetService::Awaited.Sent(request);
+    if (!Write(request, bytes)) return false;
+    NetService::Awaited.Sent(request, std::move(bytes));
     return true;
 }
 
-bool CommandBase::Admit(std::string_view name, bool staticName) const {
+bool CommandBase::Admit(std::string_view name, bool staticName, bool dropStray) const {
     const Slot* s = staticName ? FindStatic(name) : Find(name);
     if (!s || s->answers == 0) return true;
-    if (NetService::Awaited.Answer(s->answers) || !s->onlyAwaited) return true;
+    if (NetService::Awaited.Answer(s->answers) || !s->onlyAwaited || !dropStray) return true;
     plat::Log(owner_ + ": " + std::string(name) + " answers no request in flight, dropped");
     return false;
 }

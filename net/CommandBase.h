@@ -39,11 +39,11 @@ public:
     }
     bool HasMethod(std::string_view name) const { return Find(name) != nullptr; }
 
-    // A reply that arrived for the method of that name: ends the wait of the
-    // request it answers (NetService::Awaited). False when the method acts
-    // only on an awaited request and none was waiting: the stray reply is
-    // logged and must not run.
-    bool Admit(std::string_view name, bool staticName = false) const;
+    // A reply for the method of that name: ends the wait of the request it
+    // answers (NetService::Awaited). With dropStray, false when the method
+    // acts only on an awaited request and none was waiting: the stray reply
+    // is logged and must not run.
+    bool Admit(std::string_view name, bool staticName = false, bool dropStray = true) const;
 
     // Frames the request and writes it on the current connection at once.
     // A request that cannot be framed is logged (without its field values)
@@ -51,8 +51,8 @@ public:
     // True when it was handed to the connection.
     static bool SendCmd(const DedudPexoDLL::IWriteMessage& message);
     // The same for a request that spends, claims or starts something: not
-    // sent while the same request waits for its reply (NetService::Awaited);
-    // true when it went.
+    // sent while the same request (same bytes) waits for its reply
+    // (NetService::Awaited); true when it went.
     static bool SendAwaited(const DedudPexoDLL::IWriteMessage& message);
 
     // The log line of a refused reply: "SC_X : code".

@@ -1,36 +1,25 @@
 #include "net/RequestGate.h"
 
-RequestGate::Entry* RequestGate::Find(int16_t request) {
-    for (Entry& e : entries_)
-        if (e.request == request) return &e;
-    return nullptr;
-}
+#include <algorithm>
 
-const RequestGate::Entry* RequestGate::Find(int16_t request) const {
-    for (const Entry& e : entries_)
-        if (e.request == request) return &e;
-    return nullptr;
+bool RequestGate::IsWaiting(int16_t request, const std::vector<uint8_t>& bytes) const {
+    return std::any_of(sent_.begin(), sent_.end(),
+                       [&](const Entry& e) { return e.request == request && e.bytes == bytes && Fresh(e); });
 }
 
 bool RequestGate::IsWaiting(int16_t request) const {
-    const Entry* e = Find(request);
-    // A clock that went back (a new frame counter) ends the wait too.
-    return e && e->outstanding > 0 && now_ >= e->sentAt && now_ - e->sentAt < kTimeout;
+    return std::any_of(sent_.begin(), sent_.end(), [&](const Entry& e) { return e.request == request && Fresh(e); });
 }
 
-void RequestGate::Sent(int16_t request) {
-    Entry* e = Find(request);
-    if (!e) {
-        entries_.push_back(Entry{request, 0, 0});
-        e = &entries_.back();
-    }
-    ++e->outstanding;
-    e->sentAt = now_;
+void RequestGate::Sent(int16_t request, std::vector<uint8_t> bytes) {
+    // A clock that went back (a new frame counter) forgets too.
+    while (!sent_.empty() && (now_ < sent_.front().sentAt || now_ - sent_.front().sentAt >= kForget)) sent_.pop_front();
+    sent_.push_back(Entry{request, std::move(bytes), now_});
 }
 
 bool RequestGate::Answer(int16_t request) {
-    Entry* e = Find(request);
-    if (!e || e->outstanding <= 0) return false;
-    --e->outstanding;
+    auto it = std::find_if(sent_.begin(), sent_.end(), [&](const Entry& e) { return e.request == request; });
+    if (it == sent_.end()) return false;
+    sent_.erase(it);
     return true;
 }

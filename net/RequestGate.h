@@ -1,42 +1,46 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
-// The requests sent and not yet answered, by request number. While one
-// waits for its reply the same request is not sent again; the wait ends
-// with a reply, a socket error (Clear) or kTimeout seconds of frame time.
-// A reply that comes after the timeout still answers its request: a
-// request counts as answered once per reply.
+// The requests sent and not yet answered. While one waits for its reply
+// the same request (same number, same bytes) is not sent again; another
+// request of the same kind may go. The wait ends with a reply, a socket
+// error (Clear) or kTimeout seconds of frame time. A reply answers the
+// oldest unanswered request of its kind (the server answers in order), also
+// after the timeout; requests older than kForget are forgotten.
 class RequestGate {
 public:
     static constexpr double kTimeout = 10.0;
+    static constexpr double kForget = 60.0;
 
     // The frame time; waits expire against it.
     void Advance(double now) { now_ = now; }
     double Now() const { return now_; }
 
-    // True while a request of that number was sent less than kTimeout ago
-    // and no reply answered it.
+    // True while that request was sent less than kTimeout ago and is not
+    // answered.
+    bool IsWaiting(int16_t request, const std::vector<uint8_t>& bytes) const;
+    // True while any request of that number waits so.
     bool IsWaiting(int16_t request) const;
-    // A request of that number went out now.
-    void Sent(int16_t request);
-    // A reply to that request arrived: takes one request sent and not yet
-    // answered; false when there was none (a stray reply).
+    // The request went out now.
+    void Sent(int16_t request, std::vector<uint8_t> bytes);
+    // A reply to a request of that number arrived: takes the oldest one not
+    // yet answered; false when there was none (a stray reply).
     bool Answer(int16_t request);
     // Forgets every request (the connection is gone).
-    void Clear() { entries_.clear(); }
+    void Clear() { sent_.clear(); }
 
 private:
     struct Entry {
         int16_t request = 0;
-        int outstanding = 0;
+        std::vector<uint8_t> bytes;
         double sentAt = 0;
     };
-    Entry* Find(int16_t request);
-    const Entry* Find(int16_t request) const;
+    bool Fresh(const Entry& e) const { return now_ >= e.sentAt && now_ - e.sentAt < kTimeout; }
 
-    // Few requests are guarded, so a short list.
-    std::vector<Entry> entries_;
+    // In the order sent; few at a time.
+    std::deque<Entry> sent_;
     double now_ = 0;
 };

@@ -164,20 +164,33 @@ TEST_F(CommandOrviInFlight, EachGuardedRequestGoesOnceUntilItsReply) {
     }
 }
 
-// A request that changes nothing on the server's side is sent every time,
-// and a guarded request does not hold back another kind.
+// A request that changes nothing on the server's side is sent every time;
+// a guarded request holds back neither another kind nor another request of
+// its kind (two routines finishing in one frame).
 TEST_F(CommandOrviInFlight, OtherRequestsAreNotHeldBack) {
-    EXPECT_EQ(
-        SentBy([](CommandOrvi& c) {
-            c.ReadMail(3);
-            c.ReadMail(3);
-            c.ChangeIndexBg(61);
-            c.ChangeIndexBg(61);
-            c.ShopBuy(501, 1);
-            c.UseEquip(7, 1);
-        }),
-        (std::vector<int16_t>{CS_ReadMail::PROTOCOL, CS_ReadMail::PROTOCOL, CS_PlayerChangeSceneId::PROTOCOL,
-                              CS_PlayerChangeSceneId::PROTOCOL, CS_MarketItem::PROTOCOL, CS_PlayerUseItem::PROTOCOL}));
+    EXPECT_EQ(SentBy([](CommandOrvi& c) {
+                  c.ReadMail(3);
+                  c.ReadMail(3);
+                  c.ChangeIndexBg(61);
+                  c.ChangeIndexBg(61);
+                  c.ShopBuy(501, 1);
+                  c.UseEquip(7, 1);
+                  c.FinishDaily(3);
+                  c.FinishDaily(4);
+                  c.FinishDaily(3);
+              }),
+              (std::vector<int16_t>{CS_ReadMail::PROTOCOL, CS_ReadMail::PROTOCOL, CS_PlayerChangeSceneId::PROTOCOL,
+                                    CS_PlayerChangeSceneId::PROTOCOL, CS_MarketItem::PROTOCOL,
+                                    CS_PlayerUseItem::PROTOCOL, CS_FinishDaily::PROTOCOL, CS_FinishDaily::PROTOCOL}));
+    // One answer takes the older finish: the other still waits.
+    ASSERT_TRUE(server.Send(RefusalOf(CS_FinishDaily::PROTOCOL)));
+    bool again = false;
+    for (int i = 0; i < 500 && !again; ++i) {
+        net.Run(now);
+        again = !SentBy([](CommandOrvi& c) { c.FinishDaily(3); }).empty();
+    }
+    EXPECT_TRUE(again) << "the answered finish goes again";
+    EXPECT_TRUE(SentBy([](CommandOrvi& c) { c.FinishDaily(4); }).empty());
 }
 
 // With no reply, the tap works again once 10 s of frame time have passed
