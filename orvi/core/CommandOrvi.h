@@ -15,7 +15,7 @@ class CommandMgr;
 // the game connection at once. A request that spends, claims, levels or
 // starts something (its reply is named in the constructor's table) is not
 // sent while the same request waits for its reply (CommandBase::SendAwaited);
-// a stray reply that would start a story, a run or a level is dropped.
+// a stray reply that would start a run or a level is dropped.
 // The reply methods here hold the session
 // road (session open, game login, resource list, loading finished, start,
 // logout and session close) and the game's replies. The 15 start-up replies

@@ -15,8 +15,8 @@ class CommandMgr;
 // default) and writes it on the game connection at once. A request that
 // spends, claims, runs or starts a story (its reply is named in the
 // constructor's table) is not sent while the same request waits for its
-// reply (CommandBase::SendAwaited); a stray reply that would start a story
-// or a run is dropped. A reply method
+// reply (CommandBase::SendAwaited); a stray calendar run or fast run is
+// dropped. A reply method
 // works only while game 1 is selected and its root is open (the start-up
 // replies look for the start scene instead); a refused reply tells its
 // screen under the same condition and always logs "SC_X : code"; a refusal

@@ -1,8 +1,8 @@
 // Requests that spend, claim, level or start something go once until their
 // reply, over a real connection: a second tap sends nothing while the first
 // waits; the reply, a lost connection or 10 s of frame time end the wait. A
-// reply that starts a story, a run or a level acts only as the answer to a
-// request in flight.
+// reply that starts a run or a level acts only as the answer to a request in
+// flight.
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,6 @@
 #include "shell/SceneMgr.h"
 #include "tests/support/server/Catalogue.h"
 #include "tests/support/tcp/TcpTestServer.h"
-#include "tests/support/tcp/WireWriter.h"
 
 namespace {
 
@@ -257,26 +256,26 @@ protected:
     std::vector<std::string> calls;
 };
 
-// An earlier valid answer replayed while the story plays: the story starts
-// once, from the answer to the love button's request; the replays are
-// logged and dropped. An answer that comes after the 10 s wait still starts
-// the story it answers.
-TEST_F(CommandOrviStray, AReplayedStoryStartIsDropped) {
-    const std::vector<uint8_t> start =
-        testsupport::WireWriter().Int(0).Int(1001).Int(1001).Int(1).Frame(SC_PlayerProcessScheme::PROTOCOL);
+// An earlier answer to the cast's OK replayed: the cast selection hears it
+// once, for the request it answers; the replays are logged and dropped. An
+// answer that comes after the 10 s wait still counts.
+TEST_F(CommandOrviStray, AReplayedLevelResultIsDropped) {
     plat::LogCapture log;
-    Deliver({start});
-    EXPECT_TRUE(calls.empty()) << "a start nobody asked for";
+    const std::vector<uint8_t> refusal = RefusalOf(CS_PlayerFinishInstance::PROTOCOL);
+    Deliver({refusal});
+    EXPECT_TRUE(calls.empty()) << "a result nobody asked for";
 
-    EXPECT_EQ(SentBy([](CommandOrvi& c) { c.StroyLineRun(1001); }),
-              std::vector<int16_t>{CS_PlayerProcessScheme::PROTOCOL});
+    EXPECT_EQ(SentBy([](CommandOrvi& c) {
+                  c.ChapterFinish(101, {21, 25, 12});
+              }),
+              std::vector<int16_t>{CS_PlayerFinishInstance::PROTOCOL});
     now += 11;
     net.Run(now);
-    Deliver(std::vector<std::vector<uint8_t>>(8, start));
-    EXPECT_EQ(calls, std::vector<std::string>{"OrviUiStroy.StartStroy 1001 1001"});
+    Deliver(std::vector<std::vector<uint8_t>>(8, refusal));
+    EXPECT_EQ(calls, std::vector<std::string>{"OrviUiChapterSelect.ChapterFinishFail -1"});
     size_t dropped = 0;
     for (const std::string& line : log.Lines())
-        if (line == "CommandOrvi: RtStroyLineRun answers no request in flight, dropped") ++dropped;
+        if (line == "CommandOrvi: RtChapterFinish answers no request in flight, dropped") ++dropped;
     EXPECT_EQ(dropped, 8u);
 }
 
@@ -285,7 +284,6 @@ TEST_F(CommandOrviStray, AReplayedStoryStartIsDropped) {
 // request runs once however often it comes.
 TEST_F(CommandOrviStray, RepliesThatStartSomethingActOnlyAsAnAnswer) {
     const std::vector<Guarded> starts = {
-        {"StroyLineRun", [](CommandOrvi& c) { c.StroyLineRun(1001); }, CS_PlayerProcessScheme::PROTOCOL},
         {"StartDaily", [](CommandOrvi& c) { c.StartDaily(3); }, CS_ProcessDaily::PROTOCOL},
         {"ChapterFinish",
          [](CommandOrvi& c) {
@@ -302,11 +300,13 @@ TEST_F(CommandOrviStray, RepliesThatStartSomethingActOnlyAsAnAnswer) {
         Deliver({RefusalOf(g.request), RefusalOf(g.request)});
         EXPECT_EQ(calls.size(), 1u);
     }
-    // A reply that claims or spends is still taken unasked (the server's
-    // word on the player's items).
-    calls.clear();
-    Deliver({RefusalOf(CS_PlayerUseItem::PROTOCOL)});
-    EXPECT_EQ(calls.size(), 1u);
+    // A reply that claims or spends, and a story start (the server may
+    // start a story on its own), are still taken unasked.
+    for (int16_t request : {CS_PlayerUseItem::PROTOCOL, CS_PlayerProcessScheme::PROTOCOL}) {
+        calls.clear();
+        Deliver({RefusalOf(request)});
+        EXPECT_EQ(calls.size(), 1u) << request;
+    }
 }
 
 }  // namespace

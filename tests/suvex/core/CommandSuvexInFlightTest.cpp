@@ -1,7 +1,7 @@
 // The Suvex requests that spend, claim, run or start a story go once until
 // their reply, over a real connection (the wait itself is tested with the
-// Orvi command); a reply that starts a story or a run acts only as the
-// answer to a request in flight.
+// Orvi command); a calendar run or a fast run acts only as the answer to a
+// request in flight.
 
 #include <gtest/gtest.h>
 
@@ -164,7 +164,7 @@ size_t Count(const plat::LogCapture& log, const std::string& line) {
     return n;
 }
 
-// Each reply that starts a story or a run, refused here so that its log
+// Each reply that starts a run, refused here so that its log
 // line shows whether it ran: a stray one is logged and dropped, the answer
 // to a request runs once however often it comes.
 TEST_F(CommandSuvexInFlight, RepliesThatStartSomethingActOnlyAsAnAnswer) {
@@ -177,9 +177,6 @@ TEST_F(CommandSuvexInFlight, RepliesThatStartSomethingActOnlyAsAnAnswer) {
         {{"EventRun", [](CommandSuvex& c) { c.EventRun(1102, 3, 9); }, CS_PlayerScheduleProceed::PROTOCOL},
          "RtEventRun",
          "SC_PlayerScheduleProceed : -1"},
-        {{"StroyRun", [](CommandSuvex& c) { c.StroyRun(1001); }, CS_PlayerProcessScheme::PROTOCOL},
-         "RtDailyStroyLineRun",
-         "SC_PlayerProcessScheme : -1"},
         {{"DailyFastRun", [](CommandSuvex& c) { c.DailyFastRun(2); }, CS_PlayerFastProcessScheme::PROTOCOL},
          "RtDailyFastRun",
          "SC_PlayerFastProcessScheme : -1"},
