@@ -15,24 +15,72 @@ void CommandBase::LogOdd(std::string_view reply, const std::string& what) {
     plat::Log(std::string(reply) + " : " + what);
 }
 
-void CommandBase::SendCmd(const DedudPexoDLL::IWriteMessage& message) {
-    std::vector<uint8_t> bytes;
+namespace {
+
+// The request as a frame; false (logged, without its field values) when it
+// cannot be framed.
+bool Frame(const DedudPexoDLL::IWriteMessage& message, std::vector<uint8_t>& bytes) {
     try {
         bytes = DedudPexoDLL::Message(message).ToBytes();
+        return true;
     } catch (const DedudPexoDLL::InvalidStringException&) {
         NetService::tools::DebugLog("request " + std::to_string(message.getProtocol()) +
                                     " not sent: invalid string length");
-        return;
     } catch (const std::exception& e) {
         NetService::tools::DebugLog("request " + std::to_string(message.getProtocol()) + " not sent: " + e.what());
-        return;
     }
+    return false;
+}
+
+bool Write(int16_t request, const std::vector<uint8_t>& bytes) {
     auto* service = NetService::LoginService::Existing();
     if (!service) {
-        NetService::tools::DebugLog("request " + std::to_string(message.getProtocol()) + " dropped: no connection");
-        return;
+        NetService::tools::DebugLog("request " + std::to_string(request) + " dropped: no connection");
+        return false;
     }
     service->SendCmd(bytes);
+    return true;
+}
+
+}  // namespace
+
+bool CommandBase::SendCmd(const DedudPexoDLL::IWriteMessage& message) {
+    std::vector<uint8_t> bytes;
+    return Frame(message, bytes) && Write(message.getProtocol(), bytes);
+}
+
+bool CommandBase::SendAwaited(const DedudPexoDLL::IWriteMessage& message) {
+    const int16_t request = message.getProtocol();
+    std::vector<uint8_t> bytes;
+    if (!Frame(message, bytes)) return false;
+    if (NetService::Awaited.IsWaiting(request, bytes)) {
+        NetService::tools::DebugLog("request " + std::to_string(request) + " not sent: it waits for its reply");
+        return false;
+    }
+    if (!Write(request, bytes)) return false;
+    NetService::Awaited.Sent(request, std::move(bytes));
+    return true;
+}
+
+bool CommandBase::Admit(std::string_view name, bool staticName, bool dropStray) const {
+    const Slot* s = staticName ? FindStatic(name) : Find(name);
+    if (!s || s->answers == 0) return true;
+    if (NetService::Awaited.Answer(s->answers) || !s->onlyAwaited || !dropStray) return true;
+    plat::Log(owner_ + ": " + std::string(name) + " answers no request in flight, dropped");
+    return false;
+}
+
+void CommandBase::Answers(std::string_view name, int16_t request, bool onlyAwaited) {
+    if (slots_.empty()) return;
+    uint64_t hash = Hash(name);
+    size_t mask = slots_.size() - 1;
+    for (size_t i = hash & mask; slots_[i].handler; i = (i + 1) & mask) {
+        if (slots_[i].hash == hash && slots_[i].name == name) {
+            slots_[i].answers = request;
+            slots_[i].onlyAwaited = onlyAwaited;
+            return;
+        }
+    }
 }
 
 uint64_t CommandBase::Hash(std::string_view name) {

@@ -31,18 +31,29 @@ public:
     // static name (one that lives as long as the process, unchanged) is
     // found once and then known by its address.
     void Analytical(std::string_view name, const ReplyArgs& args, bool staticName = false) const {
-        if (const Handler* h = staticName ? FindStatic(name) : Find(name)) {
-            (*h)(args);
+        if (const Slot* s = staticName ? FindStatic(name) : Find(name)) {
+            s->handler(args);
         } else {
             plat::Log(owner_ + ": no method " + std::string(name));
         }
     }
     bool HasMethod(std::string_view name) const { return Find(name) != nullptr; }
 
+    // A reply for the method of that name: ends the wait of the request it
+    // answers (NetService::Awaited). With dropStray, false when the method
+    // acts only on an awaited request and none was waiting: the stray reply
+    // is logged and must not run.
+    bool Admit(std::string_view name, bool staticName = false, bool dropStray = true) const;
+
     // Frames the request and writes it on the current connection at once.
     // A request that cannot be framed is logged (without its field values)
     // and not sent; with no connection it is dropped.
-    static void SendCmd(const DedudPexoDLL::IWriteMessage& message);
+    // True when it was handed to the connection.
+    static bool SendCmd(const DedudPexoDLL::IWriteMessage& message);
+    // The same for a request that spends, claims or starts something: not
+    // sent while the same request (same bytes) waits for its reply
+    // (NetService::Awaited); true when it went.
+    static bool SendAwaited(const DedudPexoDLL::IWriteMessage& message);
 
     // The log line of a refused reply: "SC_X : code".
     static void LogFailure(std::string_view reply, int32_t result);
@@ -95,6 +106,9 @@ protected:
     void AddMethod(std::string name, std::function<void()> method) {
         Add(std::move(name), [method = std::move(method)](const ReplyArgs&) { method(); });
     }
+    // The method of that name (already added) answers the request of that
+    // number; with onlyAwaited a reply nobody waits for is dropped.
+    void Answers(std::string_view name, int16_t request, bool onlyAwaited = false);
 
 private:
     // The reply as Reply: the exact type is one compare, anything else a cast.
@@ -108,6 +122,9 @@ private:
         std::string name;
         Handler handler;
         uint64_t hash = 0;
+        // The request this reply answers, 0 for none.
+        int16_t answers = 0;
+        bool onlyAwaited = false;
     };
 
     // A later method of the same name replaces the earlier one.
@@ -118,23 +135,23 @@ private:
         while (slots_[i].handler) i = (i + 1) & mask;
         slots_[i] = std::move(slot);
     }
-    const Handler* Find(std::string_view name) const {
+    const Slot* Find(std::string_view name) const {
         if (slots_.empty()) return nullptr;
         uint64_t hash = Hash(name);
         size_t mask = slots_.size() - 1;
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             const Slot& s = slots_[i];
             if (!s.handler) return nullptr;
-            if (s.hash == hash && s.name == name) return &s.handler;
+            if (s.hash == hash && s.name == name) return &s;
         }
     }
-    const Handler* FindStatic(std::string_view name) const {
+    const Slot* FindStatic(std::string_view name) const {
         uint64_t at = reinterpret_cast<uintptr_t>(name.data()) * 0x9E3779B97F4A7C15ull;
         Resolved& r = resolved_[at >> (64 - kResolvedBits)];
-        if (r.name == name.data() && r.size == name.size()) return r.handler;
-        const Handler* h = Find(name);
-        if (h) r = Resolved{name.data(), name.size(), h};
-        return h;
+        if (r.name == name.data() && r.size == name.size()) return r.slot;
+        const Slot* s = Find(name);
+        if (s) r = Resolved{name.data(), name.size(), s};
+        return s;
     }
     // Method names are short and mostly share their first letters, so the
     // length and the last eight bytes tell them apart well enough.
@@ -150,7 +167,7 @@ private:
     struct Resolved {
         const char* name = nullptr;
         size_t size = 0;
-        const Handler* handler = nullptr;
+        const Slot* slot = nullptr;
     };
     static constexpr unsigned kResolvedBits = 4;
     mutable std::array<Resolved, size_t{1} << kResolvedBits> resolved_{};

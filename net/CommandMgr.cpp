@@ -11,23 +11,30 @@ void CommandMgr::Init() {
         if (c) c->Init();
 }
 
-void CommandMgr::Analytical(int command, std::string_view name, const ReplyArgs& args, bool staticName) {
-    CommandBase* target = nullptr;
+CommandBase* CommandMgr::Target(int command) const {
     switch (command) {
         case CommandDef::LOGIN:
-            target = login.get();
-            break;
+            return login.get();
         case CommandDef::SUVEX:
-            target = suvex.get();
-            break;
+            return suvex.get();
         case CommandDef::RECHARGE:
-            target = recharge.get();
-            break;
+            return recharge.get();
         case CommandDef::ORVI:
-            target = orvi.get();
-            break;
+            return orvi.get();
         default:
-            break;
+            return nullptr;
     }
-    if (target) target->Analytical(name, args, staticName);
+}
+
+void CommandMgr::Deliver(int command, std::string_view name, const ReplyArgs& args, bool staticName, bool dropStray) {
+    CommandBase* target = Target(command);
+    if (target && target->Admit(name, staticName, dropStray)) target->Analytical(name, args, staticName);
+}
+
+void CommandMgr::Analytical(int command, std::string_view name, const ReplyArgs& args, bool staticName) {
+    Deliver(command, name, args, staticName, false);
+}
+
+void CommandMgr::Dispatch(int command, std::string_view name, const ReplyArgs& args, bool staticName) {
+    Deliver(command, name, args, staticName, true);
 }

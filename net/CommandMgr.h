@@ -23,11 +23,20 @@ public:
     void Init();
     void Run(float time) { (void)time; }
     // Any other number is ignored. staticName: the name lives as long as
-    // the process, unchanged (see CommandBase::Analytical).
+    // the process, unchanged (see CommandBase::Analytical). The reply ends
+    // the wait of the request it answers first (CommandBase::Admit).
     void Analytical(int command, std::string_view name, const ReplyArgs& args, bool staticName = false);
+    // The same for a reply that arrived on the connection (the queue's
+    // drain): a stray reply of a method that acts only on awaited requests
+    // is logged and dropped.
+    void Dispatch(int command, std::string_view name, const ReplyArgs& args, bool staticName = false);
 
     std::unique_ptr<CommandBase> login;
     std::unique_ptr<CommandRecharge> recharge;
     std::unique_ptr<CommandBase> suvex;
     std::unique_ptr<CommandBase> orvi;
+
+private:
+    CommandBase* Target(int command) const;
+    void Deliver(int command, std::string_view name, const ReplyArgs& args, bool staticName, bool dropStray);
 };

@@ -47,10 +47,12 @@ void NetMgr::Init() {
     }
     check->Init();
     phase.store(NetDef::NULL_);
+    NetService::Awaited.Clear();
 }
 
 void NetMgr::Run(float time) {
     time_ = time;
+    NetService::Awaited.Advance(time);
     if (check) check->FirstFrame(time);
     heart.Run(time);
     if (check && check->isStart && time - check->startTime >= NetCheck::kPeriod) {
@@ -105,6 +107,7 @@ void NetMgr::Run(float time) {
 
 void NetMgr::StartFresh() {
     // A connect always uses a new socket for the target just set.
+    NetService::Awaited.Clear();
     if (auto* old = NetService::LoginService::Existing()) old->StopSocket();
     NetService::LoginService::CurrentService(this).StartService();
 }
@@ -143,6 +146,8 @@ void NetMgr::ConnectSuccess() {
 
 void NetMgr::Close() {
     isConnect = false;
+    // No reply comes on a closed connection.
+    NetService::Awaited.Clear();
     if (auto* service = NetService::LoginService::Existing()) service->StopSocket();
 }
 

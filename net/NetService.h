@@ -9,6 +9,7 @@
 #include "net/ClientSocket.h"
 #include "net/IAnalysisData.h"
 #include "net/Message.h"
+#include "net/RequestGate.h"
 #include "net/SocketErrorLatch.h"
 #include "platform/net/TcpSocket.h"
 
@@ -26,6 +27,8 @@ public:
     static inline bool hostName = false;
     // The reason text of the last socket failure, "" when none.
     static inline SocketErrorLatch SocketError;
+    // The guarded requests waiting for their replies (main thread only).
+    static inline RequestGate Awaited;
 
     struct tools {
         static constexpr bool dbgEnabled = true;

@@ -190,7 +190,7 @@ void ReplyQueue::CheckParamQueue(CommandMgr* commandMgr) {
             ReplyEntry& entry = run[i];
             drainLeft_.store(--left, std::memory_order_relaxed);
             try {
-                if (commandMgr) commandMgr->Analytical(entry.command, entry.method(), entry.args, entry.staticName());
+                if (commandMgr) commandMgr->Dispatch(entry.command, entry.method(), entry.args, entry.staticName());
                 entry.args = ReplyArgs();
             } catch (const std::exception& e) {
                 NetService::tools::DebugLog("reply method " + std::string(entry.method()) + " failed: " + e.what());

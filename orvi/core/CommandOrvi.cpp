@@ -175,6 +175,36 @@ CommandOrvi::CommandOrvi() : CommandBase("CommandOrvi") {
     AddMethod(CommandDef::ORVI_INVITATION, &CommandOrvi::RtInvitation);
     AddMethod(CommandDef::ORVI_INVITATION_UNLOCK_CHOTHER, &CommandOrvi::RtInvitationUnlockChother);
     AddMethod(CommandDef::ORVI_INVITATION_LABEL, &CommandOrvi::RtInvitationLabel);
+
+    // The replies of the requests that spend, claim, level or start
+    // something (sent once until answered); the ones that start a run or a
+    // level act only on a request in flight. A story start is still taken
+    // unasked: the server may start a story on its own.
+    Answers(CommandDef::ORVI_USE_EQUIP, CS_PlayerUseItem::PROTOCOL);
+    Answers(CommandDef::ORVI_USE_WEIXIN_EQUIP, CS_WXVideoChat::PROTOCOL);
+    Answers(CommandDef::ORVI_SHOP_BUY, CS_MarketItem::PROTOCOL);
+    Answers(CommandDef::ORVI_SIGN, CS_PlayerSign::PROTOCOL);
+    Answers(CommandDef::ORVI_ACTIVITY_PRIZE, CS_BillActivityReward::PROTOCOL);
+    Answers(CommandDef::ORVI_EXCHANGE, CS_PlayerApplyKey::PROTOCOL);
+    Answers(CommandDef::ORVI_MOON_CARD_REWARD, CS_PlayerVipReward::PROTOCOL);
+    Answers(CommandDef::ORVI_DAILY_START, CS_ProcessDaily::PROTOCOL, true);
+    Answers(CommandDef::ORVI_DAILY_FINISH, CS_FinishDaily::PROTOCOL);
+    Answers(CommandDef::ORVI_STROY_LINE_RUN, CS_PlayerProcessScheme::PROTOCOL);
+    Answers(CommandDef::ORVI_STROY_LINE_FINISH, CS_PlayerFinishScheme::PROTOCOL);
+    Answers(CommandDef::ORVI_MAIL_GET, CS_GetMailAttachment::PROTOCOL);
+    Answers(CommandDef::ORVI_LEVELUP_CHARACTER, CS_PlayerCharacterLevelUp::PROTOCOL);
+    Answers(CommandDef::ORVI_USE_EXP_EQUIP, CS_PlayerUseExpItem::PROTOCOL);
+    Answers(CommandDef::ORVI_COMPOSE, CS_SynthesisItem::PROTOCOL);
+    Answers(CommandDef::ORVI_UNLOCK_WARDROBE, CS_UnlockClothes::PROTOCOL);
+    Answers(CommandDef::ORVI_CHAPTER_FINISH, CS_PlayerFinishInstance::PROTOCOL, true);
+    Answers(CommandDef::ORVI_GALLERY_UNLOCK_HY, CS_PlayerMainVideoUnlocked::PROTOCOL);
+    Answers(CommandDef::ORVI_GALLERY_BUY, CS_MomoryUnLocked::PROTOCOL);
+    Answers(CommandDef::ORVI_LUCKDRAW_GIRL, CS_RollLotteryCharacter::PROTOCOL);
+    Answers(CommandDef::ORVI_LUCKDRAW_EQUIP, CS_RollLotteryEquip::PROTOCOL);
+    Answers(CommandDef::ORVI_RANK_FAVOR, CS_CharacterFavor::PROTOCOL);
+    Answers(CommandDef::ORVI_INVITATION, CS_Invitation::PROTOCOL);
+    Answers(CommandDef::ORVI_INVITATION_UNLOCK_CHOTHER, CS_InvitationClothUnlock::PROTOCOL);
+    Answers(CommandDef::ORVI_INVITATION_LABEL, CS_InvitationLable::PROTOCOL);
 }
 
 void CommandOrvi::Install(CommandMgr& commandMgr) {
@@ -233,7 +263,7 @@ void CommandOrvi::UseEquip(int _ID, int _count) {
     CS_PlayerUseItem m;
     m.itemid = _ID;
     m.itemcount = _count;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandOrvi::UseWeiXinEquip(int _ID, int _count, const std::string& _weiXin) {
@@ -241,42 +271,42 @@ void CommandOrvi::UseWeiXinEquip(int _ID, int _count, const std::string& _weiXin
     m.itemid = _ID;
     m.count = _count;
     m.wechatid = _weiXin;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
-void CommandOrvi::ShopBuy(int _ID, int _count) {
+bool CommandOrvi::ShopBuy(int _ID, int _count) {
     CS_MarketItem m;
     m.id = _ID;
     m.count = _count;
-    SendCmd(m);
+    return SendAwaited(m);
 }
 
-void CommandOrvi::Sign() { SendCmd(CS_PlayerSign{}); }
+void CommandOrvi::Sign() { SendAwaited(CS_PlayerSign{}); }
 
 void CommandOrvi::ActivityPrize(int _ID) {
     CS_BillActivityReward m;
     m.taskid = _ID;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandOrvi::Exchange(const std::string& _key) {
     CS_PlayerApplyKey m;
     m.applykey = _key;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
-void CommandOrvi::MoonCardReward() { SendCmd(CS_PlayerVipReward{}); }
+void CommandOrvi::MoonCardReward() { SendAwaited(CS_PlayerVipReward{}); }
 
 void CommandOrvi::StartDaily(int _type) {
     CS_ProcessDaily m;
     m.type = _type;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandOrvi::FinishDaily(int _type) {
     CS_FinishDaily m;
     m.type = _type;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandOrvi::Rename(const std::string& _name) {
@@ -301,7 +331,7 @@ void CommandOrvi::SaveGuide(int _guideID) {
 void CommandOrvi::StroyLineRun(int _ID) {
     CS_PlayerProcessScheme m;
     m.schemeid = _ID;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandOrvi::StroyLineFinish(int _ID, const std::vector<int>& _dialogueIDList, int _guideID, int _guideSkip) {
@@ -310,7 +340,7 @@ void CommandOrvi::StroyLineFinish(int _ID, const std::vector<int>& _dialogueIDLi
     m.selectlist.assign(_dialogueIDList.begin(), _dialogueIDList.end());
     m.guideid = _guideID;
     m.guidestepid = _guideSkip;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 template <class Msg>
@@ -353,7 +383,7 @@ void CommandOrvi::GetMail(const std::vector<int>& _IDList) {
     if (_IDList.empty()) return;
     CS_GetMailAttachment m;
     m.mailId.assign(_IDList.begin(), _IDList.end());
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandOrvi::DelMail(const std::vector<int>& _IDList) {
@@ -366,7 +396,7 @@ void CommandOrvi::DelMail(const std::vector<int>& _IDList) {
 void CommandOrvi::characterLevelUp(int _ID) {
     CS_PlayerCharacterLevelUp m;
     m.persionid = _ID;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandOrvi::CharacterUseExpEquip(int _ID, int _equipID, int _count) {
@@ -374,7 +404,7 @@ void CommandOrvi::CharacterUseExpEquip(int _ID, int _equipID, int _count) {
     m.persionid = _ID;
     m.itemid = _equipID;
     m.itemcount = _count;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandOrvi::ChangeCharacterSkin(int _ID, const std::string& _skin) {
@@ -394,7 +424,7 @@ void CommandOrvi::ChangeCharacterVideoSkin(int _ID, const std::string& _skin) {
 void CommandOrvi::Compose(int _composeID) {
     CS_SynthesisItem m;
     m.itemId = _composeID;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandOrvi::ChangeIndexBg(int _bgVideoID) {
@@ -406,34 +436,34 @@ void CommandOrvi::ChangeIndexBg(int _bgVideoID) {
 void CommandOrvi::UnlockWardrobe(int _ID) {
     CS_UnlockClothes m;
     m.clothid = _ID;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandOrvi::ChapterFinish(int _nodeID, const std::vector<int>& _characterIDList) {
     CS_PlayerFinishInstance m;
     m.instanceid = _nodeID;
     m.characterids.assign(_characterIDList.begin(), _characterIDList.end());
-    SendCmd(m);
+    SendAwaited(m);
 }
 
-void CommandOrvi::GalleryUnLockHy() { SendCmd(CS_PlayerMainVideoUnlocked{}); }
+void CommandOrvi::GalleryUnLockHy() { SendAwaited(CS_PlayerMainVideoUnlocked{}); }
 
 void CommandOrvi::GalleryBuyMomeryVideo(int _ID) {
     CS_MomoryUnLocked m;
     m.momoryid = _ID;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandOrvi::LuckdrawGirl(int _count) {
     CS_RollLotteryCharacter m;
     m.count = _count;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandOrvi::LuckdrawEquip(int _count) {
     CS_RollLotteryEquip m;
     m.count = _count;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandOrvi::GetCurrentRankList() { SendCmd(CS_CharacterFavorRankList{}); }
@@ -442,7 +472,7 @@ void CommandOrvi::RankListFavor(int _ID, int _favorNum) {
     CS_CharacterFavor m;
     m.characterid = _ID;
     m.favornum = _favorNum;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandOrvi::Invitation(int _characterID, int _chotheID, const std::string& _line, int _time) {
@@ -451,21 +481,21 @@ void CommandOrvi::Invitation(int _characterID, int _chotheID, const std::string&
     m.clothid = _chotheID;
     m.linename = _line;
     m.timecount = _time;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandOrvi::InvitationUnlockChother(int _characterID, int _chotheID) {
     CS_InvitationClothUnlock m;
     m.character = _characterID;
     m.clothid = _chotheID;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandOrvi::InvitationLabel(int _characterID, int _label) {
     CS_InvitationLable m;
     m.characterid = _characterID;
     m.lableid = _label;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandOrvi::RtSessionOpen(const SC_SESSION_OPEN& message) {

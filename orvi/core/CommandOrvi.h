@@ -12,7 +12,11 @@ class CommandMgr;
 // The Orvi command object (command number 4): one sender per request and
 // one reply method per reply, found by name. Each sender fills its request
 // from its arguments (every other field keeps its default) and writes it on
-// the game connection at once. The reply methods here hold the session
+// the game connection at once. A request that spends, claims, levels or
+// starts something (its reply is named in the constructor's table) is not
+// sent while the same request waits for its reply (CommandBase::SendAwaited);
+// a stray reply that would start a run or a level is dropped.
+// The reply methods here hold the session
 // road (session open, game login, resource list, loading finished, start,
 // logout and session close) and the game's replies. The 15 start-up replies
 // count toward start-up first, whatever their result; a refused reply tells
@@ -64,7 +68,7 @@ public:
     void UseEquip(int _ID, int _count);
     void UseWeiXinEquip(int _ID, int _count, const std::string& _weiXin);
     // _ID is the goods id.
-    void ShopBuy(int _ID, int _count);
+    bool ShopBuy(int _ID, int _count);
     void Sign();
     void ActivityPrize(int _ID);
     void Exchange(const std::string& _key);

@@ -213,6 +213,28 @@ CommandSuvex::CommandSuvex() : CommandBase("CommandSuvex") {
     AddMethod(CommandDef::SUVEX_SAVE_GUIDE, &CommandSuvex::RtSaveGuide);
     AddMethod(CommandDef::SUVEX_POWER_RECEIVE, &CommandSuvex::RtPowerReceive);
     AddMethod(CommandDef::SUVEX_POWER_RECEIVE_INFO, &CommandSuvex::RtPowerReceiveInfo);
+
+    // The replies of the requests that spend, claim, run or start a story
+    // (sent once until answered); the calendar's run and the fast run act
+    // only on a request in flight. A daily or story-line story start is
+    // still taken unasked: the server may start a story on its own.
+    Answers(CommandDef::SUVEX_EVENT_RUN, CS_PlayerScheduleProceed::PROTOCOL, true);
+    Answers(CommandDef::SUVEX_EVENT_FINISH, CS_PlayerScheduleFinish::PROTOCOL);
+    Answers(CommandDef::SUVEX_DAILY_STROY_LINE_RUN, CS_PlayerProcessScheme::PROTOCOL);
+    Answers(CommandDef::SUVEX_DAILY_FAST_RUN, CS_PlayerFastProcessScheme::PROTOCOL, true);
+    Answers(CommandDef::SUVEX_UNLOCK_DAILY_FAST, CS_UnlockPlayerFastScheme::PROTOCOL);
+    Answers(CommandDef::SUVEX_DAILY_STROY_LINE_FINISH, CS_PlayerFinishScheme::PROTOCOL);
+    Answers(CommandDef::SUVEX_USE_EQUIP, CS_PlayerUseItem::PROTOCOL);
+    Answers(CommandDef::SUVEX_USE_WEIXIN_EQUIP, CS_WXVideoChat::PROTOCOL);
+    Answers(CommandDef::SUVEX_SIGN, CS_PlayerSign::PROTOCOL);
+    Answers(CommandDef::SUVEX_BUY_MEMORY, CS_MomoryUnLocked::PROTOCOL);
+    Answers(CommandDef::SUVEX_MEMORANDUM_GET_PRIZE, CS_PlayerWorkPlanReward::PROTOCOL);
+    Answers(CommandDef::SUVEX_SHOP_BUY, CS_MarketItem::PROTOCOL);
+    Answers(CommandDef::SUVEX_ACTIVITY_PRIZE, CS_BillActivityReward::PROTOCOL);
+    Answers(CommandDef::SUVEX_PLAYER_KEY, CS_PlayerApplyKey::PROTOCOL);
+    Answers(CommandDef::SUVEX_UNLOCK_WARDROBE, CS_UnlockClothes::PROTOCOL);
+    Answers(CommandDef::SUVEX_UNLOCK_HY_VIDEO, CS_PlayerMainVideoUnlocked::PROTOCOL);
+    Answers(CommandDef::SUVEX_POWER_RECEIVE, CS_PlayerPowerReward::PROTOCOL);
 }
 
 void CommandSuvex::Install(CommandMgr& commandMgr) {
@@ -278,34 +300,34 @@ void CommandSuvex::EventCancel(int _eventID, int _day, int _startTime) {
 }
 
 void CommandSuvex::EventRun(int _eventID, int _day, int _startTime) {
-    SendCmd(ScheduleRequest<CS_PlayerScheduleProceed>(_eventID, _day, _startTime));
+    SendAwaited(ScheduleRequest<CS_PlayerScheduleProceed>(_eventID, _day, _startTime));
 }
 
 void CommandSuvex::EventFinish(int _eventID, int _day, int _startTime, const std::vector<int>& _dialogueIDList) {
     CS_PlayerScheduleFinish m = ScheduleRequest<CS_PlayerScheduleFinish>(_eventID, _day, _startTime);
     m.selectlist.assign(_dialogueIDList.begin(), _dialogueIDList.end());
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandSuvex::DailyRun(int _type) {
     CS_PlayerProcessScheme m;
     m.type = _type;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandSuvex::StroyRun(int _eventID) {
     CS_PlayerProcessScheme m;
     m.schemeid = _eventID;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandSuvex::DailyFastRun(int _type) {
     CS_PlayerFastProcessScheme m;
     m.type = _type;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
-void CommandSuvex::UnlockDailyFast() { SendCmd(CS_UnlockPlayerFastScheme{}); }
+void CommandSuvex::UnlockDailyFast() { SendAwaited(CS_UnlockPlayerFastScheme{}); }
 
 void CommandSuvex::DailyStroyLineFinish(int _stroyID, const std::optional<std::vector<int>>& _dialogueIDList,
                                         int _guideID, int _guideStep) {
@@ -314,7 +336,7 @@ void CommandSuvex::DailyStroyLineFinish(int _stroyID, const std::optional<std::v
     m.guideid = _guideID;
     m.guidestepid = _guideStep;
     if (_dialogueIDList) m.selectlist.assign(_dialogueIDList->begin(), _dialogueIDList->end());
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandSuvex::GetStroyLine() { SendCmd(CS_PlayerMainSchemeList{}); }
@@ -329,7 +351,7 @@ void CommandSuvex::UseEquip(int _ID, int _count) {
     CS_PlayerUseItem m;
     m.itemid = _ID;
     m.itemcount = _count;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandSuvex::UseWeiXinEquip(int _ID, int _count, const std::string& _weiXinID) {
@@ -337,25 +359,25 @@ void CommandSuvex::UseWeiXinEquip(int _ID, int _count, const std::string& _weiXi
     m.itemid = _ID;
     m.count = _count;
     m.wechatid = _weiXinID;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandSuvex::GetSignInfo() { SendCmd(CS_PlayerSignInfo{}); }
 
-void CommandSuvex::Sign() { SendCmd(CS_PlayerSign{}); }
+void CommandSuvex::Sign() { SendAwaited(CS_PlayerSign{}); }
 
 void CommandSuvex::GetMemoryList() { SendCmd(CS_PlayerMemory{}); }
 
 void CommandSuvex::BuyMomeryVideo(int _ID) {
     CS_MomoryUnLocked m;
     m.momoryid = _ID;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandSuvex::BuyMomeryPicture(int _ID) {
     CS_MomoryUnLocked m;
     m.textureid = _ID;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandSuvex::ChangeIndexBg(int _videoID) {
@@ -370,7 +392,7 @@ void CommandSuvex::GetMemorandumList() { SendCmd(CS_PlayerWorkPlanList{}); }
 void CommandSuvex::MemorandumGetPrize(int _index) {
     CS_PlayerWorkPlanReward m;
     m.idx = _index;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandSuvex::GetEventDataList() { SendCmd(CS_PlayerEventList{}); }
@@ -381,7 +403,7 @@ void CommandSuvex::ShopBuy(int _ID, int _count) {
     CS_MarketItem m;
     m.id = _ID;
     m.count = _count;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandSuvex::GetActivityList() { SendCmd(CS_BillActivityList{}); }
@@ -389,7 +411,7 @@ void CommandSuvex::GetActivityList() { SendCmd(CS_BillActivityList{}); }
 void CommandSuvex::ActivityPrize(int _ID) {
     CS_BillActivityReward m;
     m.taskid = _ID;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandSuvex::GetLiveInfo() { SendCmd(CS_BillBoard{}); }
@@ -399,7 +421,7 @@ void CommandSuvex::LiveBtnClick() { SendCmd(CS_BillBoardClick{}); }
 void CommandSuvex::PlayerKey(const std::string& _key) {
     CS_PlayerApplyKey m;
     m.applykey = _key;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
 void CommandSuvex::LinkPhone(const std::string& _code, const std::string& _phone, const std::string& _password) {
@@ -423,10 +445,10 @@ void CommandSuvex::GetWardrobeList() { SendCmd(CS_PlayerClothesList{}); }
 void CommandSuvex::UnlockWardrobe(int _ID) {
     CS_UnlockClothes m;
     m.clothid = _ID;
-    SendCmd(m);
+    SendAwaited(m);
 }
 
-void CommandSuvex::UnLockHyVideo() { SendCmd(CS_PlayerMainVideoUnlocked{}); }
+void CommandSuvex::UnLockHyVideo() { SendAwaited(CS_PlayerMainVideoUnlocked{}); }
 
 void CommandSuvex::SaveGuide(int _guideID) {
     CS_PlayerGuideStep m;
@@ -434,7 +456,7 @@ void CommandSuvex::SaveGuide(int _guideID) {
     SendCmd(m);
 }
 
-void CommandSuvex::PowerReceive() { SendCmd(CS_PlayerPowerReward{}); }
+void CommandSuvex::PowerReceive() { SendAwaited(CS_PlayerPowerReward{}); }
 
 // Session, login and start-up replies.
 

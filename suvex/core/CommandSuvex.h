@@ -12,7 +12,11 @@ class CommandMgr;
 // The Suvex command object (command number 2): one sender per request of the
 // Suvex catalogue and one reply method per reply, found by name. A sender
 // fills its request from its arguments (every other field keeps its
-// default) and writes it on the game connection at once. A reply method
+// default) and writes it on the game connection at once. A request that
+// spends, claims, runs or starts a story (its reply is named in the
+// constructor's table) is not sent while the same request waits for its
+// reply (CommandBase::SendAwaited); a stray calendar run or fast run is
+// dropped. A reply method
 // works only while game 1 is selected and its root is open (the start-up
 // replies look for the start scene instead); a refused reply tells its
 // screen under the same condition and always logs "SC_X : code"; a refusal

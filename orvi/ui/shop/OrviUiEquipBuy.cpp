@@ -132,16 +132,15 @@ void OrviUiEquipBuy::ShowCount(bool rewrite) {
 void OrviUiEquipBuy::BuyBtnClick() {
     OrviUiLinks::PlayBtnSound();
     if (equipID == 0 || buyCount <= 0 || !itemData) return;
-    // One request until its reply: a second press does not buy twice.
-    if (buyingID != 0) return;
     if (!OrviUiEquipAmount::Total(*itemData, buyCount)) {
         Tip(TOO_MANY_TIP);
         return;
     }
     CommandOrvi* command = OrviUiLinks::Command();
     if (!command) return;
-    buyingID = itemData->ID;
-    command->ShopBuy(itemData->ID, buyCount);
+    // The command sends one purchase until its reply: a second press does
+    // not buy twice.
+    if (command->ShopBuy(itemData->ID, buyCount)) buyingID = itemData->ID;
 }
 
 void OrviUiEquipBuy::BuyComplete(int32_t shopID) {

@@ -148,10 +148,9 @@ void OrviUiShopBuyPage::UpdateUi() {
 }
 
 void OrviUiShopBuyPage::Buy(int32_t shopID) {
-    // One request until its reply: a double press does not buy twice.
-    if (buyingID != 0) return;
     CommandOrvi* command = OrviUiLinks::Command();
     if (!command) return;
-    buyingID = shopID;
-    command->ShopBuy(shopID, 1);
+    // The command sends one purchase until its reply: a double press does
+    // not buy twice. The goods are kept only for a purchase that went.
+    if (command->ShopBuy(shopID, 1)) buyingID = shopID;
 }

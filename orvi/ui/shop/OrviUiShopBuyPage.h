@@ -7,8 +7,8 @@
 #include "platform/core/Object.h"
 
 // The fixed-slot page of the two currency tabs: diamonds for real money,
-// gold for diamonds. A diamond offer is bought at once, one request at a
-// time; a real-money offer goes to the channel bridge.
+// gold for diamonds. A diamond offer is bought at once (the command sends
+// one purchase at a time); a real-money offer goes to the channel bridge.
 class OrviUiShopBuyPage : public plat::Component {
 public:
     enum class PageType : int32_t { NULL_ = 0, RMB = 1, MONEY = 2 };
@@ -31,7 +31,7 @@ public:
     }
     void UpdateUi();
 
-    // Sends the purchase unless one is under way.
+    // Sends the purchase unless one is under way (CommandOrvi::ShopBuy).
     void Buy(int32_t shopID);
     bool IsBuying(int32_t shopID) const { return buyingID != 0 && (shopID == 0 || shopID == buyingID); }
     void EndBuy() { buyingID = 0; }

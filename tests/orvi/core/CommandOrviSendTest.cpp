@@ -59,6 +59,8 @@ protected:
 
     // Runs send and returns what the next frame received decodes to.
     std::string NextRequest(const std::function<void(CommandOrvi&)>& send) {
+        // Each sender on its own: no earlier request waits for its reply.
+        NetService::Awaited.Clear();
         size_t before = server.Frames().size();
         send(command);
         if (!server.WaitForFrames(before + 1)) return "nothing sent";

@@ -69,6 +69,8 @@ protected:
     }
 
     const ReceivedFrame* Next(const std::function<void(CommandSuvex&)>& send) {
+        // Each sender on its own: no earlier request waits for its reply.
+        NetService::Awaited.Clear();
         size_t before = server.Frames().size();
         send(command);
         if (!server.WaitForFrames(before + 1)) return nullptr;

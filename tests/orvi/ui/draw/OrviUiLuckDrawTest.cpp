@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "net/NetService.h"
+
 #include <string>
 #include <vector>
 
@@ -304,6 +306,8 @@ TEST_F(LuckDraw, ButtonsSendTheDrawsOverTheGameConnection) {
     const std::vector<Reward> ten(10, Item(0, 0, 5));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
+        // Each case on its own: the earlier draw was answered (this server only records).
+        NetService::Awaited.Clear();
         // A ten page's own button asks again while the page is open.
         page->Clear();
         if (std::string(c.button) == "girlTenPage/tenBtn") page->LuckdrawGirlComplete(10, ten);

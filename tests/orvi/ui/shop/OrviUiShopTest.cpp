@@ -8,11 +8,29 @@
 #include "orvi/ui/shop/OrviUiShopEquipList.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/orvi/ui/shop/OrviUiShopWorld.h"
+#include "tests/support/tcp/WireWriter.h"
 
 namespace {
 
 using namespace shoptest;
 using QuonGameProtocolClient::CS_MarketItem;
+
+// The game server answers the purchase over the connection and the client's
+// frames run until the answer was handled, which ends the purchase's wait.
+void Answer(GameConnection& game, int32_t result, int32_t id, int32_t count = 1) {
+    using QuonGameProtocolClient::SC_MarketItem;
+    if (!game.commands.orvi) {
+        CommandOrvi::Install(game.commands);
+        game.commands.Init();
+    }
+    ASSERT_TRUE(
+        game.server.Send(testsupport::WireWriter().Int(result).Int(id).Int(count).Frame(SC_MarketItem::PROTOCOL)));
+    for (int i = 0; i < 5000 && NetService::Awaited.IsWaiting(CS_MarketItem::PROTOCOL); ++i) {
+        game.server.WaitForFrames(game.Received() + 1, 0.001);
+        game.net.Run(0);
+    }
+    ASSERT_FALSE(NetService::Awaited.IsWaiting(CS_MarketItem::PROTOCOL)) << "answer not handled";
+}
 
 class OrviUiShopTest : public ShopFixture {
 protected:
@@ -162,7 +180,7 @@ TEST_F(OrviUiShopTest, ADiamondOfferIsBoughtOnceUntilItsReply) {
     ASSERT_EQ(Click("buyPage/itemList/item0/itemBtn"), plat::Input::Result::Clicked);
     EXPECT_TRUE(game.Quiet(before + 1));
 
-    world.ui->EquipBuyBuyFail(-3, 311);
+    Answer(game, -3, 311);
     EXPECT_EQ(Text("tipText"), "購買失敗：鉆石不足");
     ASSERT_EQ(Click("okBtn"), plat::Input::Result::Clicked);  // the jump to the diamonds
     EXPECT_EQ(shop->buyPage->pageType, OrviUiShopBuyPage::PageType::RMB);
@@ -171,7 +189,7 @@ TEST_F(OrviUiShopTest, ADiamondOfferIsBoughtOnceUntilItsReply) {
     before = game.Received();
     ASSERT_EQ(Click("buyPage/itemList/item1/itemBtn"), plat::Input::Result::Clicked);
     EXPECT_EQ(game.Next<CS_MarketItem>(before), "id=312 count=1 ");
-    world.ui->EquipBuyBuyComplete(312);
+    Answer(game, 0, 312);
     ASSERT_EQ(Click("buyPage/itemList/item1/itemBtn"), plat::Input::Result::Clicked);
     EXPECT_EQ(game.Next<CS_MarketItem>(before + 1), "id=312 count=1 ") << "bought again after the reply";
 }
@@ -312,7 +330,7 @@ TEST_F(OrviUiShopItemsTest, TheBuyDialogSendsOnceAndWaitsForItsOwnReply) {
     world.ui->EquipBuyBuyFail(-8, 501);
     EXPECT_TRUE(Dialog().IsOpen());
     EXPECT_FALSE(world.tip->tipPage);
-    world.ui->EquipBuyBuyComplete(701);
+    Answer(game, 0, 701, 2);
     EXPECT_FALSE(Dialog().IsOpen());
 
     // A refusal while the shop is the page: the reason, and the dialog closes.
@@ -320,7 +338,7 @@ TEST_F(OrviUiShopItemsTest, TheBuyDialogSendsOnceAndWaitsForItsOwnReply) {
     before = game.Received();
     ASSERT_EQ(Click("equipBuy/panel/buyBtn"), plat::Input::Result::Clicked);
     EXPECT_EQ(game.Next<CS_MarketItem>(before), "id=701 count=1 ");
-    world.ui->EquipBuyBuyFail(-8, 701);
+    Answer(game, -8, 701);
     EXPECT_EQ(Text("tipText"), "購買失敗：超過購買次數");
     EXPECT_FALSE(Dialog().IsOpen());
 

@@ -86,6 +86,8 @@ TEST_F(OrviUiStroyEnd, BrokenStepsEndTheStoryRatherThanHang) {
         ASSERT_EQ(sent.size(), sentBefore + 1);
         EXPECT_EQ(sent.back().selectlist, c.visited);
         sentBefore = sent.size();
+        // The server's answer ends the finish's wait (this server only records).
+        NetService::Awaited.Answer(QuonGameProtocolClient::CS_PlayerFinishScheme::PROTOCOL);
     }
     // A video step with choices whose file is missing offers them at once.
     stage.Start({Line(1, 2), videoChoice, Line(3, -1)});

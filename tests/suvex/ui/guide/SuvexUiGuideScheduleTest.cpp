@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "net/NetService.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -145,6 +146,8 @@ TEST_F(SuvexUiGuideCalendarTest, TheRunCopiesRunTheCurrentEventOnlyWhenThereIsOn
     for (auto [target, copy] : {std::pair{"CalendarEventCurrentImg(zhishi_02)", mark->name()},
                                 std::pair{"CalendarRunBtn(zhishi_02,zhishi_03)", std::string("runBtn")}}) {
         Start(target);
+        // Each press on its own: the earlier run was answered (this server only records).
+        NetService::Awaited.Clear();
         from = Settled();
         ASSERT_EQ(Press(Made(copy)), plat::Input::Result::Clicked) << target;
         EXPECT_EQ(Requests(from), std::vector<std::string>{"run 101 0 8"}) << target;

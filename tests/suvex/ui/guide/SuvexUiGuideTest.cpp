@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "net/NetService.h"
 #include "net/OutStream.h"
 #include "net/protocol/GameProtocolClient.h"
 #include "net/protocol/MessageForm.h"
@@ -474,6 +475,8 @@ TEST_F(SuvexUiGuideStroyLineTest, TheLoveButtonsCopyRunsTheEventOnlyInAStateBelo
         size_t runs;
     } cases[] = {{102, 0, 1}, {102, 1, 1}, {102, 2, 0}, {0, 0, 0}};
     for (const Case& c : cases) {
+        // Each case on its own: the earlier run was answered (this server only records).
+        NetService::Awaited.Clear();
         Progress(c.current, c.state, {101});
         Rows({Step(1, 1, G::PAGE_STROY_LINE, "StroyLineLoveBtn(zhishi_02,zhishi_03)", true),
               Step(1, 2, G::PAGE_STROY_LINE)});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "net/NetService.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/SceneTipPage.h"
 #include "shell/SoundMgr.h"
@@ -283,6 +284,8 @@ TEST_F(SuvexUiBagTest, TheUsePageClampsTheCountAndSendsTheUse) {
     const Case cases[] = {{"99", 5}, {"3", 3}, {"5", 5}, {"0", 0}, {"-2", -2}, {"", 1}, {"abc", 1}, {"2x", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE("typed \"" + c.typed + "\"");
+        // Each case on its own: the earlier use was answered (this server only records).
+        NetService::Awaited.Clear();
         Touch(bag, 0);
         SuvexUiEquipUsePage* page = bag->GetEquipUsePage();
         ASSERT_TRUE(page);

@@ -1,0 +1,212 @@
+// The Suvex requests that spend, claim, run or start a story go once until
+// their reply, over a real connection (the wait itself is tested with the
+// Orvi command); a calendar run or a fast run acts only as the answer to a
+// request in flight.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/CommandMgr.h"
+#include "net/NetDef.h"
+#include "net/NetMgr.h"
+#include "net/NetService.h"
+#include "net/protocol/GameProtocolClient.h"
+#include "platform/core/Log.h"
+#include "suvex/core/CommandSuvex.h"
+#include "suvex/core/NetCallbackSuvex.h"
+#include "tests/support/server/Catalogue.h"
+#include "tests/support/tcp/TcpTestServer.h"
+
+namespace {
+
+using namespace GameProtocolClient;
+using Send = std::function<void(CommandSuvex&)>;
+
+// The client on a game connection to a test server that only records what
+// it receives; the replies are sent by each test.
+class CommandSuvexInFlight : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NetService::SocketError.Reset();
+        ASSERT_TRUE(server.Start());
+        NetCallbackSuvex::Install(net.callBack);
+        net.callBack.SelectGame(true);
+        CommandSuvex::Install(commands);
+        commands.Init();
+        command = CommandSuvex::Of(commands);
+        ASSERT_NE(command, nullptr);
+        net.Init();
+        net.commandMgr = &commands;
+        Connect(1);
+    }
+    void TearDown() override {
+        net.Close();
+        server.Stop();
+    }
+
+    void Connect(int nth) {
+        net.dataNet->loginPort = server.Port();
+        net.ConnectLogin();
+        ASSERT_TRUE(server.WaitForConnections(nth));
+        net.SetNetPhase(NetDef::GAME);
+        net.Run(now);
+    }
+
+    // The protocols of the frames received after `before`, once a marker
+    // request (never held back) sent after `send` has arrived: whatever send
+    // wrote comes before it.
+    std::vector<int16_t> SentBy(const Send& send) {
+        size_t before = server.Frames().size();
+        send(*command);
+        command->GetMyInfo();
+        std::vector<int16_t> out;
+        for (int i = 0; i < 500; ++i) {
+            auto frames = server.Frames();
+            if (frames.size() > before && frames.back().protocol == CS_PlayerInfo::PROTOCOL) {
+                for (size_t f = before; f + 1 < frames.size(); ++f) out.push_back(frames[f].protocol);
+                return out;
+            }
+            server.WaitForFrames(frames.size() + 1, 0.01);
+        }
+        ADD_FAILURE() << "the marker request never arrived";
+        return out;
+    }
+
+    // The server's refusal of that request (its reply with result -1).
+    std::vector<uint8_t> RefusalOf(int16_t request) {
+        const auto* reply = testbench::Catalogue::Suvex().ReplyTo(request);
+        EXPECT_TRUE(reply && reply->hasResult) << "no reply with a result for " << request;
+        return reply && reply->hasResult ? reply->failure(-1) : std::vector<uint8_t>{};
+    }
+
+    // Frames run until the client has taken the reply to that request.
+    bool Answered(int16_t request) {
+        for (int i = 0; i < 2000; ++i) {
+            net.Run(now);
+            if (!NetService::Awaited.IsWaiting(request)) return true;
+            server.WaitForFrames(server.Frames().size() + 1, 0.002);
+        }
+        return false;
+    }
+
+    testsupport::TcpTestServer server;
+    CommandMgr commands;
+    NetMgr net;
+    CommandSuvex* command = nullptr;
+    float now = 100;
+};
+
+struct Guarded {
+    const char* sender;
+    Send send;
+    int16_t request;
+};
+
+const std::vector<Guarded> GUARDED = {
+    {"EventRun", [](CommandSuvex& c) { c.EventRun(1102, 3, 9); }, CS_PlayerScheduleProceed::PROTOCOL},
+    {"EventFinish", [](CommandSuvex& c) { c.EventFinish(1102, 3, 9, {1}); }, CS_PlayerScheduleFinish::PROTOCOL},
+    {"DailyRun", [](CommandSuvex& c) { c.DailyRun(2); }, CS_PlayerProcessScheme::PROTOCOL},
+    {"StroyRun", [](CommandSuvex& c) { c.StroyRun(1001); }, CS_PlayerProcessScheme::PROTOCOL},
+    {"DailyFastRun", [](CommandSuvex& c) { c.DailyFastRun(2); }, CS_PlayerFastProcessScheme::PROTOCOL},
+    {"UnlockDailyFast", [](CommandSuvex& c) { c.UnlockDailyFast(); }, CS_UnlockPlayerFastScheme::PROTOCOL},
+    {"DailyStroyLineFinish", [](CommandSuvex& c) { c.DailyStroyLineFinish(1001, std::nullopt, 0, 0); },
+     CS_PlayerFinishScheme::PROTOCOL},
+    {"UseEquip", [](CommandSuvex& c) { c.UseEquip(7, 1); }, CS_PlayerUseItem::PROTOCOL},
+    {"UseWeiXinEquip", [](CommandSuvex& c) { c.UseWeiXinEquip(31, 1, "wx"); }, CS_WXVideoChat::PROTOCOL},
+    {"Sign", [](CommandSuvex& c) { c.Sign(); }, CS_PlayerSign::PROTOCOL},
+    {"BuyMomeryVideo", [](CommandSuvex& c) { c.BuyMomeryVideo(909); }, CS_MomoryUnLocked::PROTOCOL},
+    {"BuyMomeryPicture", [](CommandSuvex& c) { c.BuyMomeryPicture(910); }, CS_MomoryUnLocked::PROTOCOL},
+    {"MemorandumGetPrize", [](CommandSuvex& c) { c.MemorandumGetPrize(2); }, CS_PlayerWorkPlanReward::PROTOCOL},
+    {"ShopBuy", [](CommandSuvex& c) { c.ShopBuy(501, 1); }, CS_MarketItem::PROTOCOL},
+    {"ActivityPrize", [](CommandSuvex& c) { c.ActivityPrize(88); }, CS_BillActivityReward::PROTOCOL},
+    {"PlayerKey", [](CommandSuvex& c) { c.PlayerKey("KEY"); }, CS_PlayerApplyKey::PROTOCOL},
+    {"UnlockWardrobe", [](CommandSuvex& c) { c.UnlockWardrobe(305); }, CS_UnlockClothes::PROTOCOL},
+    {"UnLockHyVideo", [](CommandSuvex& c) { c.UnLockHyVideo(); }, CS_PlayerMainVideoUnlocked::PROTOCOL},
+    {"PowerReceive", [](CommandSuvex& c) { c.PowerReceive(); }, CS_PlayerPowerReward::PROTOCOL},
+};
+
+// A double tap sends once; the server's reply (a refusal here) lets the
+// next tap through.
+TEST_F(CommandSuvexInFlight, EachGuardedRequestGoesOnceUntilItsReply) {
+    for (const Guarded& g : GUARDED) {
+        SCOPED_TRACE(g.sender);
+        auto twice = [&](CommandSuvex& c) {
+            g.send(c);
+            g.send(c);
+        };
+        EXPECT_EQ(SentBy(twice), std::vector<int16_t>{g.request});
+        ASSERT_TRUE(server.Send(RefusalOf(g.request)));
+        ASSERT_TRUE(Answered(g.request));
+        EXPECT_EQ(SentBy(g.send), std::vector<int16_t>{g.request}) << "the tap after the reply";
+        ASSERT_TRUE(server.Send(RefusalOf(g.request)));
+        ASSERT_TRUE(Answered(g.request));
+    }
+}
+
+// Arranging the calendar changes nothing that costs: sent every time.
+TEST_F(CommandSuvexInFlight, ArrangingIsNotHeldBack) {
+    EXPECT_EQ(SentBy([](CommandSuvex& c) {
+                  c.EventArrange(1102, 3, 9);
+                  c.EventArrange(1102, 3, 9);
+              }),
+              (std::vector<int16_t>{CS_PlayerSetSchedule::PROTOCOL, CS_PlayerSetSchedule::PROTOCOL}));
+}
+
+// Counts the lines of the log that are exactly `line`.
+size_t Count(const plat::LogCapture& log, const std::string& line) {
+    size_t n = 0;
+    for (const std::string& l : log.Lines())
+        if (l == line) ++n;
+    return n;
+}
+
+// Each reply that starts a run, refused here so that its log
+// line shows whether it ran: a stray one is logged and dropped, the answer
+// to a request runs once however often it comes.
+TEST_F(CommandSuvexInFlight, RepliesThatStartSomethingActOnlyAsAnAnswer) {
+    struct Start {
+        Guarded guarded;
+        const char* method;
+        const char* ran;
+    };
+    const std::vector<Start> starts = {
+        {{"EventRun", [](CommandSuvex& c) { c.EventRun(1102, 3, 9); }, CS_PlayerScheduleProceed::PROTOCOL},
+         "RtEventRun",
+         "SC_PlayerScheduleProceed : -1"},
+        {{"DailyFastRun", [](CommandSuvex& c) { c.DailyFastRun(2); }, CS_PlayerFastProcessScheme::PROTOCOL},
+         "RtDailyFastRun",
+         "SC_PlayerFastProcessScheme : -1"},
+    };
+    for (const Start& s : starts) {
+        SCOPED_TRACE(s.guarded.sender);
+        const int16_t request = s.guarded.request;
+        auto deliverTwice = [&](plat::LogCapture& log) {
+            // A refused arrangement (never held back) comes last: once it
+            // was handled, so were both replies before it.
+            for (int k = 0; k < 2; ++k) ASSERT_TRUE(server.Send(RefusalOf(request)));
+            ASSERT_TRUE(server.Send(RefusalOf(CS_PlayerSetSchedule::PROTOCOL)));
+            for (int i = 0; i < 2000 && !log.Contains("SC_PlayerSetSchedule : -1"); ++i) {
+                net.Run(now);
+                server.WaitForFrames(server.Frames().size() + 1, 0.002);
+            }
+            ASSERT_TRUE(log.Contains("SC_PlayerSetSchedule : -1"));
+        };
+        {
+            plat::LogCapture log;
+            deliverTwice(log);
+            EXPECT_EQ(Count(log, s.ran), 0u);
+            EXPECT_EQ(Count(log, std::string("CommandSuvex: ") + s.method + " answers no request in flight, dropped"),
+                      2u);
+        }
+        EXPECT_EQ(SentBy(s.guarded.send), std::vector<int16_t>{request});
+        plat::LogCapture log;
+        deliverTwice(log);
+        EXPECT_EQ(Count(log, s.ran), 1u);
+    }
+}
+
+}  // namespace
