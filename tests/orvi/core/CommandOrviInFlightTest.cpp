@@ -25,85 +25,26 @@
 #include "shell/Kelvaro.h"
 #include "shell/SceneMgr.h"
 #include "tests/support/server/Catalogue.h"
+#include "tests/support/tcp/GameConnectionFixture.h"
 #include "tests/support/tcp/TcpTestServer.h"
 
 namespace {
 
 using namespace QuonGameProtocolClient;
-using Send = std::function<void(CommandOrvi&)>;
 
-// The client on a game connection to a test server that only records what
-// it receives; the replies are sent by each test.
-class CommandOrviInFlight : public ::testing::Test {
-protected:
-    void SetUp() override {
-        NetService::SocketError.Reset();
-        ASSERT_TRUE(server.Start());
+struct OrviGame {
+    using Command = CommandOrvi;
+    static void Install(NetMgr& net, CommandMgr& commands) {
         NetCallbackOrvi::Install(net.callBack);
         CommandOrvi::Install(commands);
-        commands.Init();
-        command = CommandOrvi::Of(commands);
-        ASSERT_NE(command, nullptr);
-        net.Init();
-        net.commandMgr = &commands;
-        Connect(1);
     }
-    void TearDown() override {
-        net.Close();
-        server.Stop();
-    }
-
-    void Connect(int nth) {
-        net.dataNet->loginPort = server.Port();
-        net.ConnectLogin();
-        ASSERT_TRUE(server.WaitForConnections(nth));
-        net.SetNetPhase(NetDef::GAME);
-        net.Run(now);
-    }
-
-    // The protocols of the frames received after `before`, once a marker
-    // request (never held back) sent after `send` has arrived: whatever send
-    // wrote comes before it.
-    std::vector<int16_t> SentBy(const Send& send) {
-        size_t before = server.Frames().size();
-        send(*command);
-        command->GetMyInfo();
-        std::vector<int16_t> out;
-        for (int i = 0; i < 500; ++i) {
-            auto frames = server.Frames();
-            if (frames.size() > before && frames.back().protocol == CS_PlayerInfo::PROTOCOL) {
-                for (size_t f = before; f + 1 < frames.size(); ++f) out.push_back(frames[f].protocol);
-                return out;
-            }
-            server.WaitForFrames(frames.size() + 1, 0.01);
-        }
-        ADD_FAILURE() << "the marker request never arrived";
-        return out;
-    }
-
-    // The server's refusal of that request (its reply with result -1).
-    std::vector<uint8_t> RefusalOf(int16_t request) {
-        const auto* reply = testbench::Catalogue::Orvi().ReplyTo(request);
-        EXPECT_TRUE(reply && reply->hasResult) << "no reply with a result for " << request;
-        return reply && reply->hasResult ? reply->failure(-1) : std::vector<uint8_t>{};
-    }
-
-    // Frames run until the client has taken the reply to that request.
-    bool Answered(int16_t request) {
-        for (int i = 0; i < 2000; ++i) {
-            net.Run(now);
-            if (!NetService::Awaited.IsWaiting(request)) return true;
-            server.WaitForFrames(server.Frames().size() + 1, 0.002);
-        }
-        return false;
-    }
-
-    testsupport::TcpTestServer server;
-    CommandMgr commands;
-    NetMgr net;
-    CommandOrvi* command = nullptr;
-    float now = 100;
+    static const testbench::Catalogue& Catalogue() { return testbench::Catalogue::Orvi(); }
+    static void SendMarker(CommandOrvi& command) { command.GetMyInfo(); }
+    static constexpr int16_t Marker = CS_PlayerInfo::PROTOCOL;
 };
+
+using CommandOrviInFlight = testsupport::GameConnectionFixture<OrviGame>;
+using Send = CommandOrviInFlight::Send;
 
 struct Guarded {
     const char* sender;
