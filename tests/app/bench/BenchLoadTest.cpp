@@ -330,6 +330,7 @@ TEST(FrameServerLimits, AFrameMustBeWholeWithinItsLimit) {
     };
     testbench::FrameServer::Limits limits;
     limits.wholeFrame = std::chrono::milliseconds(400);
+    limits.idle = std::chrono::milliseconds(2000);
     testbench::FrameServer server([] { return std::make_unique<Echo>(); }, limits);
     ASSERT_TRUE(server.Start());
     const std::vector<uint8_t> beat = Heartbeat();
@@ -353,12 +354,15 @@ TEST(FrameServerLimits, AFrameMustBeWholeWithinItsLimit) {
         ASSERT_TRUE(talking.NextFrame());
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
     }
-    EXPECT_TRUE(silent.ClosedByServer(5)) << "a client that sends nothing";
     EXPECT_TRUE(ClosedWithin(trickling, 5)) << "a frame dragged out byte by byte";
     joined.Now();
     ::close(trickling);
+    // A client that has not begun a frame (a player on the login screen)
+    // outlives the frame limit; the idle limit lets it go.
+    EXPECT_FALSE(silent.ClosedByServer(0.1)) << "closed by the frame limit before sending a byte";
     talking.SendRaw(beat);
     EXPECT_TRUE(talking.NextFrame()) << "a client that sends whole frames stays";
+    EXPECT_TRUE(silent.ClosedByServer(5)) << "a client that sends nothing";
 }
 
 TEST_F(BenchLoadTest, SlowPostsDoNotStopPurchasesAndBadOrdersAreRefused) {

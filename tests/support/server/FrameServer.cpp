@@ -69,7 +69,6 @@ public:
     void Begin() {
         asio::dispatch(socket_.get_executor(), [self = shared_from_this()] {
             self->ArmIdle();
-            self->ArmFrame();  // the first frame is due from the connect on
             self->ReadHeader();
         });
     }
@@ -127,9 +126,10 @@ private:
         frameTimer_.cancel();
     }
 
+    // A frame's clock starts with its first byte. A client that sends
+    // nothing yet (a player still on the login screen) is left to the idle
+    // limit and, at the cap, gives way to new connections.
     void ReadHeader() {
-        if (!framed_) return ReadHeaderNow();
-        // After a frame the clock starts with the next frame's first byte.
         socket_.async_wait(tcp::socket::wait_read, [self = shared_from_this()](std::error_code ec) {
             if (ec || self->closed_) return self->DoClose();
             self->ArmFrame();

@@ -58,7 +58,7 @@ public:
         size_t maxQueuedBytes = 256 * 1024;           // per connection, unsent replies
         int socketSendBuffer = 64 * 1024;             // per connection, in the kernel
         std::chrono::milliseconds idle{120000};       // no frame from the client: closed
-        std::chrono::milliseconds wholeFrame{10000};  // no whole frame since connecting or a frame's first byte: closed
+        std::chrono::milliseconds wholeFrame{10000};  // no whole frame since a frame's first byte: closed
         std::chrono::milliseconds writeStall{10000};  // a write that makes no progress: closed
         // At the cap a new connection closes the oldest one that has sent no
         // whole frame yet (holds no session); when every one has, the new
