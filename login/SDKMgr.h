@@ -54,7 +54,8 @@ public:
         std::function<std::optional<ShopItem>(int32_t buyID)> getShopItem;
         // The Orvi player's name.
         std::function<std::string()> getRoleName;
-        // CommandOrvi.QuitGame.
+        // Leaves the game that plays (the Orvi quit, or the Suvex settings
+        // panel's logout while game 1 plays).
         plat::Slot<> quitGame;
         // SceneLoginUiSDK.SDKLoginComplete with the Tolv login text.
         plat::Slot<const std::string&> sdkLoginComplete;

@@ -11,7 +11,7 @@
 #include "net/protocol/GamePexoDLL.h"
 #include "net/protocol/MessageForm.h"
 
-// The Suvex catalogue. The network heartbeat is its one request in use.
+// The Suvex catalogue: the heartbeat, then every request of the Suvex client.
 namespace GameProtocolClient {
 
 NET_REQUEST(CS_SESSION_HB, 230, (int64_t, time))
@@ -359,8 +359,8 @@ namespace GameProtocolClient {
 
 // The Suvex reply handler. parseMessage works as the Orvi one: the reply of
 // a frame is built and its operation called; a number that names no reply
-// returns at once with the payload unread. The dispatch does not route any
-// frame here yet.
+// returns at once with the payload unread. NetCallbackSuvex reads the game
+// server through it while game 1 is selected.
 class MessageHandler {
 public:
     MessageHandler() = default;
