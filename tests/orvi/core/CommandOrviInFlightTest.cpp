@@ -91,16 +91,8 @@ const std::vector<Guarded> GUARDED = {
 TEST_F(CommandOrviInFlight, EachGuardedRequestGoesOnceUntilItsReply) {
     for (const Guarded& g : GUARDED) {
         SCOPED_TRACE(g.sender);
-        auto twice = [&](CommandOrvi& c) {
-            g.send(c);
-            g.send(c);
-        };
-        EXPECT_EQ(SentBy(twice), std::vector<int16_t>{g.request});
-        ASSERT_TRUE(server.Send(RefusalOf(g.request)));
-        ASSERT_TRUE(Answered(g.request));
-        EXPECT_EQ(SentBy(g.send), std::vector<int16_t>{g.request}) << "the tap after the reply";
-        ASSERT_TRUE(server.Send(RefusalOf(g.request)));
-        ASSERT_TRUE(Answered(g.request));
+        ExpectOnceUntilAnswered(g.send, g.request);
+        if (HasFatalFailure()) return;
     }
 }
 

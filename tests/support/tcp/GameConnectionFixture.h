@@ -77,6 +77,21 @@ protected:
         return reply && reply->hasResult ? reply->failure(-1) : std::vector<uint8_t>{};
     }
 
+    // A double tap of send writes the request once; the server's refusal
+    // ends the wait, so the next tap goes again.
+    void ExpectOnceUntilAnswered(const Send& send, int16_t request) {
+        auto twice = [&](Command& c) {
+            send(c);
+            send(c);
+        };
+        EXPECT_EQ(SentBy(twice), std::vector<int16_t>{request});
+        ASSERT_TRUE(server.Send(RefusalOf(request)));
+        ASSERT_TRUE(Answered(request));
+        EXPECT_EQ(SentBy(send), std::vector<int16_t>{request}) << "the tap after the reply";
+        ASSERT_TRUE(server.Send(RefusalOf(request)));
+        ASSERT_TRUE(Answered(request));
+    }
+
     // Frames run until the client has taken the reply to that request.
     bool Answered(int16_t request) {
         for (int i = 0; i < 2000; ++i) {
