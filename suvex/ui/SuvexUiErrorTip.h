@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/Object.h"
 
@@ -31,4 +32,7 @@ public:
     void BuyDailyFastFail(int result);
     void UnlockWardrobeFail(int result);
     void PowerReceiveFail(int result);
+
+    // The error-text indexes (language page 3) these tips can show.
+    static std::vector<int> ErrorRows();
 };
