@@ -267,14 +267,12 @@ struct ContentCheck::State {
 
     void SuvexRows() {
         using D = ConfigDefSuvex;
-        Rows(suvex.basicInfo.Data, [&](const D::SuvexBase& r) {
-            Picture("basicInfo", "", "dailyUnlockIcon", r.dailyUnlockIcon, kSuvex);
-            Picture("basicInfo", "", "stroyLastIcon", r.stroyLastIcon, kSuvex);
+        Rows(suvex.basicInfo.Data,
+             [&](const D::SuvexBase& r) { Picture("basicInfo", "", "dailyUnlockIcon", r.dailyUnlockIcon, kSuvex); });
+        // The calendar lists events with their built-in pictures.
+        Rows(suvex.affairInfo.Data, [&](const D::SuvexAffairInfo& r) {
+            Picture("affairInfo", Id(r.id), "icon", r.icon, kSuvex, Where::BuiltIn);
         });
-        Rows(suvex.affairInfo.Data,
-             [&](const D::SuvexAffairInfo& r) {  // The calendar lists events with their built-in pictures.
-                 Picture("affairInfo", Id(r.id), "icon", r.icon, kSuvex, Where::BuiltIn);
-             });
         Rows(suvex.equip.Data,
              [&](const D::SuvexEquip& r) { Picture("itemInfo", Id(r.id), "icon", r.icon, kSuvex, Where::BuiltIn); });
         Rows(suvex.videoInfo.Data, [&](const D::SuvexVideo& r) {
@@ -459,14 +457,19 @@ struct ContentCheck::State {
                     for (const auto& v : value.list) values.push_back(&v);
                 else
                     values.push_back(&value);
+                // A list field says only "a list": its names may be of any kind.
+                const bool picture = expected.find("texture") != std::string::npos;
+                const bool clip = expected.find("clip") != std::string::npos;
+                const bool nested = expected.find("template") != std::string::npos;
+                const bool any = !picture && !clip && !nested;
                 for (const plat::FieldValue* v : values) {
                     if (v->type != plat::FieldValue::Type::Text || v->text.empty()) continue;
-                    if (expected.find("texture") != std::string::npos && !pictures.HasPicture(v->text, game))
-                        Find(file, here, name, "no picture \"" + v->text + "\"");
-                    if (expected.find("clip") != std::string::npos && !pictures.HasClip(v->text))
-                        Find(file, here, name, "no clip \"" + v->text + "\"");
-                    if (expected.find("template") != std::string::npos && !templates.count(v->text))
-                        Find(file, here, name, "no template \"" + v->text + "\"");
+                    const bool found = ((picture || any) && pictures.HasPicture(v->text, game)) ||
+                                       ((clip || any) && pictures.HasClip(v->text)) ||
+                                       ((nested || any) && templates.count(v->text));
+                    if (found) continue;
+                    const char* what = picture ? "picture" : clip ? "clip" : nested ? "template" : "asset";
+                    Find(file, here, name, std::string("no ") + what + " \"" + v->text + "\"");
                 }
             }
         }

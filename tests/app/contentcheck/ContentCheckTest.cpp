@@ -56,20 +56,27 @@ struct CheckedCopy {
     std::string error;
 
     bool Build(const std::function<void(json&)>& describe, const std::function<void(const fs::path&)>& pack) {
-        json description = ReadJson(kSample + "/content.json");
-        if (describe) describe(description);
-        // Committed clips ("file" entries) are found from the description's folder.
-        fs::copy(kSample + "/music", dir / "music", fs::copy_options::recursive);
-        std::ofstream(dir / "content.json") << description.dump();
-        testbench::SampleContentOptions options;
-        options.videosFrom = kSample + "/" + testbench::kVideoFolder;
-        if (!testbench::BuildSampleContent(dir / "content.json", dir / "content", options, &error)) return false;
+        // Without a change to the description, the committed set (which
+        // sample_content_tests holds equal to what the builder makes).
+        std::string content = kSample;
+        if (describe) {
+            json description = ReadJson(kSample + "/content.json");
+            describe(description);
+            // Committed clips ("file" entries) are found from the description's folder.
+            fs::copy(kSample + "/music", dir / "music", fs::copy_options::recursive);
+            std::ofstream(dir / "content.json") << description.dump();
+            testbench::SampleContentOptions options;
+            options.videosFrom = kSample + "/" + testbench::kVideoFolder;
+            content = dir / "content";
+            if (!testbench::BuildSampleContent(dir / "content.json", content, options, &error)) return false;
+        }
         const fs::path packed = dir / "packed";
+        fs::create_directories(packed);
         for (const char* folder : {"launcher", "1images", "2images"})
             fs::copy(fs::path(kAssets) / folder, packed / folder, fs::copy_options::recursive);
         if (pack) pack(packed);
         plat::LogCapture quiet;
-        ContentCheck::Options check{dir / "content", (packed / "launcher").string(), packed.string()};
+        ContentCheck::Options check{content, (packed / "launcher").string(), packed.string()};
         findings = ContentCheck(check).Run();
         return true;
     }
@@ -77,7 +84,7 @@ struct CheckedCopy {
 
 TEST(ContentCheck, TheSampleSetAndTheLauncherTemplatesHaveNoGap) {
     CheckedCopy copy;
-    ASSERT_TRUE(copy.Build({}, {})) << copy.error;
+    ASSERT_TRUE(copy.Build([](json&) {}, {})) << copy.error;
     EXPECT_EQ(Lines(copy.findings), "");
 }
 
@@ -97,7 +104,7 @@ TEST(ContentCheck, ASeededGapIsFoundWithItsFileRowAndField) {
         {"a currency picture the game template lists removed",
          {},
          [](const fs::path& p) { fs::remove(p / "launcher/orvi/ui/orvi_ui_icon_u94bbu77f3.png"); },
-         {"orvi/scene_stroy_orvi.json", "", "OrviResources.iconList", "no picture \"orvi_ui_icon_u94bbu77f3\""}},
+         {"orvi/scene_stroy_orvi.json", "", "OrviResources.iconList", "no asset \"orvi_ui_icon_u94bbu77f3\""}},
         {"a gift shelf entry without its picture",
          [](json& d) { Table(d, "orvi_gift")[0].erase("icon"); },
          {},
