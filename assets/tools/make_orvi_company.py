@@ -143,6 +143,24 @@ def arrow():
     write_png(p("orvi_company_arrow"), w, h, f)
 
 
+def portrait(path, skin, hair, back):
+    """A card picture: head and shoulders over a light ground, 96 x 140."""
+    def face(x, y):
+        c = (*mix(back, (255, 255, 255), 0.5 - y / 280), 255)
+        c = over((*hair, 255 * cover(math.hypot((x - 48) / 1.1, (y - 62) / 1.2) - 38)), c)
+        body = math.hypot((x - 48) / 1.7, y - 150) - 42
+        c = over((*mix((255, 236, 244), (214, 120, 170), y / 140), 255 * cover(body)), c)
+        c = over((*skin, 255 * cover(math.hypot(x - 48, (y - 60) / 1.15) - 26)), c)
+        for ex in (38, 58):
+            c = over((60, 40, 60, 255 * cover(math.hypot(x - ex, y - 60) - 2.6)), c)
+        # A blush and a small smile.
+        for bx in (33, 63):
+            c = over((255, 140, 170, 90 * cover(math.hypot(x - bx, y - 70) - 4)), c)
+        c = over((170, 70, 100, 220 * cover(abs(math.hypot(x - 48, y - 66) - 7) - 0.9) * (y > 70)), c)
+        return c
+    write_png(path, 96, 140, face)
+
+
 def portraits():
     """Built-in card pictures of the roster's characters the sample game
     lacks, read by name from the packed "2images" folder."""
@@ -153,20 +171,7 @@ def portraits():
              "c13": ((243, 210, 189), (160, 82, 45), (255, 222, 160)),
              "c14": ((246, 213, 195), (106, 143, 200), (190, 230, 255))}
     for name, (skin, hair, back) in looks.items():
-        def face(x, y, skin=skin, hair=hair, back=back):
-            c = (*mix(back, (255, 255, 255), 0.5 - y / 280), 255)
-            c = over((*hair, 255 * cover(math.hypot((x - 48) / 1.1, (y - 62) / 1.2) - 38)), c)
-            body = math.hypot((x - 48) / 1.7, y - 150) - 42
-            c = over((*mix((255, 236, 244), (214, 120, 170), y / 140), 255 * cover(body)), c)
-            c = over((*skin, 255 * cover(math.hypot(x - 48, (y - 60) / 1.15) - 26)), c)
-            for ex in (38, 58):
-                c = over((60, 40, 60, 255 * cover(math.hypot(x - ex, y - 60) - 2.6)), c)
-            # A blush and a small smile.
-            for bx in (33, 63):
-                c = over((255, 140, 170, 90 * cover(math.hypot(x - bx, y - 70) - 4)), c)
-            c = over((170, 70, 100, 220 * cover(abs(math.hypot(x - 48, y - 66) - 7) - 0.9) * (y > 70)), c)
-            return c
-        write_png(os.path.join(icons, name + ".png"), 96, 140, face)
+        portrait(os.path.join(icons, name + ".png"), skin, hair, back)
 
 
 def art():
