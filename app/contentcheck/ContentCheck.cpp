@@ -448,6 +448,14 @@ struct ContentCheck::State {
         if (node.image) picture("image.sprite", node.image->sprite);
         if (node.rawImage) picture("rawImage.texture", node.rawImage->texture);
         for (const auto& component : node.components) {
+            // A card placed on a screen without its frames draws its frame
+            // image as a white rectangle over the picture.
+            if (component.kind->name == "OrviUiCard" && !path.empty())
+                for (const char* frame : {"frameS", "frameA", "frameB", "frameC"}) {
+                    const bool named = std::any_of(component.values.begin(), component.values.end(),
+                                                   [&](const auto& v) { return v.first->name == frame; });
+                    if (!named) Find(file, here, std::string("OrviUiCard.") + frame, "names no picture");
+                }
             for (const auto& [field, value] : component.values) {
                 if (field->shape != plat::ComponentRegistry::Shape::Asset) continue;
                 const std::string expected = field->expected;

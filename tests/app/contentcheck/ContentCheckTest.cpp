@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -120,6 +121,27 @@ TEST(ContentCheck, ASeededGapIsFoundWithItsFileRowAndField) {
          },
          {},
          {"AndroidConfigGG2p5/orvi_cloth", "", "icon", "no picture \"cl1\""}},
+        {"a card on a screen without its frames",
+         {},
+         [](const fs::path& p) {
+             const fs::path file = p / "launcher/orvi/ui/orvi_ui_invitation.json";
+             std::string text;
+             {
+                 std::ifstream in(file);
+                 text.assign(std::istreambuf_iterator<char>(in), {});
+             }
+             json tpl = json::parse(text);
+             std::function<void(json&)> strip = [&](json& node) {
+                 if (node.contains("components"))
+                     for (json& c : node["components"])
+                         if (c["kind"] == "OrviUiCard") c.erase("fields");
+                 if (node.contains("children"))
+                     for (json& child : node["children"]) strip(child);
+             };
+             strip(tpl["root"]);
+             std::ofstream(file) << tpl.dump();
+         },
+         {"orvi/ui/orvi_ui_invitation.json", "invitation/panel/card", "OrviUiCard.frameC", "names no picture"}},
         {"a choice's effects without braces",
          [](json& d) { FirstChoice(d, "orvi_storyconfig", "2001")["result"] = "heart=heart+3"; },
          {},
