@@ -391,6 +391,20 @@ def invitation_card():
         node = copy.deepcopy(json.load(f)["root"])
     node["name"] = "card"
     node["rect"]["position"] = [-340, 30]
+    # The frames, badges and pieces of the roster's cards: a card without its
+    # frame draws the frame image as a white rectangle over the picture.
+    with open(os.path.join(HERE, "orvi_ui_company_character_card.json"), encoding="utf-8") as f:
+        roster = json.load(f)["root"]
+    fields = next(c["fields"] for c in roster["components"] if c["kind"] == "OrviUiCard")
+    for c in node["components"]:
+        if c["kind"] == "OrviUiCard":
+            c["fields"] = {k: fields[k] for k in sorted(fields) if k[:-1] in ("frame", "quality", "piece")}
+    # The invited character need not be the player's, and the card frames
+    # only the player's own: the frame of the sample's invited character
+    # (quality A) stands until then.
+    for child in node["children"]:
+        if child["name"] == "frameImg":
+            child["image"]["sprite"] = fields["frameA"]
     return node
 
 
