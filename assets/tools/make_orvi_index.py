@@ -110,12 +110,20 @@ def art():
     write_png(p("orvi_index_dot"), 24, 24, badge)
 
     def girl(x, y):
+        """The heroine's badge: her face (as on her card) in a ringed disc."""
         d = math.hypot(x - 60, y - 60) - 58
-        c = mix((255, 211, 224), (176, 80, 128), math.hypot(x - 60, y - 60) / 60)
-        head = math.hypot(x - 60, y - 50) - 24
-        body = math.hypot((x - 60) / 40, (y - 118) / 36) - 1
-        c = mix(c, (58, 35, 80), max(cover(head), cover(body * 30)))
-        return (*c, 255 * cover(d))
+        c = (*mix((214, 200, 255), (255, 255, 255), 0.5 - y / 240), 255)
+        c = over((47, 42, 74, 255 * cover(math.hypot((x - 60) / 1.1, (y - 56) / 1.15) - 36)), c)
+        body = math.hypot((x - 60) / 1.7, y - 132) - 40
+        c = over((*mix((255, 236, 244), (214, 120, 170), y / 120), 255 * cover(body)), c)
+        c = over((249, 224, 207, 255 * cover(math.hypot(x - 60, (y - 56) / 1.15) - 24)), c)
+        for ex in (51, 69):
+            c = over((60, 40, 60, 255 * cover(math.hypot(x - ex, y - 56) - 2.4)), c)
+        for bx in (46, 74):
+            c = over((255, 140, 170, 90 * cover(math.hypot(x - bx, y - 66) - 4)), c)
+        c = over((170, 70, 100, 220 * cover(abs(math.hypot(x - 60, y - 62) - 6.5) - 0.9) * (y > 66)), c)
+        c = over((192, 96, 144, 255 * cover(abs(d + 2) - 2)), c)
+        return (*c[:3], c[3] * cover(d))
     write_png(p("orvi_index_girl"), 120, 120, girl)
 
 
