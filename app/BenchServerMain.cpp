@@ -32,6 +32,7 @@ const char* const kUsage =
     "  --scenario FILE        the game server's answers (docs/bench-scenarios.md)\n"
     "  --game-scenario FILE   a game server of its own for the game of FILE's catalogue (repeatable)\n"
     "  --frame-log FILE       append every frame the game server receives, as JSON lines\n"
+    "  --guide-step N         every player record carries guide step N (past the tutorial)\n"
     "  --exit-with-parent PID stop when the parent process PID ends\n";
 
 bool ParseNumber(const std::string& text, int max, int* out) {
@@ -94,6 +95,8 @@ int main(int argc, char** argv) {
             options.gameScenarioFiles.push_back(file);
         } else if (flag == "--frame-log") {
             ok = value(&options.frameLog);
+        } else if (flag == "--guide-step") {
+            ok = number(&options.guideStep, 1000);
         } else if (flag == "--exit-with-parent") {
             ok = number(&parentPid, std::numeric_limits<int>::max()) && parentPid > 1;
         } else if (flag == "--help") {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "tests/app/bench/BenchPeer.h"
 #include "tests/support/server/Catalogue.h"
@@ -99,6 +100,16 @@ TEST(ScenarioFile, ScenariosThatCannotWorkAreRefusedWithWhere) {
         {R"({"answers": [{"request": "CS_MarketItem", "sned": []}]})", "unknown key \"sned\""},
         {R"({"answers": [{"request": "CS_MarketItem", "send": [{"message": "SC_MarketItem", "delayMs": -5}]}]})",
          "delayMs"},
+        // Record changes: only on a message with a player record, whole
+        // amounts, copies from fields the request has.
+        {R"({"answers": [{"request": "CS_MarketItem", "send": [{"message": "SC_MarketItem", "player": {}}]}]})",
+         "needs a message with a player record"},
+        {R"({"answers": [{"request": "CS_MarketItem", "send": [{"message": "SC_PlayerInfo", "player": {"add": {"crystal": "5"}}}]}]})",
+         "adds a whole number to \"crystal\""},
+        {R"({"answers": [{"request": "CS_PlayerGuideStep", "player": {"copy": {"guideStep": "stp"}}}]})",
+         "copies \"guideStep\" from no field"},
+        {R"({"answers": [{"request": "CS_MarketItem", "send": [{"message": "SC_PlayerInfo", "player": {"copy": {"a": "id"}}}]}]})",
+         "unknown or malformed key \"copy\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -133,7 +144,7 @@ TEST_F(ScenarioServerTest, AnswersFollowTheScenarioByRequestConditionAndUses) {
     };
     const std::vector<Case> cases = {
         {std::make_shared<Game::CS_PlayerInfo>(),
-         {{"SC_PlayerInfo", {{"result", 0}, {"playerinfo", {{"playerid", 7001}, {"name", "Ayla"}, {"money", 120}}}}}}},
+         {{"SC_PlayerInfo", {{"result", 0}, {"playerinfo", {{"playerid", 7001}, {"name", "ayla"}, {"money", 120}}}}}}},
         {market(9), {{"SC_MarketItem", {{"result", -3}, {"id", 9}}}}},
         {market(3),
          {{"SC_MarketItem", {{"result", 0}, {"id", 3}}},
@@ -227,31 +238,164 @@ TEST_F(ScenarioServerTest, UnknownTruncatedAndMalformedFramesAreLoggedAndAnswere
 
 // The client's start-up is driven here by a scripted client: the player
 // record, then the fifteen start-up requests in the order the game sends them.
-TEST(ScenarioFile, TheSuvexPlayerRecordNamesTheSignedInPlayer) {
+TEST(ScenarioFile, APlayerRecordNamesTheSignedInPlayerInEitherGame) {
     const char* const record = R"({"message": "SC_PlayerInfo",
         "fields": {"result": 0, "playerinfo": {"playerid": 9001, "name": "Reader", "crystal": 120}}})";
     const std::string text =
         std::string(R"({"catalogue": "CATALOGUE", "answers": [{"request": "CS_PlayerInfo", "send": [)") + record +
         "]}]}";
-    auto read = [](const Catalogue& catalogue, const std::vector<uint8_t>& frame) {
-        nlohmann::json fields;
+    for (const Catalogue* catalogue : {&Catalogue::Suvex(), &Catalogue::Orvi()}) {
+        SCOPED_TRACE(catalogue->name());
+        auto read = [&](const std::vector<uint8_t>& frame) {
+            nlohmann::json fields;
+            std::string error;
+            EXPECT_TRUE(catalogue->ByName("SC_PlayerInfo")->decode(frame, &fields, &error)) << error;
+            return fields;
+        };
         std::string error;
-        EXPECT_TRUE(catalogue.ByName("SC_PlayerInfo")->decode(frame, &fields, &error)) << error;
-        return fields;
+        std::string named = text;
+        named.replace(named.find("CATALOGUE"), 9, catalogue->name());
+        std::optional<Scenario> scenario = Scenario::Parse(named, &error);
+        ASSERT_TRUE(scenario) << error;
+        const Scenario::Send& send = scenario->answers()[0].send[0];
+        nlohmann::json fields = read(send.FrameFor("ayla"));
+        EXPECT_EQ(fields["playerinfo"]["name"], "ayla");
+        EXPECT_EQ(fields["playerinfo"]["crystal"], 120);
+        EXPECT_EQ(fields["playerinfo"]["playerid"], 9001);
+        // No account (a session without a sign): the file's record.
+        EXPECT_EQ(send.FrameFor(""), send.frame);
+        EXPECT_EQ(read(send.frame)["playerinfo"]["name"], "Reader");
+    }
+}
+
+// What a session did shows in the player records that follow: amounts
+// added, values set, a request's field kept, on top of the first record; a
+// second session starts again from the file, and a payment adds to the
+// session it reaches.
+TEST_F(ScenarioServerTest, PlayerRecordsFollowWhatTheSessionDid) {
+    const fs::path file = data_ / "scenario.json";
+    std::ofstream(file) << R"({"catalogue": "Orvi", "answers": [
+      {"request": "CS_PlayerInfo", "send": [{"message": "SC_PlayerInfo", "player": {}, "fields": {"result": 0,
+        "playerinfo": {"playerid": 7001, "name": "Reader", "guideStep": 0, "crystal": 100, "money": 50}}}]},
+      {"request": "CS_MarketItem", "send": [{"message": "SC_MarketItem", "fields": {"result": 0, "id": 3}},
+        {"message": "SC_PlayerInfo", "player": {"add": {"crystal": -30, "power": 10}}}]},
+      {"request": "CS_PlayerSign", "send": [{"message": "SC_PlayerInfo", "player": {"set": {"mainid": 1002}, "add": {"money": 7}}}]},
+      {"request": "CS_ModifyName", "player": {"copy": {"name": "nickname"}}, "send": [
+        {"message": "SC_ModifyName", "fields": {"result": 0}, "echo": {"nickname": "nickname"}},
+        {"message": "SC_PlayerInfo", "player": {}}]},
+      {"request": "CS_PlayerGuideStep", "player": {"copy": {"guideStep": "step"}},
+       "send": [{"message": "SC_PlayerGuideStep", "fields": {"result": 0}}]}],
+     "payment": [{"message": "SC_PlayerInfo", "player": {"add": {"crystal": 600}}}]})";
+    BenchServer::Options options = SampleOptions(data_);
+    options.scenarioFile = file.string();
+    auto bench = StartBench(options);
+    ASSERT_TRUE(bench);
+    Peer game(bench->GamePort());
+    OpenGameSession(game);
+    ASSERT_EQ(GameLogin(game, IssueSign(*bench, "ayla")), 0);
+    ReadResourceList(game);
+
+    auto record = [](Peer& peer) {
+        for (int i = 0; i < 3; ++i) {
+            std::optional<Reply> got = ReadReply(peer);
+            if (!got) break;
+            if (got->name == "SC_PlayerInfo") return got->fields["playerinfo"];
+        }
+        ADD_FAILURE() << "no player record";
+        return nlohmann::json();
     };
-    std::string error;
-    std::string suvexText = text;
-    suvexText.replace(suvexText.find("CATALOGUE"), 9, "Suvex");
-    std::optional<Scenario> suvex = Scenario::Parse(suvexText, &error);
-    ASSERT_TRUE(suvex) << error;
-    const Scenario::Send& send = suvex->answers()[0].send[0];
-    nlohmann::json named = read(Catalogue::Suvex(), send.FrameFor("ayla"));
-    EXPECT_EQ(named["playerinfo"]["name"], "ayla");
-    EXPECT_EQ(named["playerinfo"]["crystal"], 120);
-    EXPECT_EQ(named["playerinfo"]["playerid"], 9001);
-    // No account (a session without a sign): the file's record.
-    EXPECT_EQ(send.FrameFor(""), send.frame);
-    EXPECT_EQ(read(Catalogue::Suvex(), send.frame)["playerinfo"]["name"], "Reader");
+    Game::CS_PlayerGuideStep guide;
+    guide.step = 2;
+    struct Step {
+        std::shared_ptr<DedudPexoDLL::IWriteMessage> request;
+        nlohmann::json expected;  // the record's fields that must match
+    };
+    const std::vector<Step> steps = {
+        {std::make_shared<Game::CS_PlayerInfo>(),
+         {{"name", "ayla"}, {"crystal", 100}, {"money", 50}, {"guideStep", 0}}},
+        {std::make_shared<Game::CS_MarketItem>(), {{"crystal", 70}, {"power", 10}, {"money", 50}}},
+        {std::make_shared<Game::CS_PlayerSign>(), {{"crystal", 70}, {"money", 57}, {"mainid", 1002}}},
+        // The record asked for again is the session's, not the file's.
+        {std::make_shared<Game::CS_PlayerInfo>(),
+         {{"name", "ayla"}, {"crystal", 70}, {"money", 57}, {"playerid", 7001}}},
+    };
+    for (const Step& step : steps) {
+        game.Send(*step.request);
+        const nlohmann::json got = record(game);
+        EXPECT_TRUE(Contains(got, step.expected)) << got.dump();
+    }
+    game.Send(guide);
+    std::optional<Reply> guided = ReadReply(game);
+    ASSERT_TRUE(guided);
+    EXPECT_EQ(guided->name, "SC_PlayerGuideStep");
+    game.Send(Game::CS_PlayerInfo{});
+    EXPECT_EQ(record(game)["guideStep"], 2) << "a finished guide stays finished";
+    Game::CS_ModifyName rename;
+    rename.nickname = "Ayla Two";
+    game.Send(rename);
+    std::optional<Reply> renamed = ReadReply(game);
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(renamed->name, "SC_ModifyName");
+    EXPECT_EQ(renamed->fields["nickname"], "Ayla Two") << "the reply echoes the request";
+    EXPECT_EQ(record(game)["name"], "Ayla Two");
+
+    // Another session: the file's record, under its own name.
+    Peer other(bench->GamePort());
+    OpenGameSession(other);
+    ASSERT_EQ(GameLogin(other, IssueSign(*bench, "brin")), 0);
+    ReadResourceList(other);
+    other.Send(Game::CS_PlayerInfo{});
+    EXPECT_TRUE(Contains(record(other), {{"name", "brin"}, {"crystal", 100}, {"money", 50}, {"guideStep", 0}}));
+
+    EXPECT_EQ(bench->game().PushPayment(), 2u);
+    EXPECT_TRUE(Contains(record(game), {{"name", "Ayla Two"}, {"crystal", 670}, {"money", 57}, {"guideStep", 2}}));
+    EXPECT_TRUE(Contains(record(other), {{"name", "brin"}, {"crystal", 700}}));
+}
+
+// A road that needs no tutorial: every record taken from the file carries
+// the server's guide step.
+TEST_F(ScenarioServerTest, TheServersGuideStepStartsPlayersPastTheTutorial) {
+    std::ifstream in(fs::path(kSample) / "scenarios" / "orvi.json");
+    const fs::path file = data_ / "scenario.json";
+    std::ofstream(file) << in.rdbuf();
+    for (int step : {-1, 3}) {
+        SCOPED_TRACE(step);
+        BenchServer::Options options = SampleOptions(data_);
+        options.scenarioFile = file.string();
+        options.guideStep = step;
+        auto bench = StartBench(options);
+        ASSERT_TRUE(bench);
+        Peer game(bench->GamePort());
+        OpenGameSession(game);
+        ASSERT_EQ(GameLogin(game, IssueSign(*bench, "guided" + std::to_string(step + 1))), 0);
+        ReadResourceList(game);
+        game.Send(Game::CS_PlayerInfo{});
+        std::optional<Reply> got = ReadReply(game);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->fields["playerinfo"]["guideStep"], step < 0 ? 0 : step)
+            << "the demo's new player meets the tutorial unless the server starts it past";
+    }
+}
+
+// The account binding sends the player's password along: the frame log
+// shows the request, not the password.
+TEST_F(ScenarioServerTest, TheBindingsPasswordStaysOutOfTheFrameLog) {
+    auto bench = StartWith(kShopScenario);
+    Peer game(bench->GamePort());
+    OpenGameSession(game);
+    ASSERT_EQ(GameLogin(game, IssueSign(*bench, "ayla")), 0);
+    ReadResourceList(game);
+    Game::CS_LinkWeChat bind;
+    bind.nickname = "ayla-bound";
+    bind.wechatuid = "pass-word-9";
+    game.Send(bind);
+    std::optional<Reply> reply = ReadReply(game);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->name, "SC_LinkWeChat");
+    const nlohmann::json line = LogFile().back();
+    EXPECT_EQ(line["name"], "CS_LinkWeChat");
+    EXPECT_EQ(line["fields"]["nickname"], "ayla-bound");
+    EXPECT_EQ(ReadFile(data_ / "frames.jsonl").find("pass-word-9"), std::string::npos);
 }
 
 TEST_F(ScenarioServerTest, APaymentReachesThePlayersOfTheGameServerTheyPlayOn) {
@@ -352,4 +496,64 @@ TEST_F(ScenarioServerTest, TheDefaultOrviScenarioAnswersTheWholeStartUpInOrder) 
     for (const auto& [request, reply] : startUp) expected.push_back("CS" + reply.substr(2));
     EXPECT_EQ(logged, expected);
     for (const nlohmann::json& line : LogFile()) EXPECT_NE(line.value("answer", ""), "unanswered") << line.dump();
+}
+
+// Every request the Orvi screens send has an answer in the demo's scenario:
+// none of them meets the bench's "unanswered" refusal.
+TEST(ScenarioFile, TheDefaultOrviScenarioAnswersEveryRequestOfTheScreens) {
+    std::string error;
+    std::optional<Scenario> scenario = Scenario::Load((fs::path(kSample) / "scenarios" / "orvi.json").string(), &error);
+    ASSERT_TRUE(scenario) << error;
+    std::set<std::string> answered;
+    for (const Scenario::Answer& a : scenario->answers()) answered.insert(a.requestName);
+    for (const char* request : {"CS_PlayerInfo",
+                                "CS_PlayerItemList",
+                                "CS_MarketChargeList",
+                                "CS_PlayerSignInfo",
+                                "CS_BillActivityList",
+                                "CS_PlayerWechatList",
+                                "CS_PlayerPhoneList",
+                                "CS_PlayerMainSchemeList",
+                                "CS_MailList",
+                                "CS_PlayerClothesList",
+                                "CS_PlayerCharacterList",
+                                "CS_PlayerInstanceList",
+                                "CS_PlayerMemory",
+                                "CS_LastCharacterFavorRankList",
+                                "CS_PlayerInvitationInfo",
+                                "CS_PlayerVipInfo",
+                                "CS_PlayerSign",
+                                "CS_BillActivityReward",
+                                "CS_PlayerProcessScheme",
+                                "CS_PlayerFinishScheme",
+                                "CS_PlayerFinishInstance",
+                                "CS_SynthesisItem",
+                                "CS_PlayerCharacterLevelUp",
+                                "CS_PlayerUseExpItem",
+                                "CS_PlayerChangeSkin",
+                                "CS_MarketItem",
+                                "CS_PlayerUseItem",
+                                "CS_ReadMail",
+                                "CS_GetMailAttachment",
+                                "CS_DeleteMail",
+                                "CS_PlayerVipReward",
+                                "CS_RollLotteryCharacter",
+                                "CS_RollLotteryEquip",
+                                "CS_CharacterFavorRankList",
+                                "CS_CharacterFavor",
+                                "CS_ProcessDaily",
+                                "CS_FinishDaily",
+                                "CS_LinkWeChat",
+                                "CS_ModifyName",
+                                "CS_PlayerApplyKey",
+                                "CS_MomoryUnLocked",
+                                "CS_PlayerMainVideoUnlocked",
+                                "CS_UnlockClothes",
+                                "CS_PlayerChangeSceneId",
+                                "CS_Invitation",
+                                "CS_InvitationClothUnlock",
+                                "CS_InvitationLable",
+                                "CS_WXVideoChat",
+                                "CS_PlayerGuideStep"})
+        EXPECT_TRUE(answered.count(request)) << request;
 }

@@ -20,7 +20,7 @@ cleanup() {
 }
 trap cleanup EXIT
 "$build/app/kelvaro-bench-server" --content "$root/assets/sample" --data-dir "$work/server" \
-  --scenario "$root/assets/sample/scenarios/orvi.json" --print-ports --exit-with-parent $$ >"$work/ports" &
+  --scenario "$root/assets/sample/scenarios/orvi.json" --guide-step 3 --print-ports --exit-with-parent $$ >"$work/ports" &
 server_pid=$!
 for _ in $(seq 100); do grep -q '^ready$' "$work/ports" 2>/dev/null && break; sleep 0.1; done
 grep -q '^ready$' "$work/ports" || { echo "window: the bench server did not start" >&2; exit 1; }

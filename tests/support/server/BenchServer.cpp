@@ -43,6 +43,7 @@ bool BenchServer::Start(std::string* error) {
         game_->AddGameScenario(std::move(*loaded));
     }
     game_->SetRefuseSigns(options_.refuseSigns);
+    game_->SetGuideStep(options_.guideStep);
     if (!game_->log().Open(options_.frameLog, &why)) return fail(why);
     if (!game_->Start(options_.gamePort, &why)) return fail("the game server: " + why);
     if (options_.killGameMidDownload) {

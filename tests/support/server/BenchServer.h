@@ -44,6 +44,8 @@ public:
         // server port of its own that the game selection hands out.
         std::vector<std::string> gameScenarioFiles;
         std::string frameLog;
+        // The guide step of every player record sent (-1: the scenario's).
+        int guideStep = -1;
         FrameServer::Limits tcpLimits;
         BenchHttpServer::Limits httpLimits;
     };

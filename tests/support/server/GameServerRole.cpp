@@ -93,12 +93,16 @@ public:
             return;
         }
         line["fields"] = fields;
+        // The account binding carries the player's password: the log keeps
+        // that it came, not what it was.
+        if (message->name == "CS_LinkWeChat" && line["fields"].contains("wechatuid"))
+            line["fields"]["wechatuid"] = "(hidden)";
         std::optional<size_t> answer = scenario_->Match(frame.protocol, fields, used_);
         const Scenario::Answer* a = answer ? &scenario_->answers()[*answer] : nullptr;
         if (a && !a->afterBuiltIn) {
             line["answer"] = "scenario " + std::to_string(*answer);
             Log(c, std::move(line));
-            Play(c, *a);
+            Play(c, *a, fields);
             return;
         }
         // The session road; the log line first, so whoever reads the reply
@@ -113,7 +117,7 @@ public:
             } else {
                 Road<OrviWire>(c, frame, fields);
             }
-            if (a) Play(c, *a);
+            if (a) Play(c, *a, fields);
             return;
         }
         if (const Catalogue::Message* reply = catalogue.ReplyTo(frame.protocol); reply && reply->hasResult)
@@ -142,12 +146,24 @@ private:
         role_.log_.Write(std::move(line));
     }
 
-    void Play(FrameConnection& c, const Scenario::Answer& a) {
-        for (const Scenario::Send& send : a.send) {
-            if (send.delay.count() > 0) {
-                c.SendAfter(send.delay, send.FrameFor(account_));
+    void Play(FrameConnection& c, const Scenario::Answer& a, const nlohmann::json& request) {
+        std::vector<std::vector<uint8_t>> frames;
+        {
+            // The session's record, or one of this answer alone before the
+            // game login.
+            std::lock_guard lock(role_.mutex_);
+            auto player = role_.loggedIn_.find({scenario_, c.Id()});
+            nlohmann::json none;
+            nlohmann::json* record = player != role_.loggedIn_.end() ? &player->second.record : &none;
+            if (!a.player.Empty()) a.player.Apply(*record, request);
+            for (const Scenario::Send& send : a.send)
+                frames.push_back(send.FrameFor(account_, record, role_.guideStep_, request));
+        }
+        for (size_t i = 0; i < a.send.size(); ++i) {
+            if (a.send[i].delay.count() > 0) {
+                c.SendAfter(a.send[i].delay, std::move(frames[i]));
             } else {
-                c.Send(send.FrameFor(account_));
+                c.Send(std::move(frames[i]));
             }
         }
         if (a.close) c.Close();
@@ -231,7 +247,7 @@ private:
                 account_ = holder->account;
                 {
                     std::lock_guard lock(role_.mutex_);
-                    role_.loggedIn_[{scenario_, c.Id()}] = holder->account;
+                    role_.loggedIn_[{scenario_, c.Id()}] = GameServerRole::Player{holder->account, nullptr};
                 }
                 c.Send(EncodeFrame(reply));
                 SendResourceList<W>(c);
@@ -338,18 +354,25 @@ FrameServer* GameServerRole::ServerOf(const Scenario* scenario) {
 }
 
 size_t GameServerRole::PushPayment() {
-    std::vector<std::pair<std::pair<const Scenario*, uint64_t>, std::string>> sessions;
+    std::vector<std::pair<const Scenario*, uint64_t>> sessions;
     {
         std::lock_guard lock(mutex_);
-        sessions.assign(loggedIn_.begin(), loggedIn_.end());
+        for (const auto& [key, player] : loggedIn_) sessions.push_back(key);
     }
     size_t reached = 0;
-    for (const auto& [key, account] : sessions) {
+    for (const auto& key : sessions) {
         const auto& [scenario, id] = key;
         FrameServer* server = ServerOf(scenario);
+        std::vector<std::vector<uint8_t>> frames;
+        {
+            std::lock_guard lock(mutex_);
+            auto player = loggedIn_.find(key);
+            if (player == loggedIn_.end()) continue;  // gone meanwhile
+            for (const Scenario::Send& send : scenario->payment())
+                frames.push_back(send.FrameFor(player->second.account, &player->second.record, guideStep_));
+        }
         bool open = server != nullptr;
-        for (const Scenario::Send& send : scenario->payment())
-            open = open && server->SendTo(id, send.FrameFor(account));
+        for (const std::vector<uint8_t>& frame : frames) open = open && server->SendTo(id, frame);
         if (open) {
             ++reached;
         } else {

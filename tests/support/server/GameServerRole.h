@@ -65,6 +65,9 @@ public:
     // Sends the payment messages of each game server's scenario to every
     // connection logged in on it now; the number of connections reached.
     size_t PushPayment();
+    // Every player record taken from a scenario file carries this guide
+    // step (past the tutorial, for a road that needs none); -1: the file's.
+    void SetGuideStep(int step) { guideStep_ = step; }
 
 private:
     friend class GameSession;
@@ -87,9 +90,16 @@ private:
     std::atomic<uint64_t> sequence_{0};
     std::mutex mutex_;
     std::function<void()> onResourceListSent_;
-    // The account of each logged-in connection, by the scenario of its
-    // server (each server counts its connections from 1), under mutex_.
-    std::map<std::pair<const Scenario*, uint64_t>, std::string> loggedIn_;
+    std::atomic<int> guideStep_{-1};
+    // Each logged-in connection, by the scenario of its server (each server
+    // counts its connections from 1), under mutex_: the account and the
+    // player record sent last, which the session's pushes follow. Gone when
+    // the session ends: the bench keeps no player between sessions.
+    struct Player {
+        std::string account;
+        nlohmann::json record;
+    };
+    std::map<std::pair<const Scenario*, uint64_t>, Player> loggedIn_;
 };
 
 }  // namespace testbench

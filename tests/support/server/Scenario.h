@@ -26,16 +26,38 @@ namespace testbench {
 // so a scenario that names a missing message or field never starts.
 class Scenario {
 public:
+    // Changes to the session's player record: "add" sums amounts into
+    // number fields, "set" replaces values, "copy" (answers only) takes a
+    // field of the request ({"guideStep": "step"}).
+    struct RecordChange {
+        nlohmann::json add = nlohmann::json::object();
+        nlohmann::json set = nlohmann::json::object();
+        nlohmann::json copy = nlohmann::json::object();
+        bool Empty() const { return add.empty() && set.empty() && copy.empty(); }
+        void Apply(nlohmann::json& record, const nlohmann::json& request = nlohmann::json::object()) const;
+    };
     struct Send {
         std::string message;
         std::vector<uint8_t> frame;
         std::chrono::milliseconds delay{0};
-        // A player record (a "playerinfo" with a "name") names the player
+        // A player record (a message with a "playerinfo") names the player
         // the session logged in as, not the file's name.
         std::vector<uint8_t> FrameFor(const std::string& account) const;
+        // The same, remembered in record (the session's player record). With
+        // "player" the record sent is the session's, changed; the file's
+        // fields stand in until the session has one. guideStep >= 0 replaces
+        // the guide step of a record taken from the file.
+        // request: the fields of the request answered, for "echo".
+        std::vector<uint8_t> FrameFor(const std::string& account, nlohmann::json* record, int guideStep,
+                                      const nlohmann::json& request = nlohmann::json::object()) const;
 
+        const Catalogue::Message* type = nullptr;   // the message, to frame it again
         const Catalogue::Message* named = nullptr;  // set for a player record
         std::string fields;                         // its fields, as JSON text
+        bool fromRecord = false;                    // "player": the session's record
+        RecordChange change;
+        // "echo": reply field -> the request field whose value it takes.
+        nlohmann::json echo = nlohmann::json::object();
     };
     struct Answer {
         int16_t request = 0;
@@ -44,6 +66,7 @@ public:
         int times = -1;                                  // uses per connection; -1: every time
         bool afterBuiltIn = false;                       // the session road's own reply first
         bool close = false;                              // close the connection after sending
+        RecordChange player;                             // applied to the session's record first
         std::vector<Send> send;
     };
 
