@@ -215,12 +215,11 @@ CommandSuvex::CommandSuvex() : CommandBase("CommandSuvex") {
     AddMethod(CommandDef::SUVEX_POWER_RECEIVE_INFO, &CommandSuvex::RtPowerReceiveInfo);
 
     // The replies of the requests that spend, claim, run or start a story
-    // (sent once until answered); the calendar's run and the fast run act
-    // only on a request in flight. A daily or story-line story start is
-    // still taken unasked: the server may start a story on its own.
+    // (sent once until answered); the calendar's run, the story start and
+    // the fast run act only on a request in flight.
     Answers(CommandDef::SUVEX_EVENT_RUN, CS_PlayerScheduleProceed::PROTOCOL, true);
     Answers(CommandDef::SUVEX_EVENT_FINISH, CS_PlayerScheduleFinish::PROTOCOL);
-    Answers(CommandDef::SUVEX_DAILY_STROY_LINE_RUN, CS_PlayerProcessScheme::PROTOCOL);
+    Answers(CommandDef::SUVEX_DAILY_STROY_LINE_RUN, CS_PlayerProcessScheme::PROTOCOL, true);
     Answers(CommandDef::SUVEX_DAILY_FAST_RUN, CS_PlayerFastProcessScheme::PROTOCOL, true);
     Answers(CommandDef::SUVEX_UNLOCK_DAILY_FAST, CS_UnlockPlayerFastScheme::PROTOCOL);
     Answers(CommandDef::SUVEX_DAILY_STROY_LINE_FINISH, CS_PlayerFinishScheme::PROTOCOL);

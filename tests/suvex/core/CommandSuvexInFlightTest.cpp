@@ -1,7 +1,8 @@
 // The Suvex requests that spend, claim, run or start a story go once until
 // their reply, over a real connection (the wait itself is tested with the
-// Orvi command); a calendar run or a fast run acts only as the answer to a
-// request in flight.
+// Orvi command); a calendar run, a story start or a fast run acts only as
+// the answer to a request in flight; a reply the client waits for that
+// cannot be read ends the session.
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ size_t Count(const plat::LogCapture& log, const std::string& line) {
     return n;
 }
 
-// Each reply that starts a run, refused here so that its log
+// Each reply that starts a run or a story, refused here so that its log
 // line shows whether it ran: a stray one is logged and dropped, the answer
 // to a request runs once however often it comes.
 TEST_F(CommandSuvexInFlight, RepliesThatStartSomethingActOnlyAsAnAnswer) {
@@ -113,6 +114,9 @@ TEST_F(CommandSuvexInFlight, RepliesThatStartSomethingActOnlyAsAnAnswer) {
         {{"DailyFastRun", [](CommandSuvex& c) { c.DailyFastRun(2); }, CS_PlayerFastProcessScheme::PROTOCOL},
          "RtDailyFastRun",
          "SC_PlayerFastProcessScheme : -1"},
+        {{"StroyRun", [](CommandSuvex& c) { c.StroyRun(2001); }, CS_PlayerProcessScheme::PROTOCOL},
+         "RtDailyStroyLineRun",
+         "SC_PlayerProcessScheme : -1"},
     };
     for (const Start& s : starts) {
         SCOPED_TRACE(s.guarded.sender);
