@@ -24,6 +24,7 @@
 #include "suvex/core/Suvex.h"
 #include "suvex/core/SuvexTimeController.h"
 #include "suvex/data/SuvexData.h"
+#include "suvex/data/SuvexDataCalendar.h"
 #include "suvex/data/SuvexDataRole.h"
 #include "suvex/data/SuvexDataShopDef.h"
 #include "suvex/ui/SuvexUi.h"
@@ -557,10 +558,14 @@ void CommandSuvex::RtGetCalendar(const SC_PlayerScheduleList& message) {
         if (ui.CalendarSelectWeekIsSelectWeek()) ui.CalendarSelectWeekSelectWeekFail();
     });
     if (!suvex) return;
+    SuvexDataCalendar& calendar = *suvex->data->calendar;
+    // The week on screen as drawn, to tell whether this list changes it.
+    const SuvexDataCalendarWeek* shown = calendar.GetCurrentWeek();
+    const bool wasShown = shown != nullptr;
+    const SuvexDataCalendarWeek before = shown ? *shown : SuvexDataCalendarWeek{};
     // A missing week or next slot skips only the step that stores it.
     if (message.schedulelist)
-        suvex->data->calendar->SaveCalendar(message.schedulelist->indexweek, &message.schedulelist->ScheduleList,
-                                            message.restart);
+        calendar.SaveCalendar(message.schedulelist->indexweek, &message.schedulelist->ScheduleList, message.restart);
     SaveCurrentEvent(*suvex, message.scheduleproceed);
     SuvexUi* ui = suvex->ui.get();
     if (!ui) return;
@@ -568,8 +573,14 @@ void CommandSuvex::RtGetCalendar(const SC_PlayerScheduleList& message) {
         ui->CalendarSelectWeekSelectWeekComplete();
         return;
     }
-    if (message.restart == 1) ui->CalendarWeekDelAllEvent();
-    ui->CalendarUpdateCalendarAll();
+    // A list that leaves the week on screen as it was (a repeated one) keeps
+    // its buttons, and with them the slot the player has selected.
+    const SuvexDataCalendarWeek* after = calendar.GetCurrentWeek();
+    const bool unchanged = wasShown && after && before.week == after->week && before.eventList == after->eventList;
+    if (!unchanged) {
+        if (message.restart == 1) ui->CalendarWeekDelAllEvent();
+        ui->CalendarUpdateCalendarAll();
+    }
     ui->CalendarWeekCheckState();
 }
 
