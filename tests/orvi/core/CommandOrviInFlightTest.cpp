@@ -240,4 +240,35 @@ TEST_F(CommandOrviStray, RepliesThatStartSomethingActOnlyAsAnAnswer) {
     EXPECT_EQ(calls.size(), 1u);
 }
 
+// The answer to a request in flight that cannot be read ends the session
+// with the network tip, as a broken connection does; the same reply when
+// nothing waits for it is logged and the session goes on.
+TEST_F(CommandOrviInFlight, AnUnreadableAnswerToARequestInFlightEndsTheSession) {
+    std::vector<std::string> tips;
+    net.hooks.openTip = [&](const std::string& text, std::function<void()>) { tips.push_back(text); };
+    const int16_t reply = static_cast<int16_t>(CS_PlayerProcessScheme::PROTOCOL + 1);
+    for (bool inFlight : {false, true}) {
+        SCOPED_TRACE(inFlight ? "the story start waits" : "nothing waits");
+        NetService::Awaited.Clear();
+        if (inFlight) command->StroyLineRun(1001);
+        plat::LogCapture log;
+        // The reply's number with nothing after it, then a refused mail read.
+        ASSERT_TRUE(server.Send({0, 4, static_cast<uint8_t>(reply >> 8), static_cast<uint8_t>(reply & 0xff)}));
+        ASSERT_TRUE(server.Send(RefusalOf(CS_ReadMail::PROTOCOL)));
+        for (int i = 0; i < 2000 && tips.empty() && !log.Contains("SC_ReadMail : -1"); ++i) {
+            net.Run(now);
+            server.WaitForFrames(server.Frames().size() + 1, 0.002);
+        }
+        for (int i = 0; i < 3 && tips.empty(); ++i) net.Run(now);
+        if (!inFlight) {
+            EXPECT_TRUE(tips.empty());
+            ASSERT_NE(NetService::LoginService::Existing(), nullptr);
+            continue;
+        }
+        ASSERT_EQ(tips.size(), 1u);
+        EXPECT_EQ(tips[0].rfind("網絡異常：Read failure", 0), 0u) << tips[0];
+        EXPECT_EQ(NetService::LoginService::Existing(), nullptr);
+    }
+}
+
 }  // namespace
