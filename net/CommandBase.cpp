@@ -62,6 +62,14 @@ bool CommandBase::SendAwaited(const DedudPexoDLL::IWriteMessage& message) {
     return true;
 }
 
+bool CommandBase::SendTracked(const DedudPexoDLL::IWriteMessage& message) {
+    const int16_t request = message.getProtocol();
+    std::vector<uint8_t> bytes;
+    if (!Frame(message, bytes) || !Write(request, bytes)) return false;
+    NetService::Awaited.Sent(request, std::move(bytes));
+    return true;
+}
+
 bool CommandBase::Admit(std::string_view name, bool staticName, bool dropStray) const {
     const Slot* s = staticName ? FindStatic(name) : Find(name);
     if (!s || s->answers == 0) return true;

@@ -54,6 +54,10 @@ public:
     // sent while the same request (same bytes) waits for its reply
     // (NetService::Awaited); true when it went.
     static bool SendAwaited(const DedudPexoDLL::IWriteMessage& message);
+    // The same for a request the client cannot go on without but that is
+    // never held back (the start-up lists): sent every time and recorded
+    // as waiting, so that its reply found unreadable ends the session.
+    static bool SendTracked(const DedudPexoDLL::IWriteMessage& message);
 
     // The log line of a refused reply: "SC_X : code".
     static void LogFailure(std::string_view reply, int32_t result);

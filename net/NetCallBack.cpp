@@ -12,15 +12,27 @@ void NetCallBack::Init() {
     make(makeOrvi, orvi);
 }
 
-void NetCallBack::ParseMessage(int phase, void* session, DedudPexoDLL::OutStream& stream) {
+void NetCallBack::ParseMessage(int phase, void* session, DedudPexoDLL::OutStream& stream, int16_t number) {
     try {
         if (phase == NetDef::LOGIN && login) login->ParseMessage(session, stream);
         if (phase == NetDef::GAME)
             if (ReplyReceiver* game = Game()) game->ParseMessage(session, stream);
     } catch (...) {
+        {
+            std::lock_guard<std::mutex> lock(unreadableLock_);
+            // A flood of unreadable frames keeps only the first numbers.
+            if (unreadableNumbers_.size() < kKeptNumbers) unreadableNumbers_.push_back(number);
+        }
         unreadable_.fetch_add(1);
         throw;
     }
+}
+
+std::vector<int16_t> NetCallBack::TakeUnreadableNumbers() {
+    std::lock_guard<std::mutex> lock(unreadableLock_);
+    std::vector<int16_t> taken;
+    taken.swap(unreadableNumbers_);
+    return taken;
 }
 
 void NetCallBack::CheckParamQueue(int phase, CommandMgr* commandMgr) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "net/OutStream.h"
 #include "net/ReplyReceiver.h"
@@ -24,10 +26,13 @@ public:
     void Init();
     // Listener thread. LOGIN: login catalogue; GAME: the selected game's
     // catalogue; NULL: nothing read. A frame that cannot be read is counted
-    // (Unreadable) and its failure raised on.
-    void ParseMessage(int phase, void* session, DedudPexoDLL::OutStream& stream);
+    // (Unreadable), its protocol number kept, and its failure raised on.
+    void ParseMessage(int phase, void* session, DedudPexoDLL::OutStream& stream, int16_t number = 0);
     // How many frames could not be read so far (any thread).
     uint64_t Unreadable() const { return unreadable_.load(); }
+    // The protocol numbers of the frames that could not be read since the
+    // last call, oldest first (any thread).
+    std::vector<int16_t> TakeUnreadableNumbers();
     // Main thread. LOGIN drains the login queue, GAME the selected game's
     // queue, NULL nothing.
     void CheckParamQueue(int phase, CommandMgr* commandMgr);
@@ -46,4 +51,7 @@ private:
     ReplyReceiver* Game() const { return suvexGame_.load() ? suvex.get() : orvi.get(); }
     std::atomic<bool> suvexGame_{false};
     std::atomic<uint64_t> unreadable_{0};
+    static constexpr size_t kKeptNumbers = 64;
+    std::mutex unreadableLock_;
+    std::vector<int16_t> unreadableNumbers_;
 };

@@ -90,7 +90,12 @@ void NetMgr::Run(float time) {
         unreadableSeen_ = unreadable;
         if (judge) {
             unreadableJudged_ = unreadable;
-            unreadableAwaited = hooks.awaitingReply && hooks.awaitingReply() && NetService::LoginService::Existing();
+            // The answer to a request in flight (its number tells) or any
+            // reply while a start-up waits.
+            bool awaited = hooks.awaitingReply && hooks.awaitingReply();
+            for (int16_t number : callBack.TakeUnreadableNumbers())
+                awaited = NetService::Awaited.AwaitsReply(number) || awaited;
+            unreadableAwaited = awaited && NetService::LoginService::Existing();
             if (unreadableAwaited) NetService::tools::DebugLog("a reply the client waits for cannot be read");
         }
         const bool lost = closed != 0 && PeerClosedConnection() == closed;
@@ -108,6 +113,7 @@ void NetMgr::Run(float time) {
 void NetMgr::StartFresh() {
     // A connect always uses a new socket for the target just set.
     NetService::Awaited.Clear();
+    callBack.TakeUnreadableNumbers();
     if (auto* old = NetService::LoginService::Existing()) old->StopSocket();
     NetService::LoginService::CurrentService(this).StartService();
 }

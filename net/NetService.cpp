@@ -59,7 +59,9 @@ void NetService::LoginService::SendCmd(const DedudPexoDLL::Message& message) { S
 void NetService::LoginService::AnalySisData(const uint8_t* frame, size_t size) {
     try {
         DedudPexoDLL::OutStream stream(frame, size);
-        if (mgr_) mgr_->callBack.ParseMessage(mgr_->GetNetPhase(), nullptr, stream);
+        // The frame's protocol number, after its length.
+        const int16_t number = size >= 4 ? static_cast<int16_t>((frame[2] << 8) | frame[3]) : int16_t{0};
+        if (mgr_) mgr_->callBack.ParseMessage(mgr_->GetNetPhase(), nullptr, stream, number);
         if (stream.getRemain() > 0) tools::DebugLog("parse data error,remains: " + std::to_string(stream.getRemain()));
     } catch (const std::exception& e) {
         tools::DebugLog(std::string("parse login data errer: ") + e.what());

@@ -24,6 +24,9 @@ public:
     bool IsWaiting(int16_t request, const std::vector<uint8_t>& bytes) const;
     // True while any request of that number waits so.
     bool IsWaiting(int16_t request) const;
+    // True while a request waits whose reply has that number: in both game
+    // catalogues a reply from 259 up takes its request's number plus one.
+    bool AwaitsReply(int16_t reply) const { return reply > 258 && IsWaiting(static_cast<int16_t>(reply - 1)); }
     // The request went out now.
     void Sent(int16_t request, std::vector<uint8_t> bytes);
     // A reply to a request of that number arrived: takes the oldest one not

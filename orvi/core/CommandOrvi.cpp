@@ -177,9 +177,8 @@ CommandOrvi::CommandOrvi() : CommandBase("CommandOrvi") {
     AddMethod(CommandDef::ORVI_INVITATION_LABEL, &CommandOrvi::RtInvitationLabel);
 
     // The replies of the requests that spend, claim, level or start
-    // something (sent once until answered); the ones that start a run or a
-    // level act only on a request in flight. A story start is still taken
-    // unasked: the server may start a story on its own.
+    // something (sent once until answered); the ones that start a run, a
+    // level or a story act only on a request in flight.
     Answers(CommandDef::ORVI_USE_EQUIP, CS_PlayerUseItem::PROTOCOL);
     Answers(CommandDef::ORVI_USE_WEIXIN_EQUIP, CS_WXVideoChat::PROTOCOL);
     Answers(CommandDef::ORVI_SHOP_BUY, CS_MarketItem::PROTOCOL);
@@ -189,7 +188,7 @@ CommandOrvi::CommandOrvi() : CommandBase("CommandOrvi") {
     Answers(CommandDef::ORVI_MOON_CARD_REWARD, CS_PlayerVipReward::PROTOCOL);
     Answers(CommandDef::ORVI_DAILY_START, CS_ProcessDaily::PROTOCOL, true);
     Answers(CommandDef::ORVI_DAILY_FINISH, CS_FinishDaily::PROTOCOL);
-    Answers(CommandDef::ORVI_STROY_LINE_RUN, CS_PlayerProcessScheme::PROTOCOL);
+    Answers(CommandDef::ORVI_STROY_LINE_RUN, CS_PlayerProcessScheme::PROTOCOL, true);
     Answers(CommandDef::ORVI_STROY_LINE_FINISH, CS_PlayerFinishScheme::PROTOCOL);
     Answers(CommandDef::ORVI_MAIL_GET, CS_GetMailAttachment::PROTOCOL);
     Answers(CommandDef::ORVI_LEVELUP_CHARACTER, CS_PlayerCharacterLevelUp::PROTOCOL);

@@ -24,6 +24,7 @@
 #include "suvex/core/Suvex.h"
 #include "suvex/core/SuvexTimeController.h"
 #include "suvex/data/SuvexData.h"
+#include "suvex/data/SuvexDataCalendar.h"
 #include "suvex/data/SuvexDataRole.h"
 #include "suvex/data/SuvexDataShopDef.h"
 #include "suvex/ui/SuvexUi.h"
@@ -215,12 +216,27 @@ CommandSuvex::CommandSuvex() : CommandBase("CommandSuvex") {
     AddMethod(CommandDef::SUVEX_POWER_RECEIVE_INFO, &CommandSuvex::RtPowerReceiveInfo);
 
     // The replies of the requests that spend, claim, run or start a story
-    // (sent once until answered); the calendar's run and the fast run act
-    // only on a request in flight. A daily or story-line story start is
-    // still taken unasked: the server may start a story on its own.
+    // (sent once until answered); the calendar's run, the story start and
+    // the fast run act only on a request in flight.
+    // The player info and the start-up lists (tracked, never held back).
+    Answers(CommandDef::SUVEX_MyInfo, CS_PlayerInfo::PROTOCOL);
+    Answers(CommandDef::SUVEX_GET_STROY_LINE, CS_PlayerMainSchemeList::PROTOCOL);
+    Answers(CommandDef::SUVEX_CALENDAR, CS_PlayerScheduleList::PROTOCOL);
+    Answers(CommandDef::SUVEX_EVENT_LIST, CS_PlayerAffairList::PROTOCOL);
+    Answers(CommandDef::SUVEX_GET_WEIXIN_RECORD_LIST, CS_PlayerWechatList::PROTOCOL);
+    Answers(CommandDef::SUVEX_GET_PHONE_RECORD_LIST, CS_PlayerPhoneList::PROTOCOL);
+    Answers(CommandDef::SUVEX_GET_EQUIP_LIST, CS_PlayerItemList::PROTOCOL);
+    Answers(CommandDef::SUVEX_SIGN_INFO, CS_PlayerSignInfo::PROTOCOL);
+    Answers(CommandDef::SUVEX_GET_MEMORY_LIST, CS_PlayerMemory::PROTOCOL);
+    Answers(CommandDef::SUVEX_GET_MEMORANDUM_LIST, CS_PlayerWorkPlanList::PROTOCOL);
+    Answers(CommandDef::SUVEX_GET_EVENT_DATA_LIST, CS_PlayerEventList::PROTOCOL);
+    Answers(CommandDef::SUVEX_GET_SHOP_LIST, CS_MarketChargeList::PROTOCOL);
+    Answers(CommandDef::SUVEX_GET_ACTIVITY_LIST, CS_BillActivityList::PROTOCOL);
+    Answers(CommandDef::SUVEX_GET_LIVE_INFO, CS_BillBoard::PROTOCOL);
+    Answers(CommandDef::SUVEX_GET_WARDROBE_LIST, CS_PlayerClothesList::PROTOCOL);
     Answers(CommandDef::SUVEX_EVENT_RUN, CS_PlayerScheduleProceed::PROTOCOL, true);
     Answers(CommandDef::SUVEX_EVENT_FINISH, CS_PlayerScheduleFinish::PROTOCOL);
-    Answers(CommandDef::SUVEX_DAILY_STROY_LINE_RUN, CS_PlayerProcessScheme::PROTOCOL);
+    Answers(CommandDef::SUVEX_DAILY_STROY_LINE_RUN, CS_PlayerProcessScheme::PROTOCOL, true);
     Answers(CommandDef::SUVEX_DAILY_FAST_RUN, CS_PlayerFastProcessScheme::PROTOCOL, true);
     Answers(CommandDef::SUVEX_UNLOCK_DAILY_FAST, CS_UnlockPlayerFastScheme::PROTOCOL);
     Answers(CommandDef::SUVEX_DAILY_STROY_LINE_FINISH, CS_PlayerFinishScheme::PROTOCOL);
@@ -259,7 +275,7 @@ void CommandSuvex::QuitGame() { SendCmd(CS_LoginOut{}); }
 
 void CommandSuvex::LoadingFinish() { SendCmd(CS_LoadingFinish{}); }
 
-void CommandSuvex::GetMyInfo() { SendCmd(CS_PlayerInfo{}); }
+void CommandSuvex::GetMyInfo() { SendTracked(CS_PlayerInfo{}); }
 
 void CommandSuvex::Heart() { SendCmd(CS_SESSION_HB{}); }
 
@@ -273,10 +289,10 @@ void CommandSuvex::ReStart() {
 void CommandSuvex::GetCalendar(int _week) {
     CS_PlayerScheduleList m;
     m.week = _week;
-    SendCmd(m);
+    SendTracked(m);
 }
 
-void CommandSuvex::GetEventList() { SendCmd(CS_PlayerAffairList{}); }
+void CommandSuvex::GetEventList() { SendTracked(CS_PlayerAffairList{}); }
 
 namespace {
 
@@ -339,13 +355,13 @@ void CommandSuvex::DailyStroyLineFinish(int _stroyID, const std::optional<std::v
     SendAwaited(m);
 }
 
-void CommandSuvex::GetStroyLine() { SendCmd(CS_PlayerMainSchemeList{}); }
+void CommandSuvex::GetStroyLine() { SendTracked(CS_PlayerMainSchemeList{}); }
 
-void CommandSuvex::GetWeiXinRecordList() { SendCmd(CS_PlayerWechatList{}); }
+void CommandSuvex::GetWeiXinRecordList() { SendTracked(CS_PlayerWechatList{}); }
 
-void CommandSuvex::GetPhoneRecordList() { SendCmd(CS_PlayerPhoneList{}); }
+void CommandSuvex::GetPhoneRecordList() { SendTracked(CS_PlayerPhoneList{}); }
 
-void CommandSuvex::GetEquipList() { SendCmd(CS_PlayerItemList{}); }
+void CommandSuvex::GetEquipList() { SendTracked(CS_PlayerItemList{}); }
 
 void CommandSuvex::UseEquip(int _ID, int _count) {
     CS_PlayerUseItem m;
@@ -362,11 +378,11 @@ void CommandSuvex::UseWeiXinEquip(int _ID, int _count, const std::string& _weiXi
     SendAwaited(m);
 }
 
-void CommandSuvex::GetSignInfo() { SendCmd(CS_PlayerSignInfo{}); }
+void CommandSuvex::GetSignInfo() { SendTracked(CS_PlayerSignInfo{}); }
 
 void CommandSuvex::Sign() { SendAwaited(CS_PlayerSign{}); }
 
-void CommandSuvex::GetMemoryList() { SendCmd(CS_PlayerMemory{}); }
+void CommandSuvex::GetMemoryList() { SendTracked(CS_PlayerMemory{}); }
 
 void CommandSuvex::BuyMomeryVideo(int _ID) {
     CS_MomoryUnLocked m;
@@ -387,7 +403,7 @@ void CommandSuvex::ChangeIndexBg(int _videoID) {
     SendCmd(m);
 }
 
-void CommandSuvex::GetMemorandumList() { SendCmd(CS_PlayerWorkPlanList{}); }
+void CommandSuvex::GetMemorandumList() { SendTracked(CS_PlayerWorkPlanList{}); }
 
 void CommandSuvex::MemorandumGetPrize(int _index) {
     CS_PlayerWorkPlanReward m;
@@ -395,9 +411,9 @@ void CommandSuvex::MemorandumGetPrize(int _index) {
     SendAwaited(m);
 }
 
-void CommandSuvex::GetEventDataList() { SendCmd(CS_PlayerEventList{}); }
+void CommandSuvex::GetEventDataList() { SendTracked(CS_PlayerEventList{}); }
 
-void CommandSuvex::GetShopList() { SendCmd(CS_MarketChargeList{}); }
+void CommandSuvex::GetShopList() { SendTracked(CS_MarketChargeList{}); }
 
 void CommandSuvex::ShopBuy(int _ID, int _count) {
     CS_MarketItem m;
@@ -406,7 +422,7 @@ void CommandSuvex::ShopBuy(int _ID, int _count) {
     SendAwaited(m);
 }
 
-void CommandSuvex::GetActivityList() { SendCmd(CS_BillActivityList{}); }
+void CommandSuvex::GetActivityList() { SendTracked(CS_BillActivityList{}); }
 
 void CommandSuvex::ActivityPrize(int _ID) {
     CS_BillActivityReward m;
@@ -414,7 +430,7 @@ void CommandSuvex::ActivityPrize(int _ID) {
     SendAwaited(m);
 }
 
-void CommandSuvex::GetLiveInfo() { SendCmd(CS_BillBoard{}); }
+void CommandSuvex::GetLiveInfo() { SendTracked(CS_BillBoard{}); }
 
 void CommandSuvex::LiveBtnClick() { SendCmd(CS_BillBoardClick{}); }
 
@@ -440,7 +456,7 @@ void CommandSuvex::LinkWeiXin(const std::string& _nickName, const std::string& _
     SendCmd(m);
 }
 
-void CommandSuvex::GetWardrobeList() { SendCmd(CS_PlayerClothesList{}); }
+void CommandSuvex::GetWardrobeList() { SendTracked(CS_PlayerClothesList{}); }
 
 void CommandSuvex::UnlockWardrobe(int _ID) {
     CS_UnlockClothes m;
@@ -558,10 +574,14 @@ void CommandSuvex::RtGetCalendar(const SC_PlayerScheduleList& message) {
         if (ui.CalendarSelectWeekIsSelectWeek()) ui.CalendarSelectWeekSelectWeekFail();
     });
     if (!suvex) return;
+    SuvexDataCalendar& calendar = *suvex->data->calendar;
+    // The week on screen as drawn, to tell whether this list changes it.
+    const SuvexDataCalendarWeek* shown = calendar.GetCurrentWeek();
+    const bool wasShown = shown != nullptr;
+    const SuvexDataCalendarWeek before = shown ? *shown : SuvexDataCalendarWeek{};
     // A missing week or next slot skips only the step that stores it.
     if (message.schedulelist)
-        suvex->data->calendar->SaveCalendar(message.schedulelist->indexweek, &message.schedulelist->ScheduleList,
-                                            message.restart);
+        calendar.SaveCalendar(message.schedulelist->indexweek, &message.schedulelist->ScheduleList, message.restart);
     SaveCurrentEvent(*suvex, message.scheduleproceed);
     SuvexUi* ui = suvex->ui.get();
     if (!ui) return;
@@ -569,8 +589,14 @@ void CommandSuvex::RtGetCalendar(const SC_PlayerScheduleList& message) {
         ui->CalendarSelectWeekSelectWeekComplete();
         return;
     }
-    if (message.restart == 1) ui->CalendarWeekDelAllEvent();
-    ui->CalendarUpdateCalendarAll();
+    // A list that leaves the week on screen as it was (a repeated one) keeps
+    // its buttons, and with them the slot the player has selected.
+    const SuvexDataCalendarWeek* after = calendar.GetCurrentWeek();
+    const bool unchanged = wasShown && after && before.week == after->week && before.eventList == after->eventList;
+    if (!unchanged) {
+        if (message.restart == 1) ui->CalendarWeekDelAllEvent();
+        ui->CalendarUpdateCalendarAll();
+    }
     ui->CalendarWeekCheckState();
 }
 

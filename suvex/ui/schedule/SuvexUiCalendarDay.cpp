@@ -86,6 +86,21 @@ float SuvexUiCalendarDay::GetTimeHieght(int startTime) const {
 
 SuvexUiCalendarEventBtn* SuvexUiCalendarDay::AddEvent(const CalendarEvent& data) {
     if (data.ID == 0 || timePosList.empty()) return nullptr;
+    // One button a slot: the same event again keeps its button (and a
+    // selection on it), another one replaces it.
+    for (auto it = eventBtnList.begin(); it != eventBtnList.end(); ++it) {
+        SuvexUiCalendarEventBtn* b = it->get();
+        if (!b) continue;
+        const CalendarEvent& e = b->eventData;
+        if (e.week != data.week || e.day != data.day || e.startTime != data.startTime) continue;
+        if (e.ID == data.ID && e.duration == data.duration) {
+            b->SetData(data);
+            return b;
+        }
+        b->object()->Destroy();
+        eventBtnList.erase(it);
+        break;
+    }
     const plat::Vec3 at = GetTimePos(data.startTime);
     plat::TemplatePtr tpl = ButtonTemplate(data.duration);
     if (!tpl) return nullptr;

@@ -1,8 +1,8 @@
 // Requests that spend, claim, level or start something go once until their
 // reply, over a real connection: a second tap sends nothing while the first
 // waits; the reply, a lost connection or 10 s of frame time end the wait. A
-// reply that starts a run or a level acts only as the answer to a request in
-// flight.
+// reply that starts a run, a level or a story acts only as the answer to a
+// request in flight; an unreadable answer to one ends the session.
 
 #include <gtest/gtest.h>
 
@@ -212,9 +212,9 @@ TEST_F(CommandOrviStray, AReplayedLevelResultIsDropped) {
     EXPECT_EQ(dropped, 8u);
 }
 
-// Each reply that starts something, refused here so that its screen's
-// receiver shows whether it ran: a stray one runs nothing, the answer to a
-// request runs once however often it comes.
+// Each reply that starts something (a routine, a level, a story), refused
+// here so that its screen's receiver shows whether it ran: a stray one runs
+// nothing, the answer to a request runs once however often it comes.
 TEST_F(CommandOrviStray, RepliesThatStartSomethingActOnlyAsAnAnswer) {
     const std::vector<Guarded> starts = {
         {"StartDaily", [](CommandOrvi& c) { c.StartDaily(3); }, CS_ProcessDaily::PROTOCOL},
@@ -223,6 +223,7 @@ TEST_F(CommandOrviStray, RepliesThatStartSomethingActOnlyAsAnAnswer) {
              c.ChapterFinish(101, {21, 25, 12});
          },
          CS_PlayerFinishInstance::PROTOCOL},
+        {"StroyLineRun", [](CommandOrvi& c) { c.StroyLineRun(1001); }, CS_PlayerProcessScheme::PROTOCOL},
     };
     for (const Guarded& g : starts) {
         SCOPED_TRACE(g.sender);
@@ -233,12 +234,40 @@ TEST_F(CommandOrviStray, RepliesThatStartSomethingActOnlyAsAnAnswer) {
         Deliver({RefusalOf(g.request), RefusalOf(g.request)});
         EXPECT_EQ(calls.size(), 1u);
     }
-    // A reply that claims or spends, and a story start (the server may
-    // start a story on its own), are still taken unasked.
-    for (int16_t request : {CS_PlayerUseItem::PROTOCOL, CS_PlayerProcessScheme::PROTOCOL}) {
-        calls.clear();
-        Deliver({RefusalOf(request)});
-        EXPECT_EQ(calls.size(), 1u) << request;
+    // A reply that claims or spends is still taken unasked.
+    calls.clear();
+    Deliver({RefusalOf(CS_PlayerUseItem::PROTOCOL)});
+    EXPECT_EQ(calls.size(), 1u);
+}
+
+// The answer to a request in flight that cannot be read ends the session
+// with the network tip, as a broken connection does; the same reply when
+// nothing waits for it is logged and the session goes on.
+TEST_F(CommandOrviInFlight, AnUnreadableAnswerToARequestInFlightEndsTheSession) {
+    std::vector<std::string> tips;
+    net.hooks.openTip = [&](const std::string& text, std::function<void()>) { tips.push_back(text); };
+    const int16_t reply = static_cast<int16_t>(CS_PlayerProcessScheme::PROTOCOL + 1);
+    for (bool inFlight : {false, true}) {
+        SCOPED_TRACE(inFlight ? "the story start waits" : "nothing waits");
+        NetService::Awaited.Clear();
+        if (inFlight) command->StroyLineRun(1001);
+        plat::LogCapture log;
+        // The reply's number with nothing after it, then a refused mail read.
+        ASSERT_TRUE(server.Send({0, 4, static_cast<uint8_t>(reply >> 8), static_cast<uint8_t>(reply & 0xff)}));
+        ASSERT_TRUE(server.Send(RefusalOf(CS_ReadMail::PROTOCOL)));
+        for (int i = 0; i < 2000 && tips.empty() && !log.Contains("SC_ReadMail : -1"); ++i) {
+            net.Run(now);
+            server.WaitForFrames(server.Frames().size() + 1, 0.002);
+        }
+        for (int i = 0; i < 3 && tips.empty(); ++i) net.Run(now);
+        if (!inFlight) {
+            EXPECT_TRUE(tips.empty());
+            ASSERT_NE(NetService::LoginService::Existing(), nullptr);
+            continue;
+        }
+        ASSERT_EQ(tips.size(), 1u);
+        EXPECT_EQ(tips[0].rfind("網絡異常：Read failure", 0), 0u) << tips[0];
+        EXPECT_EQ(NetService::LoginService::Existing(), nullptr);
     }
 }
 

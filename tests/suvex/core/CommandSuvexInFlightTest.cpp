@@ -1,7 +1,8 @@
 // The Suvex requests that spend, claim, run or start a story go once until
 // their reply, over a real connection (the wait itself is tested with the
-// Orvi command); a calendar run or a fast run acts only as the answer to a
-// request in flight.
+// Orvi command); a calendar run, a story start or a fast run acts only as
+// the answer to a request in flight; a reply the client waits for that
+// cannot be read ends the session.
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ size_t Count(const plat::LogCapture& log, const std::string& line) {
     return n;
 }
 
-// Each reply that starts a run, refused here so that its log
+// Each reply that starts a run or a story, refused here so that its log
 // line shows whether it ran: a stray one is logged and dropped, the answer
 // to a request runs once however often it comes.
 TEST_F(CommandSuvexInFlight, RepliesThatStartSomethingActOnlyAsAnAnswer) {
@@ -113,6 +114,9 @@ TEST_F(CommandSuvexInFlight, RepliesThatStartSomethingActOnlyAsAnAnswer) {
         {{"DailyFastRun", [](CommandSuvex& c) { c.DailyFastRun(2); }, CS_PlayerFastProcessScheme::PROTOCOL},
          "RtDailyFastRun",
          "SC_PlayerFastProcessScheme : -1"},
+        {{"StroyRun", [](CommandSuvex& c) { c.StroyRun(2001); }, CS_PlayerProcessScheme::PROTOCOL},
+         "RtDailyStroyLineRun",
+         "SC_PlayerProcessScheme : -1"},
     };
     for (const Start& s : starts) {
         SCOPED_TRACE(s.guarded.sender);
@@ -139,6 +143,59 @@ TEST_F(CommandSuvexInFlight, RepliesThatStartSomethingActOnlyAsAnAnswer) {
         plat::LogCapture log;
         deliverTwice(log);
         EXPECT_EQ(Count(log, s.ran), 1u);
+    }
+}
+
+// A reply the client waits for (the player info and the lists of the
+// start-up, the answer to a request in flight) that cannot be read ends the
+// session with the network tip, as a broken connection does; any other
+// unreadable reply is logged and the session goes on.
+TEST_F(CommandSuvexInFlight, AnUnreadableAwaitedReplyEndsTheSession) {
+    std::vector<std::string> tips;
+    net.hooks.openTip = [&](const std::string& text, std::function<void()>) { tips.push_back(text); };
+    struct Case {
+        const char* what;
+        Send send;
+        int16_t unreadableAnswerTo;
+        bool ends;
+    };
+    const std::vector<Case> cases = {
+        {"the player info", [](CommandSuvex& c) { c.GetMyInfo(); }, CS_PlayerInfo::PROTOCOL, true},
+        {"a start-up list", [](CommandSuvex& c) { c.GetEventList(); }, CS_PlayerAffairList::PROTOCOL, true},
+        {"a purchase", [](CommandSuvex& c) { c.ShopBuy(501, 1); }, CS_MarketItem::PROTOCOL, true},
+        {"a story start", [](CommandSuvex& c) { c.StroyRun(2001); }, CS_PlayerProcessScheme::PROTOCOL, true},
+        {"nothing asked", [](CommandSuvex&) {}, CS_MarketItem::PROTOCOL, false},
+        {"another kind", [](CommandSuvex& c) { c.ShopBuy(501, 1); }, CS_PlayerSign::PROTOCOL, false},
+    };
+    int connections = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tips.clear();
+        if (!net.isConnect || !NetService::LoginService::Existing()) {
+            NetService::SocketError.Reset();
+            Connect(++connections);
+        }
+        NetService::Awaited.Clear();
+        c.send(*command);
+        // The reply's number with nothing after it, then a refused
+        // arrangement (never awaited) to tell when both were read.
+        const int16_t reply = static_cast<int16_t>(c.unreadableAnswerTo + 1);
+        plat::LogCapture log;
+        ASSERT_TRUE(server.Send({0, 4, static_cast<uint8_t>(reply >> 8), static_cast<uint8_t>(reply & 0xff)}));
+        ASSERT_TRUE(server.Send(RefusalOf(CS_PlayerSetSchedule::PROTOCOL)));
+        for (int i = 0; i < 2000 && tips.empty() && !log.Contains("SC_PlayerSetSchedule : -1"); ++i) {
+            net.Run(now);
+            server.WaitForFrames(server.Frames().size() + 1, 0.002);
+        }
+        for (int i = 0; i < 3 && tips.empty(); ++i) net.Run(now);
+        if (c.ends) {
+            ASSERT_EQ(tips.size(), 1u);
+            EXPECT_EQ(tips[0].rfind("網絡異常：Read failure", 0), 0u) << tips[0];
+            EXPECT_EQ(NetService::LoginService::Existing(), nullptr);
+        } else {
+            EXPECT_TRUE(tips.empty());
+            EXPECT_NE(NetService::LoginService::Existing(), nullptr);
+        }
     }
 }
 

@@ -122,18 +122,23 @@ TEST_F(ScheduleReplies, CalendarWeeks) {
              EXPECT_EQ(Weeks(d), (std::vector<Placed>{{3, 11, 1, 8, 0}}));
              EXPECT_EQ(CurrentID(d), 11);
          }},
-        {"a cached week keeps its events; the next slot is still replaced", WeekThreeCached, "RtGetCalendar",
+        {"a cached week keeps its events and its buttons; the next slot is still replaced",
+         WeekThreeCached,
+         "RtGetCalendar",
          Make<SC_PlayerScheduleList>([](auto& m) {
              m.schedulelist = Week(3, {Slot(2, 10, 12)});
              m.scheduleproceed = Next(3, 1, 8);
          }),
-         REDRAW,
+         {REDRAW[1]},
          [](SuvexData& d) {
              EXPECT_EQ(Weeks(d), (std::vector<Placed>{{3, 11, 1, 8, 0}}));
              EXPECT_EQ(CurrentID(d), 11);
          }},
-        {"without the week and the next slot nothing is stored; the view is redrawn", WeekThreeCached, "RtGetCalendar",
-         Make<SC_PlayerScheduleList>(), REDRAW,
+        {"without the week and the next slot nothing is stored; the buttons stay",
+         WeekThreeCached,
+         "RtGetCalendar",
+         Make<SC_PlayerScheduleList>(),
+         {REDRAW[1]},
          [](SuvexData& d) {
              EXPECT_EQ(Weeks(d).size(), 1u);
              EXPECT_EQ(CurrentID(d), -1);

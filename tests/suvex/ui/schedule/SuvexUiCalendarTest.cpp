@@ -46,9 +46,11 @@ TEST_F(SuvexUiCalendarTest, ButtonsStandWithTheirTopOnTheirSlotAndOnlyDrawableEv
     ASSERT_EQ(Day(6).eventBtnList.size(), 1u);
     EXPECT_FLOAT_EQ(Pos(Day(6).eventBtnList[0].get()).y, -22);
 
-    // Drawing again without clearing doubles every button.
+    // Drawing again without clearing keeps one button a slot, the same one.
+    SuvexUiCalendarEventBtn* first = Day(1).eventBtnList[0].get();
     ui->CalendarUpdateCalendarAll();
-    EXPECT_EQ(Day(1).eventBtnList.size(), 2u);
+    ASSERT_EQ(Day(1).eventBtnList.size(), 1u);
+    EXPECT_EQ(Day(1).eventBtnList[0].get(), first);
     ui->CalendarWeekDelAllEvent();
     for (auto& d : week().dayList) EXPECT_TRUE(d->eventBtnList.empty());
 }
@@ -214,6 +216,35 @@ TEST_F(SuvexUiCalendarTest, AReplacedSelectedButtonCountsAsNoneAndTheNewOneIsSel
     page().list->leaveBtn->onClick();
     EXPECT_TRUE(page().IsCanFade());
     EXPECT_TRUE(Shown(&page()));
+}
+
+// The week's list again (a repeated reply, a new start included) keeps the
+// selected slot and its page; a list that changes the slot replaces it.
+TEST_F(SuvexUiCalendarTest, ARepeatedWeekListKeepsTheSelectedSlot) {
+    Week(0, {Info(101, 2, 8, 1), Info(104, 3, 8, 1)});
+    ui->CalendarOpen();
+    SuvexUiCalendarEventBtn* selected = week().GetEventObj(101);
+    ASSERT_NE(selected, nullptr);
+    selected->Click();
+    Run(0.9);
+    ASSERT_EQ(week().GetSelectEventBtn(), selected);
+    auto list = [this](int restart, std::vector<GamePexoDLL::ScheduleInfo> events) {
+        Reply(CommandDef::SUVEX_CALENDAR, suvexreply::Make<P::SC_PlayerScheduleList>([&](auto& m) {
+                  m.restart = restart;
+                  m.schedulelist = GamePexoDLL::ScheduleWeekInfo{0, std::move(events)};
+              }));
+    };
+    for (int restart : {1, 0, 1}) list(restart, {Info(101, 2, 8, 1), Info(104, 3, 8, 1)});
+    EXPECT_EQ(week().GetSelectEventBtn(), selected);
+    EXPECT_TRUE(Shown(selected->selectImg));
+    EXPECT_EQ(Day(2).eventBtnList.size(), 1u);
+    EXPECT_EQ(Day(3).eventBtnList.size(), 1u);
+    EXPECT_TRUE(Shown(page().desc->cancelBtn));
+
+    list(1, {Info(103, 2, 8, 1), Info(104, 3, 8, 1)});
+    EXPECT_EQ(week().GetSelectEventBtn(), nullptr);
+    EXPECT_EQ(week().GetEventObj(101), nullptr);
+    EXPECT_NE(week().GetEventObj(103), nullptr);
 }
 
 TEST_F(SuvexUiCalendarTest, ClosingSlidesThePageOutEvenWhenNothingWasSelected) {
