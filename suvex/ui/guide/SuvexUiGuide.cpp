@@ -1,6 +1,7 @@
 #include "suvex/ui/guide/SuvexUiGuide.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/LogDetail.h"
 #include "platform/template/Template.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/Kelvaro.h"
@@ -62,7 +63,7 @@ bool HomeCovered(const SuvexUi& ui) {
 }
 
 bool Logged(const char* line) {
-    plat::Log(line);
+    plat::LogDetail(line);
     return true;
 }
 
