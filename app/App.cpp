@@ -18,6 +18,7 @@
 #include "platform/backend/DesktopBackend.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogDetail.h"
 #include "platform/core/Random.h"
 #include "platform/device/Screen.h"
 #include "platform/device/UrlOpener.h"
@@ -95,6 +96,7 @@ int App::Main(const std::vector<std::string>& args) {
         return 2;
     }
     settings.ApplyFlags(flags);
+    plat::SetLogDetail(flags.logDetail);
     // Folders first: the stores open under the data folder on first use.
     if (!flags.dataDir.empty()) plat::Files::SetDataDir(flags.dataDir);
     if (!flags.packedDir.empty()) plat::Files::SetPackedDir(flags.packedDir);

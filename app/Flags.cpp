@@ -39,7 +39,7 @@ const char* Flags::Usage() {
     return "usage: kelvaro [--headless | --window] [--screen WxH] [--fps N] [--settings FILE]\n"
            "               [--login-server HOST:PORT] [--data-dir DIR] [--packed-dir DIR]\n"
            "               [--template FILE] [--script FILE] [--max-seconds S] [--seed N]\n"
-           "               [--game-one-client suvex|orvi] [--log-configs]\n";
+           "               [--game-one-client suvex|orvi] [--log-configs] [--log-detail]\n";
 }
 
 bool Flags::Parse(const std::vector<std::string>& args, Flags* out, std::string* error) {
@@ -61,6 +61,8 @@ bool Flags::Parse(const std::vector<std::string>& args, Flags* out, std::string*
             f.window = true;
         } else if (a == "--log-configs") {
             f.logConfigs = true;
+        } else if (a == "--log-detail") {
+            f.logDetail = true;
         } else if (a == "--help" || a == "-h") {
             f.help = true;
         } else if (a == "--data-dir") {

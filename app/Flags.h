@@ -25,6 +25,7 @@ struct Flags {
     // --game-one-client suvex|orvi: the client that plays game 1 (overrides the settings)
     std::optional<std::string> gameOneClient;
     bool logConfigs = false;  // --log-configs: downloaded config tables go to the log whole
+    bool logDetail = false;   // --log-detail: the chatter lines go to the log too
     bool help = false;        // --help
 
     // False with *error set on an unknown flag or a bad value.

@@ -3,6 +3,7 @@
 #include "hux/Hux_StringCodeNumber.h"
 #include "hux/Hux_UtilString.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogDetail.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void Hux_StringCode::TraceLine(std::string_view head, std::string_view tail) con
     std::string line;
     line.reserve(head.size() + tail.size());
     line.append(head).append(tail);
-    plat::Log(line);
+    plat::LogDetail(line);
 }
 
 bool Hux_StringCode::ReadName(std::string_view name, float& value) const {

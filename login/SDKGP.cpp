@@ -7,6 +7,7 @@
 #include "login/SDKMgr.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogDetail.h"
 #include "platform/device/ActivityBridge.h"
 #include "platform/http/HttpClient.h"
 #include "platform/io/CredentialStore.h"
@@ -37,8 +38,8 @@ void SDKGP::Init(plat::ActivityBridge* activity) {
 
 void SDKGP::GetChargeOrder(const std::string& payID, int32_t price, float priceUSD, const std::string& equipName,
                            int32_t buyID) {
-    plat::Log("GP_GetOrder : Start ......");
-    plat::Log(std::string("GP_isCanPay : ") + (isCanPay ? "True" : "False"));
+    plat::LogDetail("GP_GetOrder : Start ......");
+    plat::LogDetail(std::string("GP_isCanPay : ") + (isCanPay ? "True" : "False"));
     if (!isCanPay) return;
     isCanPay = false;
     ++purchase_;
@@ -61,7 +62,7 @@ plat::Task SDKGP::GPGetChargeOrder(GPChargeOrder order) {
     }
     // The query carries the account id: only the address goes to the log.
     const std::string address = mgr->ChargeAddress() + "/gppay/createorder.php";
-    plat::Log("GP_GetOrder url : " + address);
+    plat::LogDetail("GP_GetOrder url : " + address);
     std::unique_ptr<plat::HttpRequest> request = mgr->Http().Get(address + "?" + *query);
     double started = Now();
     co_await plat::WaitUntil([&] { return request->IsDone() || Now() - started >= payTimeout; });
@@ -85,7 +86,7 @@ plat::Task SDKGP::GPGetChargeOrder(GPChargeOrder order) {
         if (purchase_ == purchase) EndPurchase();
         co_return;
     }
-    plat::Log("GP_GetOrder : Success ......");
+    plat::LogDetail("GP_GetOrder : Success ......");
     plat::Log("GP_GetOrder : server_order_id " + info.server_order_id + ", pay_id " + info.pay_id);
     Pay(info.server_order_id, info.pay_id);
 
@@ -104,7 +105,7 @@ void SDKGP::Pay(const std::string& orderID, const std::string& productCode) {
 }
 
 void SDKGP::PayCallBack(const std::string& text) {
-    plat::Log("gp PayCallBack");
+    plat::LogDetail("gp PayCallBack");
     EndPurchase();
     CheckChargeOrder(text);
 }
@@ -197,7 +198,7 @@ plat::Task SDKGP::GPCheckChargeOrder() {
         // A copy: the list may change while the post runs.
         const PendingReceipt receipt = next->receipt;
         const std::string url = address + "/gppay/callback.php";
-        plat::Log("GP_GetOrder url : " + url);
+        plat::LogDetail("GP_GetOrder url : " + url);
         std::unique_ptr<plat::HttpRequest> request =
             mgr->Http().PostForm(url, {{"order_info", receipt.order_info}, {"serverId", receipt.serverId}});
         co_await plat::WaitUntil([&] { return request->IsDone(); });

@@ -10,6 +10,7 @@
 #include "net/protocol/CommandLogin.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogDetail.h"
 #include "platform/device/ActivityBridge.h"
 #include "platform/device/DeviceId.h"
 #include "platform/http/HttpClient.h"
@@ -103,7 +104,7 @@ void SDKMgr::ExitOutCallBack(const std::string& text) {
 
 void SDKMgr::PayCallBack(const std::string& text) {
     // The text is the purchase receipt: the prefix only.
-    plat::Log("SDK PayCallBack : ");
+    plat::LogDetail("SDK PayCallBack : ");
     if (weiXin)
         weiXin->WeiXinPayCallBack(text);
     else if (tolv)

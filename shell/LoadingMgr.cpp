@@ -5,6 +5,7 @@
 
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogDetail.h"
 #include "platform/io/Files.h"
 #include "platform/io/JsonRecord.h"
 #include "platform/io/Preferences.h"
@@ -196,7 +197,7 @@ void LoadingMgr::AppendCarryOver(const char* key, int type) {
     if (text.empty()) return;
     for (const std::string& name : Split(text)) {
         if (HasAddress(*loadingInfoList, name)) continue;
-        plat::Log(name);
+        plat::LogDetail(name);
         loadingInfoList->push_back(DataLoadingInfo{type, name, GetVersion(name)});
         carried_.emplace(name, type);
     }
@@ -452,7 +453,7 @@ plat::Task LoadingMgr::LoadingTask(unsigned run) {
         if (item.type == DataLoadingDef::LOADING_TYPE_VIDEO) {
             const std::string remote = JoinPath(videoFolder, plat::HttpClient::Escape(name)) + ".mp4";
             const std::string local = JoinPath(plat::Files::DataDir(), name + ".mp4");
-            plat::Log(local);
+            plat::LogDetail(local);
             bool gone = false;
             if (requestObj) {
                 const std::optional<ConfigGameVideo> row = VideoRow(name);
@@ -484,8 +485,8 @@ plat::Task LoadingMgr::LoadingTask(unsigned run) {
                 if (!gone) {
                     const int64_t received = static_cast<int64_t>(requestObj->ReceivedBytes());
                     if (row) {
-                        plat::Log("fileInfo.Length" + std::to_string(received) + "_video.realsize" +
-                                  std::to_string(row->realsize));
+                        plat::LogDetail("fileInfo.Length" + std::to_string(received) + "_video.realsize" +
+                                        std::to_string(row->realsize));
                     }
                     const int64_t declared = realsize > 0 ? realsize : requestObj->ExpectedBytes();
                     if (declared >= 0 && received != declared) {
@@ -570,7 +571,7 @@ plat::Task LoadingMgr::LoadingTask(unsigned run) {
             if (GetVersion(name) < item.version) Prefs().SetInt(name, item.version);
             AddToList(DataLoadingDef::LOADING_TYPE_LOCALRES, name, false);
         }
-        plat::Log("item.address  " + name);
+        plat::LogDetail("item.address  " + name);
         ResourcesLoad* cache = Cache();
         switch (item.type) {
             case DataLoadingDef::LOADING_TYPE_SYSTEM_CONFIG:
@@ -634,7 +635,7 @@ bool LoadingMgr::MP4FileExists(const std::string& path, const std::string& name)
     // start-up (when the rows are known).
     if (std::optional<ConfigGameVideo> row = VideoRow(name); row && row->realsize > 0) {
         const int64_t length = plat::Files::Length(path);
-        plat::Log("fileInfo.Length" + std::to_string(length) + "_video.realsize" + std::to_string(row->realsize));
+        plat::LogDetail("fileInfo.Length" + std::to_string(length) + "_video.realsize" + std::to_string(row->realsize));
         return length == row->realsize;
     }
     return true;
@@ -647,7 +648,7 @@ bool LoadingMgr::CommitMp4File(const std::string& path, plat::HttpRequest& reque
         return false;
     }
     if (existed) plat::Log("Mp4File : " + path + "  delete done");
-    plat::Log("Mp4File : " + path + "  save done");
+    plat::LogDetail("Mp4File : " + path + "  save done");
     return true;
 }
 
@@ -658,6 +659,6 @@ bool LoadingMgr::CreateMp4File(const std::string& path, const uint8_t* bytes, in
         return false;
     }
     if (existed) plat::Log("Mp4File : " + path + "  delete done");
-    plat::Log("Mp4File : " + path + "  save done");
+    plat::LogDetail("Mp4File : " + path + "  save done");
     return true;
 }

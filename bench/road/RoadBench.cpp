@@ -176,9 +176,10 @@ ClientRun RunClient(const std::vector<std::string>& serverFlags, Write write, in
     if (loginPort.empty()) throw std::runtime_error("the bench server reported no port");
 
     Clock::time_point start = Clock::now();
-    Child client = Spawn({KELVARO_CLIENT, "--headless", "--fps", "120", "--max-seconds", std::to_string(maxSeconds),
-                          "--packed-dir", KELVARO_ASSETS, "--data-dir", (work / "client").string(), "--login-server",
-                          "127.0.0.1:" + loginPort, "--script", script},
+    // --log-detail: the download's items are read from the output.
+    Child client = Spawn({KELVARO_CLIENT, "--headless", "--fps", "120", "--log-detail", "--max-seconds",
+                          std::to_string(maxSeconds), "--packed-dir", KELVARO_ASSETS, "--data-dir",
+                          (work / "client").string(), "--login-server", "127.0.0.1:" + loginPort, "--script", script},
                          true);
     ClientRun run;
     run.lines = ReadLines(client.out, start);

@@ -4,6 +4,7 @@
 
 #include "hux/Hux_StringCodeNumber.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogDetail.h"
 #include "platform/io/Files.h"
 
 namespace {
@@ -317,7 +318,7 @@ void ConfigOrvi::LoadStories(const plat::Bundle* bundle) {
     const int game = GameID();
     for (const D::OrviStoryRes& row : *storyResInfo.Data) {
         if (row.type != 7) continue;
-        plat::Log("storyResInfo : " + row.name);
+        plat::LogDetail("storyResInfo : " + row.name);
         auto key = std::make_pair(game, row.name);
         if (storyInfo.count(key)) continue;
         const std::string* text = bundle ? bundle->GetText(row.name) : nullptr;

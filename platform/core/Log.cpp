@@ -1,4 +1,5 @@
 #include "platform/core/Log.h"
+#include "platform/core/LogDetail.h"
 
 #include <cstdio>
 #include <mutex>
@@ -8,11 +9,14 @@ namespace plat {
 namespace {
 std::mutex logMutex;
 LogCapture* currentCapture = nullptr;
+bool detailShown = false;
+// Set while LogDetail passes its line through Log.
+thread_local bool detailLine = false;
 }  // namespace
 
 void Log(std::string_view line) {
     std::lock_guard lock(logMutex);
-    bool quiet = false;
+    bool quiet = detailLine && !detailShown;
     for (LogCapture* c = currentCapture; c; c = c->previous_) {
         c->lines_.emplace_back(line);
         quiet = quiet || c->quiet_;
@@ -21,6 +25,17 @@ void Log(std::string_view line) {
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fputc('\n', stderr);
     }
+}
+
+void LogDetail(std::string_view line) {
+    detailLine = true;
+    Log(line);
+    detailLine = false;
+}
+
+void SetLogDetail(bool on) {
+    std::lock_guard lock(logMutex);
+    detailShown = on;
 }
 
 LogCapture::LogCapture(bool quiet) : quiet_(quiet) {

@@ -16,6 +16,7 @@
 #include "orvi/ui/story/OrviUiStroyPlot.h"
 #include "orvi/ui/story/OrviUiStroyPlotSelectList.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogDetail.h"
 #include "shell/Kelvaro.h"
 #include "shell/SoundMgr.h"
 
@@ -97,7 +98,7 @@ void OrviUiStroy::StartStroy(int _eventID, int _stroyID) {
         stroyData.reset();
         return;
     }
-    plat::Log(Json(*stroyData));
+    plat::LogDetail(Json(*stroyData));
     starting_ = true;
     if (OrviDataPlotCopy* copy = PlotCopy()) copy->Copy();
     if (!check) check = std::make_unique<OrviUiStroyCheck>();
@@ -168,7 +169,7 @@ const OrviUiStroy::Step* OrviUiStroy::FindStep(int id) const {
 }
 
 void OrviUiStroy::ShowStep(const Step& step) {
-    plat::Log("next dialogue : " + std::to_string(step.id));
+    plat::LogDetail("next dialogue : " + std::to_string(step.id));
     if (OrviDataPlotCopy* copy = PlotCopy()) copy->StartPlot();
     // Copied first: clearing the player drops the step it showed.
     const Step shown = step;

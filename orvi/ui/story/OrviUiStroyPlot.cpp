@@ -10,6 +10,7 @@
 #include "platform/content/Bundle.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogDetail.h"
 #include "platform/io/Files.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/Kelvaro.h"
@@ -158,7 +159,7 @@ void OrviUiStroyPlot::PlotBg(const Step& step) {
         Show(bgImg.get(), false);
         return;
     }
-    plat::Log("stroy plot bg : " + step.bg);
+    plat::LogDetail("stroy plot bg : " + step.bg);
     plat::BundlePtr bundle = Bundle(step.bg);
     plat::TexturePtr texture = bundle ? bundle->GetTexture(step.bg) : nullptr;
     if (!texture) {
@@ -177,7 +178,7 @@ void OrviUiStroyPlot::ContentBg(const Step& step) {
         Show(contentBg.get(), false);
         return;
     }
-    plat::Log("content bg");
+    plat::LogDetail("content bg");
     const plat::TexturePtr& sprite = step.textpos == 1   ? contentBgFemaleSprite
                                      : step.textpos == 2 ? contentBgMaleSprite
                                                          : contentBgNormalSprite;
@@ -192,7 +193,7 @@ void OrviUiStroyPlot::ContentText(const Step& step) {
         Show(contentText.get(), false);
         return;
     }
-    plat::Log("content text");
+    plat::LogDetail("content text");
     if (Hux_UtilString::IsRichTextColor(step.text)) {
         contentString = Hux_UtilString::DelRichTextColor(step.text);
         contentText->SetColor(Hux_UtilString::GetRichTextColor(step.text));
@@ -245,7 +246,7 @@ void OrviUiStroyPlot::Name(const Step& step) {
         Show(nameText.get(), false);
         return;
     }
-    plat::Log("name ： " + step.name + "  " + step.namepos);
+    plat::LogDetail("name ： " + step.name + "  " + step.namepos);
     nameText->SetText(Hux_UtilString::DelRichTextColor(step.name));
     if (auto c = Hux_UtilString::StringToColor(step.namecolor)) nameText->SetColor(*c);
     if (!ParsePos(step.namepos, pos)) {
@@ -265,7 +266,7 @@ void OrviUiStroyPlot::Face(const Step& step) {
         faceBg->SetActive(false);
         return;
     }
-    plat::Log("Face");
+    plat::LogDetail("Face");
     faceBg->SetActive(true);
     plat::TemplatePtr tpl = faceObj;
     if (!tpl)
@@ -300,7 +301,7 @@ void OrviUiStroyPlot::SelectBtnList(const Step& step) {
         selectList->Close(true);
         return;
     }
-    plat::Log("SelectBtnList");
+    plat::LogDetail("SelectBtnList");
     selectList->CreateList(&step);
     if (step.video.empty() || step.endframe <= 0)
         selectList->Open();
@@ -314,7 +315,7 @@ void OrviUiStroyPlot::ShowSelectList() {
 
 void OrviUiStroyPlot::Audio(const Step& step) {
     if (!step.bgm.empty()) {
-        plat::Log("Audio bgm : " + step.bgm);
+        plat::LogDetail("Audio bgm : " + step.bgm);
         if (!bgAudio.IsSameAudio(step.bgm)) {
             plat::BundlePtr bundle = Bundle(step.bgm);
             if (plat::AudioClipPtr clip = bundle ? bundle->GetAudioClip(step.bgm) : nullptr) {
@@ -325,7 +326,7 @@ void OrviUiStroyPlot::Audio(const Step& step) {
         }
     }
     if (!step.voice.empty()) {
-        plat::Log("Audio voice : " + step.voice);
+        plat::LogDetail("Audio voice : " + step.voice);
         plat::BundlePtr bundle = Bundle(step.voice);
         if (plat::AudioClipPtr clip = bundle ? bundle->GetAudioClip(step.voice) : nullptr) {
             voiceAudio.SetClip(clip, OrviUiStroyPlotAudio::DelaySamples(step.voicedelay));
@@ -333,7 +334,7 @@ void OrviUiStroyPlot::Audio(const Step& step) {
         }
     }
     if (!step.audio.empty()) {
-        plat::Log("Audio audio : " + step.audio);
+        plat::LogDetail("Audio audio : " + step.audio);
         plat::BundlePtr bundle = Bundle(step.audio);
         if (plat::AudioClipPtr clip = bundle ? bundle->GetAudioClip(step.audio) : nullptr) {
             normalAudio.SetClip(clip, OrviUiStroyPlotAudio::DelaySamples(step.audiodelay));
@@ -356,9 +357,9 @@ void OrviUiStroyPlot::Video(const Step& step) {
         if (isHideVideo) HideVideo();
         return;
     }
-    plat::Log("Video : " + step.video);
-    plat::Log("Video start : " + std::to_string(step.startframe));
-    plat::Log("Video end : " + std::to_string(step.endframe));
+    plat::LogDetail("Video : " + step.video);
+    plat::LogDetail("Video start : " + std::to_string(step.startframe));
+    plat::LogDetail("Video end : " + std::to_string(step.endframe));
     ResourcesLoad* load = Load();
     const std::string* found = load ? load->GetVideo(step.video) : nullptr;
     if (!found || found->empty() || !plat::Files::Exists(*found)) {
@@ -402,7 +403,7 @@ void OrviUiStroyPlot::Video(const Step& step) {
 }
 
 void OrviUiStroyPlot::VideoPrepare(int64_t) {
-    plat::Log("VideoPrepare !!!");
+    plat::LogDetail("VideoPrepare !!!");
     if (videoPlayer) videoPlayer->Play();
 }
 

@@ -1,6 +1,7 @@
 #include "suvex/ui/chat/SuvexUiPhone.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/LogDetail.h"
 #include "shell/DataGameList.h"
 #include "shell/DataMgr.h"
 #include "shell/Kelvaro.h"
@@ -143,7 +144,7 @@ void SuvexUiPhone::StartChat() {
     if (!stroyDataList || stroyDataList->empty()) return;
     Show();
     const Line first = stroyDataList->front();
-    plat::Log("Dialogue ID : " + std::to_string(first.id));
+    plat::LogDetail("Dialogue ID : " + std::to_string(first.id));
     dialogueIDList.push_back(first.id);
     if (chat) chat->SetData(first);
 }
@@ -157,16 +158,16 @@ const SuvexUiPhone::Line* SuvexUiPhone::FindLine(int id) const {
 
 void SuvexUiPhone::GoTo(const Line& found) {
     const Line line = found;
-    plat::Log("Next id : " + std::to_string(line.id));
+    plat::LogDetail("Next id : " + std::to_string(line.id));
     dialogueIDList.push_back(line.id);
     if (chat) chat->SetData(line);
 }
 
 void SuvexUiPhone::NextStroy(int dialogueID) {
-    plat::Log("NextStroy 1 dialogueID : " + std::to_string(dialogueID));
+    plat::LogDetail("NextStroy 1 dialogueID : " + std::to_string(dialogueID));
     if (SuvexDataRoleCopy* copy = RoleCopy()) copy->EndData();
     if (dialogueID == -1) {
-        plat::Log("last id : -1");
+        plat::LogDetail("last id : -1");
         PlayBgMusic();
         SendFinish();
         commandType = CommandType::NULL_;
@@ -178,7 +179,7 @@ void SuvexUiPhone::NextStroy(int dialogueID) {
 }
 
 void SuvexUiPhone::NextStroy(int answerID, int nextID) {
-    plat::Log("NextStroy 2 dialogueID : " + std::to_string(answerID) + "  " + std::to_string(nextID));
+    plat::LogDetail("NextStroy 2 dialogueID : " + std::to_string(answerID) + "  " + std::to_string(nextID));
     if (SuvexDataRoleCopy* copy = RoleCopy()) copy->EndData();
     if (!stroyDataList || stroyDataList->empty()) return;
     if (const Line* line = FindLine(answerID)) {

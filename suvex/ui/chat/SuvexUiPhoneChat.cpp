@@ -3,6 +3,7 @@
 #include "hux/Hux_StringCode.h"
 #include "platform/content/Bundle.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogDetail.h"
 #include "platform/template/Template.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/Kelvaro.h"
@@ -176,7 +177,7 @@ void SuvexUiPhoneChat::ChatItem(const plat::TemplatePtr& tpl, float x) {
 
 void SuvexUiPhoneChat::Audio() {
     if (stroyData && !stroyData->voice.empty()) {
-        plat::Log("Audio : " + stroyData->voice);
+        plat::LogDetail("Audio : " + stroyData->voice);
         if (plat::AudioClipPtr clip = Clip(stroyData->voice)) {
             isPlayAudio = true;
             myAudio.Stop();

@@ -1,6 +1,7 @@
 #include "suvex/ui/guide/SuvexUiGuide.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/LogDetail.h"
 #include "platform/template/Template.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/Kelvaro.h"
@@ -14,7 +15,10 @@
 #include "suvex/data/SuvexDataRole.h"
 #include "suvex/ui/SuvexUi.h"
 #include "suvex/ui/SuvexUiLinks.h"
+#include "suvex/ui/chat/SuvexUiPhone.h"
+#include "suvex/ui/collection/SuvexUiGallery.h"
 #include "suvex/ui/collection/SuvexUiWardrobe.h"
+#include "suvex/ui/daily/SuvexUiDaily.h"
 #include "suvex/ui/guide/SuvexUiGuideFunction.h"
 #include "suvex/ui/guide/SuvexUiGuidePage.h"
 #include "suvex/ui/index/SuvexUiIndex.h"
@@ -24,6 +28,7 @@
 #include "suvex/ui/schedule/SuvexUiEventPage.h"
 #include "suvex/ui/store/SuvexUiBag.h"
 #include "suvex/ui/store/SuvexUiEquipUsePage.h"
+#include "suvex/ui/store/SuvexUiShop.h"
 #include "suvex/ui/story/SuvexUiStroy.h"
 #include "suvex/ui/story/SuvexUiStroyDialogue.h"
 #include "suvex/ui/stroyline/SuvexUiSettlement.h"
@@ -51,8 +56,14 @@ bool ShownOrAsked(const plat::Ref<T>& widget, bool made, std::string_view questi
     return made ? Shown(widget) : Asked(question);
 }
 
+// A screen opened over the home: the home's steps wait until it closes.
+bool HomeCovered(const SuvexUi& ui) {
+    return Shown(ui.stroy) || Shown(ui.phone) || Shown(ui.settlement) || Shown(ui.stroyLine) || Shown(ui.calendar) ||
+           Shown(ui.daily) || Shown(ui.bag) || Shown(ui.shop) || Shown(ui.gallery) || Shown(ui.wardrobe);
+}
+
 bool Logged(const char* line) {
-    plat::Log(line);
+    plat::LogDetail(line);
     return true;
 }
 
@@ -87,7 +98,7 @@ bool SuvexUiGuide::IsPageShowing(int page) {
     if (!ui) return false;
     switch (page) {
         case G::PAGE_INDEX:
-            return Shown(ui->index) && Logged("Guide : PAGE_INDEX");
+            return Shown(ui->index) && !HomeCovered(*ui) && Logged("Guide : PAGE_INDEX");
         case G::PAGE_CALENDAR:
             return ui->CalendarIsShow() && Logged("Guide : PAGE_CALENDAR");
         case G::PAGE_EVENT:

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/core/Log.h"
+#include "platform/core/LogDetail.h"
 #include "platform/template/Template.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/Kelvaro.h"
@@ -163,7 +164,7 @@ void SuvexUiStroy::StartStroy() {
         }
     }
     const Line first = stroyDataList->front();
-    plat::Log("Dialogue ID : " + std::to_string(first.id));
+    plat::LogDetail("Dialogue ID : " + std::to_string(first.id));
     dialogueIDList.push_back(first.id);
     if (dialogue) {
         dialogue->SetData(first);
@@ -180,7 +181,7 @@ const SuvexUiStroy::Line* SuvexUiStroy::FindLine(int id) const {
 
 void SuvexUiStroy::GoTo(const Line& found) {
     const Line line = found;
-    plat::Log("Next id : " + std::to_string(line.id));
+    plat::LogDetail("Next id : " + std::to_string(line.id));
     if (bgImg) bgImg->object()->SetActive(false);
     if (myVideoPlayer) {
         myVideoPlayer->pauseFun = nullptr;
@@ -193,7 +194,7 @@ void SuvexUiStroy::GoTo(const Line& found) {
 }
 
 void SuvexUiStroy::NextStroy(int dialogueID) {
-    plat::Log("NextStroy 1 dialogueID : " + std::to_string(dialogueID));
+    plat::LogDetail("NextStroy 1 dialogueID : " + std::to_string(dialogueID));
     if (SuvexDataRoleCopy* copy = RoleCopy()) copy->EndData();
     if (dialogueID == -1) {
         End();
@@ -206,7 +207,7 @@ void SuvexUiStroy::NextStroy(int dialogueID) {
 }
 
 void SuvexUiStroy::NextStroy(int choiceID, int nextID) {
-    plat::Log("NextStroy 2 dialogueID : " + std::to_string(choiceID) + "  " + std::to_string(nextID));
+    plat::LogDetail("NextStroy 2 dialogueID : " + std::to_string(choiceID) + "  " + std::to_string(nextID));
     if (SuvexDataRoleCopy* copy = RoleCopy()) copy->EndData();
     dialogueIDList.push_back(choiceID);
     if (!stroyDataList) return;
@@ -218,7 +219,7 @@ void SuvexUiStroy::NextStroy(int choiceID, int nextID) {
 }
 
 void SuvexUiStroy::End() {
-    plat::Log("last id : -1");
+    plat::LogDetail("last id : -1");
     DestroyVideoPlayer();
     if (bgImg) bgImg->object()->SetActive(false);
     if (dialogue) {

@@ -5,6 +5,7 @@
 #include "platform/content/Bundle.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogDetail.h"
 #include "platform/io/Files.h"
 #include "platform/template/Template.h"
 #include "platform/ui/RectTransform.h"
@@ -173,12 +174,12 @@ void SuvexUiStroyDialogue::EndDialogue() {
 }
 
 void SuvexUiStroyDialogue::SetData(const Line& line) {
-    plat::Log("stroy : " + std::to_string(line.id));
+    plat::LogDetail("stroy : " + std::to_string(line.id));
     stroyData = line;
     isCanClickBg = line.video.empty() && line.textselect.empty();
     if (SuvexDataRoleCopy* copy = RoleCopy()) copy->StartData();
     Background(line);
-    if (line.textmask) plat::Log("DialogueBg");
+    if (line.textmask) plat::LogDetail("DialogueBg");
     SetShown(bg.get(), line.textmask);
     Text(line);
     Name(line);
@@ -200,7 +201,7 @@ void SuvexUiStroyDialogue::Background(const Line& line) {
         SetShown(img, false);
         return;
     }
-    plat::Log("StroyBg : " + line.bg);
+    plat::LogDetail("StroyBg : " + line.bg);
     if (plat::TexturePtr texture = Picture(line.bg)) {
         img->SetTexture(texture);
         img->SetNativeSize();
@@ -215,7 +216,7 @@ void SuvexUiStroyDialogue::Text(const Line& line) {
         contentText->SetOutline(false);
         return;
     }
-    plat::Log("ContentText");
+    plat::LogDetail("ContentText");
     plat::Color color = contentTextColor;
     if (Hux_UtilString::IsRichTextColor(line.text)) {
         stroyContentString = Hux_UtilString::DelRichTextColor(line.text);
@@ -262,7 +263,7 @@ void SuvexUiStroyDialogue::Name(const Line& line) {
         if (nameText) nameText->SetText("");
         return;
     }
-    plat::Log("Name ： " + line.namepos);
+    plat::LogDetail("Name ： " + line.namepos);
     SetShown(nameImg.get(), true);
     SetAlpha(nameImg.get(), 0);
     Place(nameImg.get(), line.namepos);
@@ -277,7 +278,7 @@ void SuvexUiStroyDialogue::Faces(const Line& line) {
     if (line.face.empty() || !faceBg) return;
     plat::TemplatePtr tpl = SuvexUiStroyTemplates::Face();
     if (!tpl) return;
-    plat::Log("Face");
+    plat::LogDetail("Face");
     for (const auto& face : line.face) {
         plat::TexturePtr texture = Picture(face.name);
         if (!texture) continue;
@@ -301,7 +302,7 @@ void SuvexUiStroyDialogue::Choices(const Line& line) {
         SetShown(btnList.get(), false);
         return;
     }
-    plat::Log("BtnList");
+    plat::LogDetail("BtnList");
     plat::TemplatePtr tpl = SuvexUiStroyTemplates::DialogueBtn();
     plat::RectTransform* content = btnList ? btnList->Content() : nullptr;
     if (tpl && content) {
@@ -368,7 +369,7 @@ void SuvexUiStroyDialogue::TextBox(const Line& line) {
         SetShown(maleImg.get(), false);
     }
     if (!shown) return;
-    plat::Log("Male");
+    plat::LogDetail("Male");
     SetShown(shown, true);
     shown->SetAlpha(0);
     Place(shown, line.textposoffset);
@@ -406,9 +407,9 @@ void SuvexUiStroyDialogue::Video(const Line& line) {
     }
     const std::string path = *found;
     videoShown_ = true;
-    plat::Log("Video : " + line.video);
-    plat::Log("Video start : " + std::to_string(line.startframe));
-    plat::Log("Video end : " + std::to_string(line.endframe));
+    plat::LogDetail("Video : " + line.video);
+    plat::LogDetail("Video start : " + std::to_string(line.startframe));
+    plat::LogDetail("Video end : " + std::to_string(line.endframe));
     player->Show();
     if (line.endframe < 1) {
         player->SetIsUpdateCheckEnd(true);
@@ -441,7 +442,7 @@ void SuvexUiStroyDialogue::Video(const Line& line) {
 
 void SuvexUiStroyDialogue::Sounds(const Line& line) {
     if (!line.bgm.empty()) {
-        plat::Log("Audio 1 : " + line.bgm);
+        plat::LogDetail("Audio 1 : " + line.bgm);
         if (!bgAudio.IsSameAudio(line.bgm))
             if (plat::AudioClipPtr clip = Clip(line.bgm)) {
                 bgAudio.Stop();
@@ -450,14 +451,14 @@ void SuvexUiStroyDialogue::Sounds(const Line& line) {
             }
     }
     if (!line.voice.empty()) {
-        plat::Log("Audio 2 : " + line.voice);
+        plat::LogDetail("Audio 2 : " + line.voice);
         if (plat::AudioClipPtr clip = Clip(line.voice)) {
             voiceAudio.SetClip(clip, SuvexUiStroyDialogueAudio::Delay(line.voicedelay));
             voiceAudio.Play();
         }
     }
     if (!line.audio.empty()) {
-        plat::Log("Audio 3 : " + line.audio);
+        plat::LogDetail("Audio 3 : " + line.audio);
         if (plat::AudioClipPtr clip = Clip(line.audio)) {
             normalAudio.SetClip(clip, SuvexUiStroyDialogueAudio::Delay(line.audiodelay));
             normalAudio.Play();
@@ -526,7 +527,7 @@ void SuvexUiStroyDialogue::StroyFastBtnClick() {
 }
 
 void SuvexUiStroyDialogue::VideoPrepare(int64_t) {
-    plat::Log("VideoPrepare !!!");
+    plat::LogDetail("VideoPrepare !!!");
     SuvexUiStroy* s = stroy.get();
     if (s && s->myVideoPlayer) s->myVideoPlayer->Play();
 }

@@ -130,7 +130,7 @@ for entry in "${runs[@]}"; do
   data="$work/${entry%%:*}"
   script="${entry#*:}"
   set +e
-  "$build/app/kelvaro" --headless --fps "$fps" --max-seconds 60 --packed-dir "$root/assets" \
+  "$build/app/kelvaro" --headless --fps "$fps" --max-seconds 60 --log-detail --packed-dir "$root/assets" \
     --data-dir "$data" --login-server "127.0.0.1:$login_port" --script "$script" ${client_flags[@]+"${client_flags[@]}"} \
     >"$work/run$n.log" 2>&1
   status=$?

@@ -174,6 +174,16 @@ TEST_F(SuvexUiGuideTest, AStepShowsOnlyWhileItsScreenShowsByTheScreensOwnFlag) {
     ui->object()->SetActive(true);
     guide->EndGuide();
 
+    // A screen opened over the home holds the home's step until it closes.
+    Rows({Step(1, 1, G::PAGE_INDEX)});
+    ui->WardrobeShow();
+    guide->StartGuide();
+    EXPECT_FALSE(Page());
+    ui->wardrobe->object()->SetActive(false);
+    guide->CheckGuide();
+    EXPECT_TRUE(Page());
+    guide->EndGuide();
+
     // A page type outside the table never shows.
     Rows({Step(1, 1, 13)});
     guide->StartGuide();
