@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "net/CommandMgr.h"
@@ -142,9 +144,12 @@ TEST_F(CommandOrviInFlight, ALostConnectionEndsTheWait) {
     auto run = [](CommandOrvi& c) { c.StroyLineRun(1001); };
     EXPECT_EQ(SentBy(run), std::vector<int16_t>{CS_PlayerProcessScheme::PROTOCOL});
     server.CloseClient();
-    for (int i = 0; i < 2000 && net.isConnect; ++i) {
+    // The server side is closed at once; the client sees it when its listener
+    // thread does, so wait on the clock rather than on a count of runs.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (net.isConnect && std::chrono::steady_clock::now() < deadline) {
         net.Run(now);
-        server.WaitForClientClose(0.002);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_FALSE(net.isConnect) << "the client never saw the close";
     Connect(2);
