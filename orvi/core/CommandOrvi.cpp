@@ -9,7 +9,7 @@
 #include "orvi/core/OrviSound.h"
 #include "orvi/core/OrviStroyMessage.h"
 #include "orvi/data/OrviData.h"
-#include "orvi/ui/OrviUi.h"
+#include "orvi/ui/OrviReplyScreens.h"
 #include "platform/core/Log.h"
 #include "shell/DataMgr.h"
 #include "shell/Kelvaro.h"
@@ -33,9 +33,9 @@ Orvi* Game() {
 OrviStroyMessageWeiXin* ChatEngine(Orvi& orvi) { return orvi.stroyMsg ? orvi.stroyMsg->weiXin.get() : nullptr; }
 
 // The screens of the open game root, or null.
-OrviUi* Screens() {
+OrviReplyScreens* Screens() {
     Orvi* orvi = Orvi::Current();
-    return orvi ? orvi->ui.get() : nullptr;
+    return orvi ? orvi->ReplyScreens() : nullptr;
 }
 
 // A start-up reply counts on arrival, whatever its result.
@@ -47,14 +47,14 @@ void CountStartUp() {
 template <class Reply, class Receiver>
 bool Refused(const Reply& message, Receiver receiver) {
     if (message.result == 0) return false;
-    if (OrviUi* ui = Screens()) receiver(*ui);
+    if (OrviReplyScreens* ui = Screens()) receiver(*ui);
     CommandBase::LogFailure(message.ClassName(), message.result);
     return true;
 }
 
 template <class Reply>
 bool Refused(const Reply& message) {
-    return Refused(message, [](OrviUi&) {});
+    return Refused(message, [](OrviReplyScreens&) {});
 }
 
 // The open game a reply that was not refused writes to; null after a
@@ -66,7 +66,7 @@ Orvi* Accepted(const Reply& message, Receiver receiver) {
 
 template <class Reply>
 Orvi* Accepted(const Reply& message) {
-    return Accepted(message, [](OrviUi&) {});
+    return Accepted(message, [](OrviReplyScreens&) {});
 }
 
 // The same for a start-up reply, which counts on arrival whatever its result.
@@ -77,7 +77,7 @@ Orvi* AcceptedStartUp(const Reply& message) {
 }
 
 // The bag page, the gallery's currency bar and every role display.
-void RefreshBag(OrviUi* ui) {
+void RefreshBag(OrviReplyScreens* ui) {
     if (!ui) return;
     ui->BagUpdateUi();
     ui->MyInfoUpdateUi();
@@ -553,7 +553,7 @@ void CommandOrvi::RtGetMyInfo(const SC_PlayerInfo& message) {
         return;
     }
     orvi->data->role->SaveRoleInfo(*message.playerinfo);
-    if (OrviUi* ui = orvi->ui.get()) {
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) {
         if (orvi->data->role->IsChangeBgVideo()) ui->IndexChangeBgVideo(orvi->data->role->indexBgID);
         ui->UpdateRoleInfo();
         ui->CompanyWardrobeUpdateUi();
@@ -588,7 +588,7 @@ void CommandOrvi::RtGetEquipList(const SC_PlayerItemList& message) {
     const auto items = CommandBase::WithoutNegativeCounts(message.itemList, dropped);
     CommandBase::LogDropped(message.ClassName(), dropped);
     orvi->data->bag->SaveEquipList(&items);
-    RefreshBag(orvi->ui.get());
+    RefreshBag(orvi->ReplyScreens());
 }
 
 void CommandOrvi::RtEquipChange(const SC_PlayerItemChange& message) {
@@ -603,17 +603,17 @@ void CommandOrvi::RtEquipChange(const SC_PlayerItemChange& message) {
     else if (message.type == 0)
         orvi->data->bag->AddEquip(&items);
     if (message.type == 0 || message.type == 1) CommandBase::LogDropped(message.ClassName(), dropped);
-    RefreshBag(orvi->ui.get());
+    RefreshBag(orvi->ReplyScreens());
 }
 
 void CommandOrvi::RtUseEquip(const SC_PlayerUseItem& message) {
-    if (Refused(message, [&](OrviUi& ui) { ui.EquipUseUseFail(message.result); })) return;
-    if (OrviUi* ui = Screens()) ui->EquipUseUseComplete(message.itemid, message.itemcount);
+    if (Refused(message, [&](OrviReplyScreens& ui) { ui.EquipUseUseFail(message.result); })) return;
+    if (OrviReplyScreens* ui = Screens()) ui->EquipUseUseComplete(message.itemid, message.itemcount);
 }
 
 void CommandOrvi::RtUseWeiXinEquip(const SC_WXVideoChat& message) {
-    if (Refused(message, [&](OrviUi& ui) { ui.EquipWeiXinUseUseFail(message.result); })) return;
-    if (OrviUi* ui = Screens()) ui->EquipWeiXinUseUseComplete(message.itemid, message.count);
+    if (Refused(message, [&](OrviReplyScreens& ui) { ui.EquipWeiXinUseUseFail(message.result); })) return;
+    if (OrviReplyScreens* ui = Screens()) ui->EquipWeiXinUseUseComplete(message.itemid, message.count);
 }
 
 void CommandOrvi::RtGetShopList(const SC_MarketChargeList& message) {
@@ -628,7 +628,7 @@ void CommandOrvi::RtGetShopList(const SC_MarketChargeList& message) {
     shop.SaveBuyID(&message.chargeList);
     shop.SaveAllBuyCount(&limited);
     shop.SaveBuyCount(&bought);
-    if (OrviUi* ui = orvi->ui.get()) {
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) {
         ui->ShopUpdateUi();
         ui->GiftUpdateUi();
     }
@@ -637,12 +637,12 @@ void CommandOrvi::RtGetShopList(const SC_MarketChargeList& message) {
 void CommandOrvi::RtShopBuy(const SC_MarketItem& message) {
     // The buy-power tip is told the goods id, not the code: it only reacts to
     // the goods it is buying.
-    if (Refused(message, [&](OrviUi& ui) {
+    if (Refused(message, [&](OrviReplyScreens& ui) {
             ui.EquipBuyBuyFail(message.result, message.id);
             ui.TipBuyPowerBuyFail(message.id);
         }))
         return;
-    if (OrviUi* ui = Screens()) {
+    if (OrviReplyScreens* ui = Screens()) {
         ui->EquipBuyBuyComplete(message.id);
         ui->TipBuyPowerBuyComplete(message.id);
     }
@@ -652,7 +652,7 @@ void CommandOrvi::RtPaymentDone(const SC_NotifyPaymentDone& message) {
     const ConfigOrvi* config = ConfigOrviGame::Current();
     const auto* row = config ? config->GetShopItem(message.buyId) : nullptr;
     if (!row || row->type != SHOP_TYPE_GIFT) return;
-    OrviUi* ui = Screens();
+    OrviReplyScreens* ui = Screens();
     if (!ui) return;
     ui->GiftBagBuyGiftBagComplete(row->id, row->title);
     ui->GiftVideoBagBuyGiftBagComplete(row->id, row->title);
@@ -665,7 +665,7 @@ void CommandOrvi::RtGetSignInfo(const SC_PlayerSignInfo& message) {
     Orvi* orvi = AcceptedStartUp(message);
     if (!orvi) return;
     orvi->data->sign->SaveSign(message.day, message.type);
-    if (OrviUi* ui = orvi->ui.get()) {
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) {
         ui->SignUpdateUi();
         ui->IndexLeftMenuUpdateUi();
     }
@@ -677,14 +677,14 @@ void CommandOrvi::RtGetActivityList(const SC_BillActivityList& message) {
     Orvi* orvi = AcceptedStartUp(message);
     if (!orvi) return;
     orvi->data->activity->SaveList(&message.playeractivitylist);
-    if (OrviUi* ui = orvi->ui.get()) ui->ActivityUpdateList();
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) ui->ActivityUpdateList();
 }
 
 void CommandOrvi::RtActivityAdd(const SC_BillActivityAddList& message) {
     Orvi* orvi = Accepted(message);
     if (!orvi) return;
     const bool appended = orvi->data->activity->SaveAddList(&message.playeractivitylist);
-    if (OrviUi* ui = orvi->ui.get()) {
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) {
         if (appended)
             ui->ActivityUpdateList();
         else
@@ -700,31 +700,32 @@ void CommandOrvi::RtGetMoonCardInfo(const SC_PlayerVipInfo& message) {
     Orvi* orvi = AcceptedStartUp(message);
     if (!orvi) return;
     orvi->data->moonCard->SaveData(message.type, message.remainday);
-    if (OrviUi* ui = orvi->ui.get()) ui->MoonCardUpdateUi();
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) ui->MoonCardUpdateUi();
 }
 
 void CommandOrvi::RtMoonCardReward(const SC_PlayerVipReward& message) {
-    if (Refused(message, [&](OrviUi& ui) { ui.MoonCardGetEquipFail(message.result); })) return;
-    if (OrviUi* ui = Screens()) ui->MoonCardGetEquipComplete();
+    if (Refused(message, [&](OrviReplyScreens& ui) { ui.MoonCardGetEquipFail(message.result); })) return;
+    if (OrviReplyScreens* ui = Screens()) ui->MoonCardGetEquipComplete();
 }
 
 void CommandOrvi::RtStartDaily(const SC_ProcessDaily& message) {
-    if (Refused(message, [&](OrviUi& ui) { ui.DailyStartDailyFail(message.result); })) return;
-    if (OrviUi* ui = Screens()) ui->DailyStartDailyComplete(message.type, message.secend, message.value, message.fast);
+    if (Refused(message, [&](OrviReplyScreens& ui) { ui.DailyStartDailyFail(message.result); })) return;
+    if (OrviReplyScreens* ui = Screens())
+        ui->DailyStartDailyComplete(message.type, message.secend, message.value, message.fast);
 }
 
 void CommandOrvi::RtFinishDaily(const SC_FinishDaily& message) {
-    if (Refused(message, [&](OrviUi& ui) { ui.DailyEndDailyFail(message.result); })) return;
-    if (OrviUi* ui = Screens()) ui->DailyEndDailyComplete(message.type, message.value);
+    if (Refused(message, [&](OrviReplyScreens& ui) { ui.DailyEndDailyFail(message.result); })) return;
+    if (OrviReplyScreens* ui = Screens()) ui->DailyEndDailyComplete(message.type, message.value);
 }
 
 void CommandOrvi::RtRename(const SC_ModifyName& message) {
-    if (Refused(message, [&](OrviUi& ui) { ui.RenameRenameFail(message.result); })) return;
-    if (OrviUi* ui = Screens()) ui->RenameRenameComplete();
+    if (Refused(message, [&](OrviReplyScreens& ui) { ui.RenameRenameFail(message.result); })) return;
+    if (OrviReplyScreens* ui = Screens()) ui->RenameRenameComplete();
 }
 
 void CommandOrvi::RtLinkWechat(const SC_LinkWeChat& message) {
-    OrviUi* ui = Screens();
+    OrviReplyScreens* ui = Screens();
     if (message.result == 0) {
         if (ui) ui->BindInfoBindOK();
         return;
@@ -755,8 +756,9 @@ void CommandOrvi::RtGetPhoneRecordList(const SC_PlayerPhoneList& message) {
 void CommandOrvi::RtWeiXinStart(const SC_PlayerWechatStart& message) {
     Orvi* orvi = Accepted(message);
     if (!orvi) return;
-    if (orvi->data->message->AddWeiXin(message.personid, message.affairid, message.storyid, 0) && orvi->ui)
-        orvi->ui->MessageGirlListAddWeiXinGirl(message.personid);
+    OrviReplyScreens* ui = orvi->ReplyScreens();
+    if (orvi->data->message->AddWeiXin(message.personid, message.affairid, message.storyid, 0) && ui)
+        ui->MessageGirlListAddWeiXinGirl(message.personid);
     if (OrviStroyMessageWeiXin* engine = ChatEngine(*orvi))
         engine->StartWeiXin(message.personid, message.affairid, message.storyid);
 }
@@ -765,12 +767,13 @@ void CommandOrvi::RtAddWeiXinRecord(const SC_PlayerWechatAdd& message) {
     Orvi* orvi = Accepted(message);
     if (!orvi) return;
     OrviDataMessage& records = *orvi->data->message;
-    if (records.AddWeiXin(message.personid, message.affairid, message.storyid, message.stepid) && orvi->ui)
-        orvi->ui->MessageGirlListAddWeiXinGirl(message.personid);
-    if (message.stepid <= 0 || !orvi->ui) return;
+    OrviReplyScreens* ui = orvi->ReplyScreens();
+    if (records.AddWeiXin(message.personid, message.affairid, message.storyid, message.stepid) && ui)
+        ui->MessageGirlListAddWeiXinGirl(message.personid);
+    if (message.stepid <= 0 || !ui) return;
     if (records.IsFirstWeiXinChat(message.personid, message.affairid, message.storyid))
-        orvi->ui->MessageChatPageDrawSplitLine();
-    orvi->ui->MessageChatPageAddChat(message.personid, message.affairid, message.storyid, message.stepid);
+        ui->MessageChatPageDrawSplitLine();
+    ui->MessageChatPageAddChat(message.personid, message.affairid, message.storyid, message.stepid);
 }
 
 void CommandOrvi::RtWeiXinTimeStart(const SC_PlayerWechatStartTime& message) {
@@ -793,28 +796,30 @@ void CommandOrvi::RtWeiXinFinish(const SC_PlayerWechatFinish& message) {
     orvi->data->message->SaveWeiXinState(message.personid, message.affairid, message.storyid, message.finish);
     if (OrviStroyMessageWeiXin* engine = ChatEngine(*orvi))
         engine->Finish(message.personid, message.affairid, message.storyid);
-    if (!orvi->ui) return;
-    orvi->ui->MessageGirlListUpdateUi();
-    orvi->ui->IndexBottomMenuUpdateUi();
+    OrviReplyScreens* ui = orvi->ReplyScreens();
+    if (!ui) return;
+    ui->MessageGirlListUpdateUi();
+    ui->IndexBottomMenuUpdateUi();
 }
 
 void CommandOrvi::RtPhoneStart(const SC_PlayerPhoneStart& message) {
     Orvi* orvi = Accepted(message);
     if (!orvi) return;
-    if (orvi->data->message->AddPhone(message.personid, message.affairid, message.storyid, message.finish) && orvi->ui)
-        orvi->ui->MessageGirlListAddPhoneGirl(message.personid);
-    if (orvi->ui)
-        orvi->ui->MessagePhonePageAddPhone(message.personid, message.affairid, message.storyid, message.finish);
+    OrviReplyScreens* ui = orvi->ReplyScreens();
+    if (orvi->data->message->AddPhone(message.personid, message.affairid, message.storyid, message.finish) && ui)
+        ui->MessageGirlListAddPhoneGirl(message.personid);
+    if (ui) ui->MessagePhonePageAddPhone(message.personid, message.affairid, message.storyid, message.finish);
 }
 
 void CommandOrvi::RtPhoneFinish(const SC_PlayerPhoneFinish& message) {
     Orvi* orvi = Accepted(message);
     if (!orvi) return;
     orvi->data->message->SavePhoneState(message.personid, message.affairid, message.storyid, message.finish);
-    if (!orvi->ui) return;
-    orvi->ui->MessagePhonePageSetState(message.personid, message.affairid, message.storyid, message.finish);
-    orvi->ui->MessageGirlListUpdateUi();
-    orvi->ui->IndexBottomMenuUpdateUi();
+    OrviReplyScreens* ui = orvi->ReplyScreens();
+    if (!ui) return;
+    ui->MessagePhonePageSetState(message.personid, message.affairid, message.storyid, message.finish);
+    ui->MessageGirlListUpdateUi();
+    ui->IndexBottomMenuUpdateUi();
 }
 
 // Story line and mail.
@@ -823,20 +828,20 @@ void CommandOrvi::RtGetStroyLine(const SC_PlayerMainSchemeList& message) {
     Orvi* orvi = AcceptedStartUp(message);
     if (!orvi) return;
     orvi->data->stroyLine->SaveStroyLine(message.mainid, message.state, &message.unlocklist);
-    if (OrviUi* ui = orvi->ui.get()) ui->StroyLineUpdateUi();
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) ui->StroyLineUpdateUi();
 }
 
 void CommandOrvi::RtStroyLineAdd(const SC_PlayerSchemeAdd& message) {
     Orvi* orvi = Accepted(message);
     if (!orvi) return;
     orvi->data->stroyLine->AddStroyLine(message.mainid, message.state);
-    if (OrviUi* ui = orvi->ui.get()) ui->StroyLineUpdateUi();
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) ui->StroyLineUpdateUi();
 }
 
 void CommandOrvi::RtStroyLineRun(const SC_PlayerProcessScheme& message) {
-    if (Refused(message, [&](OrviUi& ui) { ui.StroyStartStroyFail(message.result); })) return;
+    if (Refused(message, [&](OrviReplyScreens& ui) { ui.StroyStartStroyFail(message.result); })) return;
     if (message.scenetype != 1 && message.scenetype != 2) return;
-    if (OrviUi* ui = Screens()) ui->StroyStartStroy(message.schemeid, message.storyid);
+    if (OrviReplyScreens* ui = Screens()) ui->StroyStartStroy(message.schemeid, message.storyid);
 }
 
 void CommandOrvi::RtStroyLineFinish(const SC_PlayerFinishScheme& message) {
@@ -845,7 +850,7 @@ void CommandOrvi::RtStroyLineFinish(const SC_PlayerFinishScheme& message) {
     // Without a reward the role keeps its values; the settlement still opens.
     const QuonGamePexoDLL::Reward* reward = message.reward ? &*message.reward : nullptr;
     orvi->data->role->StroySettlement(reward);
-    if (OrviUi* ui = orvi->ui.get()) {
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) {
         ui->StroySettlementOpen();
         ui->StroySettlementSetData(reward, message.itemList, message.storyid, message.affairid);
         ui->UpdateRoleInfo();
@@ -856,7 +861,7 @@ void CommandOrvi::RtGetMailList(const SC_MailList& message) {
     Orvi* orvi = AcceptedStartUp(message);
     if (!orvi) return;
     orvi->data->mail->SaveMail(&message.list, message.newMailNum);
-    if (OrviUi* ui = orvi->ui.get()) ui->MailUpdateUi();
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) ui->MailUpdateUi();
 }
 
 void CommandOrvi::RtNewMail(const SC_NewMailNotify& message) {
@@ -867,7 +872,7 @@ void CommandOrvi::RtNewMail(const SC_NewMailNotify& message) {
         return;
     }
     orvi->data->mail->AddMail(&*message.mailHead);
-    if (OrviUi* ui = orvi->ui.get()) {
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) {
         ui->MailUpdateUi();
         ui->IndexBottomMenuUpdateUi();
     }
@@ -880,7 +885,7 @@ void CommandOrvi::RtReadMail(const SC_ReadMail& message) {
     // The server answered with the body: that mail is read from now on.
     if (Orvi* orvi = Game())
         if (!orvi->data->mail->ReadMail(id)) CommandBase::LogOdd(message.ClassName(), "no mail " + std::to_string(id));
-    if (OrviUi* ui = Screens()) {
+    if (OrviReplyScreens* ui = Screens()) {
         ui->MailReadPageReadMailComplete(id, message.content);
         ui->MailUpdateState();
         ui->IndexBottomMenuUpdateUi();
@@ -892,7 +897,7 @@ void CommandOrvi::RtGetMail(const SC_GetMailAttachment& message) {
     if (!orvi) return;
     LogMailsNotHeld(message.ClassName(), *orvi->data->mail, message.mailId);
     orvi->data->mail->GetMail(&message.mailId);
-    if (OrviUi* ui = orvi->ui.get()) {
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) {
         ui->MailUpdateState();
         ui->IndexBottomMenuUpdateUi();
     }
@@ -903,7 +908,7 @@ void CommandOrvi::RtDelMail(const SC_DeleteMail& message) {
     if (!orvi) return;
     LogMailsNotHeld(message.ClassName(), *orvi->data->mail, message.mailId);
     orvi->data->mail->DelMail(&message.mailId);
-    if (OrviUi* ui = orvi->ui.get()) {
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) {
         ui->MailUpdateUi();
         ui->IndexBottomMenuUpdateUi();
     }
@@ -915,7 +920,7 @@ void CommandOrvi::RtGetCharacterList(const SC_PlayerCharacterList& message) {
     Orvi* orvi = AcceptedStartUp(message);
     if (!orvi) return;
     orvi->data->character->SaveCharacter(&message.characterInfolist);
-    if (OrviUi* ui = orvi->ui.get()) ui->CompanyCharacterUpdateUi();
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) ui->CompanyCharacterUpdateUi();
 }
 
 void CommandOrvi::RtAddCharacter(const SC_PlayerCharacterAdd& message) {
@@ -927,7 +932,7 @@ void CommandOrvi::RtAddCharacter(const SC_PlayerCharacterAdd& message) {
         if (!characters.GetCharacter(info.persionid))
             CommandBase::LogOdd(message.ClassName(), "no character " + std::to_string(info.persionid));
     characters.AddCharacter(&message.characterInfolist);
-    if (OrviUi* ui = orvi->ui.get()) {
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) {
         ui->CompanyIndexUpdateUi();
         ui->CompanyCharacterUpdateUi();
         ui->CompanyCharacterInfoUpdateUi();
@@ -935,13 +940,13 @@ void CommandOrvi::RtAddCharacter(const SC_PlayerCharacterAdd& message) {
 }
 
 void CommandOrvi::RtcharacterLevelUp(const SC_PlayerCharacterLevelUp& message) {
-    Orvi* orvi = Accepted(message, [&](OrviUi& ui) { ui.ErrorTipCharacterLevelUpFail(message.result); });
+    Orvi* orvi = Accepted(message, [&](OrviReplyScreens& ui) { ui.ErrorTipCharacterLevelUpFail(message.result); });
     if (!orvi) return;
     OrviDataCharacter& characters = *orvi->data->character;
     if (!characters.GetCharacter(message.persionid))
         CommandBase::LogOdd(message.ClassName(), "no character " + std::to_string(message.persionid));
     characters.LevelUpCharacter(message.persionid, message.exp, message.level);
-    if (OrviUi* ui = orvi->ui.get()) {
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) {
         ui->CompanyIndexUpdateUi();
         ui->CompanyCharacterUpdateUi(message.persionid);
         ui->CompanyCharacterInfoUpdateUi();
@@ -958,7 +963,7 @@ void CommandOrvi::RtChangeCharacterSkin(const SC_PlayerChangeSkin& message) {
     if (!characters.GetCharacter(message.persionid))
         CommandBase::LogOdd(message.ClassName(), "no character " + std::to_string(message.persionid));
     characters.ChangeSkin(message.persionid, message.skin, message.idle);
-    if (OrviUi* ui = orvi->ui.get()) {
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) {
         ui->CompanyCharacterUpdateUi();
         ui->CompanyCharacterInfoUpdateUi();
         ui->CompanyCharacterWardrobeUpdateUi();
@@ -966,13 +971,13 @@ void CommandOrvi::RtChangeCharacterSkin(const SC_PlayerChangeSkin& message) {
 }
 
 void CommandOrvi::RtCompose(const SC_SynthesisItem& message) {
-    if (Refused(message, [](OrviUi& ui) { ui.TipOpen1("合成失敗"); })) return;
-    if (OrviUi* ui = Screens()) ui->CompanyCharacterUpdateUi();
+    if (Refused(message, [](OrviReplyScreens& ui) { ui.TipOpen1("合成失敗"); })) return;
+    if (OrviReplyScreens* ui = Screens()) ui->CompanyCharacterUpdateUi();
 }
 
 void CommandOrvi::RtChangeIndexBg(const SC_PlayerChangeSceneId& message) {
     if (Refused(message)) return;
-    if (OrviUi* ui = Screens()) {
+    if (OrviReplyScreens* ui = Screens()) {
         ui->IndexChangeBgVideo(message.sceneid);
         ui->TipOpen1("主界面女主形象已更換，快去看看吧！");
     }
@@ -982,20 +987,20 @@ void CommandOrvi::RtGetChapterList(const SC_PlayerInstanceList& message) {
     Orvi* orvi = AcceptedStartUp(message);
     if (!orvi) return;
     orvi->data->chapter->SaveChapterList(&message.instancelist);
-    if (OrviUi* ui = orvi->ui.get()) ui->ChapterUpdateUi();
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) ui->ChapterUpdateUi();
 }
 
 void CommandOrvi::RtChapterAdd(const SC_PlayerInstanceAdd& message) {
     Orvi* orvi = Accepted(message);
     if (!orvi) return;
     orvi->data->chapter->AddChapter(&message.instancelist);
-    if (OrviUi* ui = orvi->ui.get()) ui->ChapterUpdateUi();
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) ui->ChapterUpdateUi();
 }
 
 void CommandOrvi::RtChapterFinish(const SC_PlayerFinishInstance& message) {
-    Orvi* orvi = Accepted(message, [&](OrviUi& ui) { ui.ChapterSelectChapterFinishFail(message.result); });
+    Orvi* orvi = Accepted(message, [&](OrviReplyScreens& ui) { ui.ChapterSelectChapterFinishFail(message.result); });
     if (!orvi) return;
-    OrviUi* ui = orvi->ui.get();
+    OrviReplyScreens* ui = orvi->ReplyScreens();
     if (!message.playerInstanceResult) {
         // Nothing to show: the cast selection stays open for another try.
         CommandBase::LogOdd(message.ClassName(), "no result");
@@ -1019,7 +1024,7 @@ void CommandOrvi::RtGetWardrobeList(const SC_PlayerClothesList& message) {
 }
 
 void CommandOrvi::RtUnlockWardrobe(const SC_UnlockClothes& message) {
-    Refused(message, [&](OrviUi& ui) {
+    Refused(message, [&](OrviReplyScreens& ui) {
         ui.CompanyWardrobeWardrobeBuyFail(message.result);
         ui.WardrobeWardrobeBuyFail(message.result);
     });
@@ -1029,7 +1034,7 @@ void CommandOrvi::RtAddWardrobe(const SC_AddClothes& message) {
     Orvi* orvi = Accepted(message);
     if (!orvi) return;
     orvi->data->wardrobe->AddWardrobeList(&message.clothesList);
-    if (OrviUi* ui = orvi->ui.get()) {
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) {
         ui->CompanyWardrobeUpdateUi();
         ui->WardrobeUpdateUi();
     }
@@ -1043,46 +1048,46 @@ void CommandOrvi::RtAddGallery(const SC_AddMemory& message) {
     Orvi* orvi = Accepted(message);
     if (!orvi) return;
     orvi->data->video->AddVideo(&message.memorylist);
-    if (OrviUi* ui = orvi->ui.get()) ui->GalleryUpdateUi();
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) ui->GalleryUpdateUi();
 }
 
 void CommandOrvi::RtGalleryUnLockHy(const SC_PlayerMainVideoUnlocked& message) {
-    if (Refused(message, [&](OrviUi& ui) { ui.GalleryUnlockHYFail(message.result); })) return;
-    if (OrviUi* ui = Screens()) ui->GalleryUnlockHYComplete();
+    if (Refused(message, [&](OrviReplyScreens& ui) { ui.GalleryUnlockHYFail(message.result); })) return;
+    if (OrviReplyScreens* ui = Screens()) ui->GalleryUnlockHYComplete();
 }
 
 void CommandOrvi::RtGalleryBuyMomery(const SC_MomoryUnLocked& message) {
-    if (Refused(message, [&](OrviUi& ui) { ui.GalleryBuyMomeryFail(message.result); })) return;
-    if (OrviUi* ui = Screens()) ui->GalleryUpdateUi();
+    if (Refused(message, [&](OrviReplyScreens& ui) { ui.GalleryBuyMomeryFail(message.result); })) return;
+    if (OrviReplyScreens* ui = Screens()) ui->GalleryUpdateUi();
 }
 
 void CommandOrvi::RtLuckdrawGirl(const SC_RollLotteryCharacter& message) {
-    if (Refused(message, [&](OrviUi& ui) { ui.LuckDrawLuckdrawFail(message.result); })) return;
-    if (OrviUi* ui = Screens()) ui->LuckDrawLuckdrawGirlComplete(message.count, message.itemList);
+    if (Refused(message, [&](OrviReplyScreens& ui) { ui.LuckDrawLuckdrawFail(message.result); })) return;
+    if (OrviReplyScreens* ui = Screens()) ui->LuckDrawLuckdrawGirlComplete(message.count, message.itemList);
 }
 
 void CommandOrvi::RtLuckdrawEquip(const SC_RollLotteryEquip& message) {
-    if (Refused(message, [&](OrviUi& ui) { ui.LuckDrawLuckdrawFail(message.result); })) return;
-    if (OrviUi* ui = Screens()) ui->LuckDrawLuckdrawEquipComplete(message.count, message.itemList);
+    if (Refused(message, [&](OrviReplyScreens& ui) { ui.LuckDrawLuckdrawFail(message.result); })) return;
+    if (OrviReplyScreens* ui = Screens()) ui->LuckDrawLuckdrawEquipComplete(message.count, message.itemList);
 }
 
 void CommandOrvi::RtGetCurrentRankList(const SC_CharacterFavorRankList& message) {
-    Orvi* orvi = Accepted(message, [&](OrviUi& ui) { ui.RankGetCurrentRankFail(message.result); });
+    Orvi* orvi = Accepted(message, [&](OrviReplyScreens& ui) { ui.RankGetCurrentRankFail(message.result); });
     if (!orvi) return;
     orvi->data->rank->SaveCurrentRankList(&message.characterFavorList);
-    if (OrviUi* ui = orvi->ui.get()) ui->RankGetCurrentRankComplete();
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) ui->RankGetCurrentRankComplete();
 }
 
 void CommandOrvi::RtGetLastRankList(const SC_LastCharacterFavorRankList& message) {
     CountStartUp();
-    Orvi* orvi = Accepted(message, [&](OrviUi& ui) { ui.RankGetLastRankFail(message.result); });
+    Orvi* orvi = Accepted(message, [&](OrviReplyScreens& ui) { ui.RankGetLastRankFail(message.result); });
     if (!orvi) return;
     orvi->data->rank->SaveLastRankList(&message.lastcharacterFavorList);
-    if (OrviUi* ui = orvi->ui.get()) ui->RankGetLastRankComplete();
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) ui->RankGetLastRankComplete();
 }
 
 void CommandOrvi::RtRankListFavor(const SC_CharacterFavor& message) {
-    Orvi* orvi = Accepted(message, [&](OrviUi& ui) { ui.ErrorTipRankFavorFail(message.result); });
+    Orvi* orvi = Accepted(message, [&](OrviReplyScreens& ui) { ui.ErrorTipRankFavorFail(message.result); });
     if (!orvi) return;
     const auto& line = message.characterFavorList;
     if (!line) {
@@ -1096,7 +1101,7 @@ void CommandOrvi::RtRankListFavor(const SC_CharacterFavor& message) {
                                 "no ranking line of character " + std::to_string(line->characterid));
         orvi->data->rank->SaveRankFavor(&*line);
     }
-    OrviUi* ui = orvi->ui.get();
+    OrviReplyScreens* ui = orvi->ReplyScreens();
     if (!ui) return;
     ui->RankUpdateUi();
     if (line) ui->RankUpdateCurrentItem(line->characterid);
@@ -1113,33 +1118,34 @@ void CommandOrvi::RtRankListFavor(const SC_CharacterFavor& message) {
 
 void CommandOrvi::RtGetInvitationInfo(const SC_PlayerInvitationInfo& message) {
     CountStartUp();
-    Orvi* orvi = Accepted(message, [&](OrviUi& ui) { ui.InvitationGetInfoFail(message.result); });
+    Orvi* orvi = Accepted(message, [&](OrviReplyScreens& ui) { ui.InvitationGetInfoFail(message.result); });
     if (!orvi) return;
     orvi->data->invitation->SaveInfo(&message);
-    if (OrviUi* ui = orvi->ui.get()) {
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) {
         ui->IndexTopMenuUpdateUi();
         ui->InvitationGetInfoComplete();
     }
 }
 
 void CommandOrvi::RtInvitation(const SC_Invitation& message) {
-    if (Refused(message, [&](OrviUi& ui) { ui.InvitationInvitationFail(message.result); })) return;
-    if (OrviUi* ui = Screens()) ui->InvitationInvitationComplete();
+    if (Refused(message, [&](OrviReplyScreens& ui) { ui.InvitationInvitationFail(message.result); })) return;
+    if (OrviReplyScreens* ui = Screens()) ui->InvitationInvitationComplete();
 }
 
 // An unlock or a vote shows at once; the next info reply replaces both.
 void CommandOrvi::RtInvitationUnlockChother(const SC_InvitationClothUnlock& message) {
-    Orvi* orvi = Accepted(message, [&](OrviUi& ui) { ui.ErrorTipInvitationUnlockChotherFail(message.result); });
+    Orvi* orvi =
+        Accepted(message, [&](OrviReplyScreens& ui) { ui.ErrorTipInvitationUnlockChotherFail(message.result); });
     if (!orvi) return;
     orvi->data->invitation->AddChothe(message.clothid);
-    if (OrviUi* ui = orvi->ui.get()) ui->InvitationUpdateUi();
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) ui->InvitationUpdateUi();
 }
 
 void CommandOrvi::RtInvitationLabel(const SC_InvitationLable& message) {
-    Orvi* orvi = Accepted(message, [&](OrviUi& ui) { ui.InvitationAddLabelFail(message.result); });
+    Orvi* orvi = Accepted(message, [&](OrviReplyScreens& ui) { ui.InvitationAddLabelFail(message.result); });
     if (!orvi) return;
     orvi->data->invitation->AddLabel(message.lableid);
-    if (OrviUi* ui = orvi->ui.get()) ui->InvitationUpdateUi();
+    if (OrviReplyScreens* ui = orvi->ReplyScreens()) ui->InvitationUpdateUi();
 }
 
 void CommandOrvi::CloseGameSession() {

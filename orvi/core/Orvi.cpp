@@ -39,6 +39,8 @@ Orvi* Orvi::Current() {
     return dynamic_cast<Orvi*>(Kelvaro::sceneMgr->orvi.get());
 }
 
+OrviReplyScreens* Orvi::ReplyScreens() const { return replyScreens ? replyScreens : ui.get(); }
+
 void Orvi::Init() {
     if (Kelvaro::dataMgr) Kelvaro::dataMgr->login->SetIsBackToSceneLogin(false);
     if (resources) resources->Init();

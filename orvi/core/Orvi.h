@@ -12,6 +12,7 @@ class OrviResources;
 class OrviSound;
 class OrviStroyMessage;
 class OrviTimer;
+class OrviReplyScreens;
 class OrviUi;
 
 // The root of the STROY scene. The scene manager builds the scene's template,
@@ -34,6 +35,11 @@ public:
     std::unique_ptr<OrviStroyMessage> stroyMsg;
     // Set in the scene template.
     plat::Ref<OrviUi> ui;
+    // Where the replies' screen calls go instead of the screen root, when
+    // set; the owner keeps it alive while it is set.
+    OrviReplyScreens* replyScreens = nullptr;
+    // The replies' screens: replyScreens, else the screen root, or null.
+    OrviReplyScreens* ReplyScreens() const;
     // Created by Init.
     std::unique_ptr<OrviSound> sound;
 

@@ -6,7 +6,7 @@
 #include "orvi/config/ConfigOrviGame.h"
 #include "orvi/core/CommandOrvi.h"
 #include "orvi/core/Orvi.h"
-#include "orvi/ui/OrviUi.h"
+#include "orvi/ui/OrviReplyScreens.h"
 #include "platform/core/FrameLoop.h"
 #include "shell/Kelvaro.h"
 
@@ -129,6 +129,6 @@ void OrviStroyMessageWeiXinItem::Next(int _step, int _nextID) {
 
 void OrviStroyMessageWeiXinItem::CheckContinueSelect() {
     if (!HasChoices()) return;
-    if (Orvi* orvi = Orvi::Current(); orvi && orvi->ui)
-        orvi->ui->MessageChatPageAddChat(girlID, eventID, stroyID, stroyData->id);
+    if (OrviReplyScreens* ui = Orvi::Current() ? Orvi::Current()->ReplyScreens() : nullptr)
+        ui->MessageChatPageAddChat(girlID, eventID, stroyID, stroyData->id);
 }

@@ -50,49 +50,6 @@
 #include "platform/core/Log.h"
 #include "shell/MyRawImgVideoPlayer.h"
 
-namespace {
-
-std::string Arg(int value) { return std::to_string(value); }
-std::string Arg(const std::string& value) { return value; }
-
-// A list of id:count pairs, "-" when empty.
-template <class List, class Pair>
-std::string Pairs(const List& list, Pair pair) {
-    if (list.empty()) return "-";
-    std::string out;
-    for (const auto& entry : list) {
-        if (!out.empty()) out += ',';
-        auto [id, count] = pair(entry);
-        out += std::to_string(id) + ':' + std::to_string(count);
-    }
-    return out;
-}
-
-std::string Arg(const std::vector<QuonGamePexoDLL::ItemInfo>& list) {
-    return Pairs(list, [](const auto& e) { return std::pair{e.itemid, e.itemcount}; });
-}
-std::string Arg(const std::vector<QuonGamePexoDLL::RewardItem>& list) {
-    return Pairs(list, [](const auto& e) { return std::pair{e.itemid, e.itemcount}; });
-}
-std::string Arg(const std::vector<OrviDataBagItem>& list) {
-    return Pairs(list, [](const auto& e) { return std::pair{e.equipID, e.count}; });
-}
-
-template <class... Args>
-std::string Call(std::string_view name, const Args&... args) {
-    std::string out(name);
-    ((out += ' ', out += Arg(args)), ...);
-    return out;
-}
-
-// Reports a call with its arguments; the text is only built for a watcher.
-template <class... Args>
-void Tell(std::string_view name, const Args&... args) {
-    if (auto& observer = OrviUi::Observer()) observer(Call(name, args...));
-}
-
-}  // namespace
-
 std::function<void(std::string_view)>& OrviUi::Observer() {
     static std::function<void(std::string_view)> observer;
     return observer;
@@ -119,21 +76,14 @@ void OrviUi::UpdateRoleInfo() {
     if (gallery) gallery->UpdateRoleInfo();
     if (company) company->UpdateRoleInfo();
     if (companyCharacterInfo) companyCharacterInfo->UpdateRoleInfo();
-    Report("OrviUi.UpdateRoleInfo");
 }
 
 void OrviUi::IndexChangeBgVideo(int bgID) {
-    if (index)
-        index->ChangeBgVideo(bgID);
-    else
-        Report("OrviUiIndex.ChangeBgVideo");
+    if (index) index->ChangeBgVideo(bgID);
 }
 
 void OrviUi::CompanyWardrobeUpdateUi() {
-    if (companyWardrobe)
-        companyWardrobe->UpdateUi();
-    else
-        Report("OrviUiCompanyWardrobe.UpdateUi");
+    if (companyWardrobe) companyWardrobe->UpdateUi();
 }
 
 OrviUiCompanyWardrobe* OrviUi::CompanyWardrobe() {
@@ -167,17 +117,11 @@ void OrviUi::CompanyWardrobeOpen() {
 }
 
 void OrviUi::WardrobeUpdateUi() {
-    if (wardrobe)
-        wardrobe->UpdateUi();
-    else
-        Report("OrviUiWardrobe.UpdateUi");
+    if (wardrobe) wardrobe->UpdateUi();
 }
 
 void OrviUi::IndexBottomMenuUpdateUi() {
-    if (index && index->bottomMenu)
-        index->bottomMenu->UpdateUi();
-    else
-        Report("OrviUiIndexBottomMenu.UpdateUi");
+    if (index && index->bottomMenu) index->bottomMenu->UpdateUi();
 }
 
 void OrviUi::GuideStartGuide() {
@@ -214,67 +158,40 @@ void OrviUi::EffectClear() {
 }
 
 void OrviUi::IndexTopMenuUpdateUi() {
-    if (index && index->topMenu)
-        index->topMenu->UpdateUi();
-    else
-        Report("OrviUiIndexTopMenu.UpdateUi");
+    if (index && index->topMenu) index->topMenu->UpdateUi();
 }
 
 void OrviUi::IndexLeftMenuUpdateUi() {
-    if (index && index->leftMenu)
-        index->leftMenu->UpdateUi();
-    else
-        Report("OrviUiIndexLeftMenu.UpdateUi");
+    if (index && index->leftMenu) index->leftMenu->UpdateUi();
 }
 
 // The gallery's currency bar (the item replies refresh it directly).
 void OrviUi::MyInfoUpdateUi() {
-    if (gallery)
-        gallery->UpdateRoleInfo();
-    else
-        Report("OrviUiMyInfo.UpdateUi");
+    if (gallery) gallery->UpdateRoleInfo();
 }
 
 void OrviUi::TipBuyPowerBuyComplete(int shopID) {
-    if (tip && tip->buyPower)
-        tip->buyPower->BuyComplete(shopID);
-    else
-        Tell("OrviUiTipBuyPower.BuyComplete", shopID);
+    if (tip && tip->buyPower) tip->buyPower->BuyComplete(shopID);
 }
 
 void OrviUi::TipBuyPowerBuyFail(int shopID) {
-    if (tip && tip->buyPower)
-        tip->buyPower->BuyFail(shopID);
-    else
-        Tell("OrviUiTipBuyPower.BuyFail", shopID);
+    if (tip && tip->buyPower) tip->buyPower->BuyFail(shopID);
 }
 
 void OrviUi::ErrorTipCharacterLevelUpFail(int code) {
-    if (errorTip)
-        errorTip->CharacterLevelUpFail(code);
-    else
-        Tell("OrviUiErrorTip.CharacterLevelUpFail", code);
+    if (errorTip) errorTip->CharacterLevelUpFail(code);
 }
 
 void OrviUi::ErrorTipRankFavorFail(int code) {
-    if (errorTip)
-        errorTip->RankFavorFail(code);
-    else
-        Tell("OrviUiErrorTip.RankFavorFail", code);
+    if (errorTip) errorTip->RankFavorFail(code);
 }
 
 void OrviUi::ErrorTipInvitationUnlockChotherFail(int code) {
-    if (errorTip)
-        errorTip->InvitationUnlockChotherFail(code);
-    else
-        Tell("OrviUiErrorTip.InvitationUnlockChotherFail", code);
+    if (errorTip) errorTip->InvitationUnlockChotherFail(code);
 }
 
 void OrviUi::BagUpdateUi() {
-    if (bag)
-        bag->UpdateUi();
-    else
-        Report("OrviUiBag.UpdateUi");
+    if (bag) bag->UpdateUi();
 }
 
 void OrviUi::EquipUseUseComplete(int equipID, int count) {
@@ -282,8 +199,6 @@ void OrviUi::EquipUseUseComplete(int equipID, int count) {
         own->UseComplete(equipID, count);
     else if (equipUse)
         equipUse->UseComplete(equipID, count);
-    else
-        Tell("OrviUiEquipUse.UseComplete", equipID, count);
 }
 
 void OrviUi::EquipUseUseFail(int code) {
@@ -291,324 +206,190 @@ void OrviUi::EquipUseUseFail(int code) {
         own->UseFail(code);
     else if (equipUse)
         equipUse->UseFail(code);
-    else
-        Tell("OrviUiEquipUse.UseFail", code);
 }
 
 void OrviUi::EquipWeiXinUseUseComplete(int equipID, int count) {
-    if (equipWeiXinUse)
-        equipWeiXinUse->UseComplete(equipID, count);
-    else
-        Tell("OrviUiEquipWeiXinUse.UseComplete", equipID, count);
+    if (equipWeiXinUse) equipWeiXinUse->UseComplete(equipID, count);
 }
 
 void OrviUi::EquipWeiXinUseUseFail(int code) {
-    if (equipWeiXinUse)
-        equipWeiXinUse->UseFail(code);
-    else
-        Tell("OrviUiEquipWeiXinUse.UseFail", code);
+    if (equipWeiXinUse) equipWeiXinUse->UseFail(code);
 }
 
 void OrviUi::EquipBuyBuyComplete(int shopID) {
-    if (shop)
-        shop->BuyComplete(shopID);
-    else
-        Tell("OrviUiEquipBuy.BuyComplete", shopID);
+    if (shop) shop->BuyComplete(shopID);
 }
 
 void OrviUi::EquipBuyBuyFail(int code, int shopID) {
-    if (shop)
-        shop->BuyFail(code, shopID);
-    else
-        Tell("OrviUiEquipBuy.BuyFail", code, shopID);
+    if (shop) shop->BuyFail(code, shopID);
 }
 
 void OrviUi::EquipNumInfoSetData(const std::vector<OrviDataBagItem>& list) {
-    if (equipNumInfo)
-        equipNumInfo->SetData(&list);
-    else
-        Tell("OrviUiEquipNumInfo.SetData", list);
+    if (equipNumInfo) equipNumInfo->SetData(&list);
 }
 
 void OrviUi::ShopUpdateUi() {
-    if (shop)
-        shop->UpdateUi();
-    else
-        Report("OrviUiShop.UpdateUi");
+    if (shop) shop->UpdateUi();
 }
 
 void OrviUi::GiftUpdateUi() {
-    if (index && index->gift)
-        index->gift->UpdateUi();
-    else
-        Report("OrviUiGift.UpdateUi");
+    if (index && index->gift) index->gift->UpdateUi();
 }
 
 void OrviUi::GiftBagBuyGiftBagComplete(int shopID, const std::string& title) {
-    if (index && index->gift)
-        index->gift->GiftBagBuyGiftBagComplete(shopID, title);
-    else
-        Tell("OrviUiGiftBag.BuyGiftBagComplete", shopID, title);
+    if (index && index->gift) index->gift->GiftBagBuyGiftBagComplete(shopID, title);
 }
 
 void OrviUi::GiftVideoBagBuyGiftBagComplete(int shopID, const std::string& title) {
-    if (index && index->gift)
-        index->gift->GiftVideoBagBuyGiftBagComplete(shopID, title);
-    else
-        Tell("OrviUiGiftVideoBag.BuyGiftBagComplete", shopID, title);
+    if (index && index->gift) index->gift->GiftVideoBagBuyGiftBagComplete(shopID, title);
 }
 
 void OrviUi::GiftCardBagBuyGiftBagComplete(int shopID, const std::string& title) {
-    if (index && index->gift)
-        index->gift->GiftCardBagBuyGiftBagComplete(shopID, title);
-    else
-        Tell("OrviUiGiftCardBag.BuyGiftBagComplete", shopID, title);
+    if (index && index->gift) index->gift->GiftCardBagBuyGiftBagComplete(shopID, title);
 }
 
 void OrviUi::GiftDailyBagBuyGiftBagComplete(int shopID, const std::string& title) {
-    if (index && index->gift)
-        index->gift->GiftDailyBagBuyGiftBagComplete(shopID, title);
-    else
-        Tell("OrviUiGiftDailyBag.BuyGiftBagComplete", shopID, title);
+    if (index && index->gift) index->gift->GiftDailyBagBuyGiftBagComplete(shopID, title);
 }
 
 void OrviUi::MoonCardUpdateUi() {
-    if (index && index->moonCard)
-        index->moonCard->UpdateUi();
-    else
-        Report("OrviUiMoonCard.UpdateUi");
+    if (index && index->moonCard) index->moonCard->UpdateUi();
 }
 
 void OrviUi::MoonCardBuyComplete(int shopID, const std::string& title) {
-    if (index && index->moonCard)
-        index->moonCard->BuyComplete(shopID, title);
-    else
-        Tell("OrviUiMoonCard.BuyComplete", shopID, title);
+    if (index && index->moonCard) index->moonCard->BuyComplete(shopID, title);
 }
 
 void OrviUi::MoonCardGetEquipComplete() {
-    if (index && index->moonCard)
-        index->moonCard->GetEquipComplete();
-    else
-        Report("OrviUiMoonCard.GetEquipComplete");
+    if (index && index->moonCard) index->moonCard->GetEquipComplete();
 }
 
 void OrviUi::MoonCardGetEquipFail(int code) {
-    if (index && index->moonCard)
-        index->moonCard->GetEquipFail(code);
-    else
-        Tell("OrviUiMoonCard.GetEquipFail", code);
+    if (index && index->moonCard) index->moonCard->GetEquipFail(code);
 }
 
 void OrviUi::SignUpdateUi() {
-    if (index && index->sign)
-        index->sign->UpdateUi();
-    else
-        Report("OrviUiSign.UpdateUi");
+    if (index && index->sign) index->sign->UpdateUi();
 }
 
 void OrviUi::ActivityUpdateList() {
-    if (index && index->activity)
-        index->activity->UpdateList();
-    else
-        Report("OrviUiActivity.UpdateList");
+    if (index && index->activity) index->activity->UpdateList();
 }
 
 void OrviUi::ActivityUpdateUi() {
-    if (index && index->activity)
-        index->activity->UpdateUi();
-    else
-        Report("OrviUiActivity.UpdateUi");
+    if (index && index->activity) index->activity->UpdateUi();
 }
 
 void OrviUi::DailyStartDailyComplete(int type, int second, int value, int fast) {
-    if (daily)
-        daily->StartDailyComplete(type, second, value, fast);
-    else
-        Tell("OrviUiDaily.StartDailyComplete", type, second, value, fast);
+    if (daily) daily->StartDailyComplete(type, second, value, fast);
 }
 
 void OrviUi::DailyStartDailyFail(int code) {
-    if (daily)
-        daily->StartDailyFail(code);
-    else
-        Tell("OrviUiDaily.StartDailyFail", code);
+    if (daily) daily->StartDailyFail(code);
 }
 
 void OrviUi::DailyEndDailyComplete(int type, int value) {
-    if (daily)
-        daily->EndDailyComplete(type, value);
-    else
-        Tell("OrviUiDaily.EndDailyComplete", type, value);
+    if (daily) daily->EndDailyComplete(type, value);
 }
 
 void OrviUi::DailyEndDailyFail(int code) {
-    if (daily)
-        daily->EndDailyFail(code);
-    else
-        Tell("OrviUiDaily.EndDailyFail", code);
+    if (daily) daily->EndDailyFail(code);
 }
 
 void OrviUi::RenameRenameComplete() {
-    if (rename)
-        rename->RenameComplete();
-    else
-        Report("OrviUiRename.RenameComplete");
+    if (rename) rename->RenameComplete();
 }
 
 void OrviUi::RenameRenameFail(int code) {
-    if (rename)
-        rename->RenameFail(code);
-    else
-        Tell("OrviUiRename.RenameFail", code);
+    if (rename) rename->RenameFail(code);
 }
 
 void OrviUi::BindInfoBindOK() {
-    if (index && index->bindAcc)
-        index->bindAcc->BindOK();
-    else
-        Report("OrviUiBindInfo.BindOK");
+    if (index && index->bindAcc) index->bindAcc->BindOK();
 }
 
 void OrviUi::StroyLineUpdateUi() {
-    if (stroyLine)
-        stroyLine->UpdateUi();
-    else
-        Report("OrviUiStroyLine.UpdateUi");
+    if (stroyLine) stroyLine->UpdateUi();
 }
 
 void OrviUi::StroyStartStroy(int eventID, int stroyID) {
-    if (stroy)
-        stroy->StartStroy(eventID, stroyID);
-    else
-        Tell("OrviUiStroy.StartStroy", eventID, stroyID);
+    if (stroy) stroy->StartStroy(eventID, stroyID);
 }
 
 void OrviUi::StroyStartStroyFail(int code) {
-    if (stroy)
-        stroy->StartStroyFail(code);
-    else
-        Tell("OrviUiStroy.StartStroyFail", code);
+    if (stroy) stroy->StartStroyFail(code);
 }
 
 void OrviUi::StroySettlementOpen() {
-    if (stroySettlement)
-        stroySettlement->Open();
-    else
-        Report("OrviUiStroySettlement.Open");
+    if (stroySettlement) stroySettlement->Open();
 }
 
 void OrviUi::StroySettlementSetData(const QuonGamePexoDLL::Reward* reward,
                                     const std::vector<QuonGamePexoDLL::ItemInfo>& itemList, int stroyID, int eventID) {
-    if (stroySettlement)
-        stroySettlement->SetData(reward, itemList, stroyID, eventID);
-    else
-        Tell("OrviUiStroySettlement.SetData", std::string(reward ? "reward" : "-"), itemList, stroyID, eventID);
+    if (stroySettlement) stroySettlement->SetData(reward, itemList, stroyID, eventID);
 }
 
 void OrviUi::MessageGirlListAddWeiXinGirl(int girlID) {
-    if (message && message->girlList)
-        message->girlList->AddWeiXinGirl(girlID);
-    else
-        Tell("OrviUiMessageGirlList.AddWeiXinGirl", girlID);
+    if (message && message->girlList) message->girlList->AddWeiXinGirl(girlID);
 }
 
 void OrviUi::MessageGirlListAddPhoneGirl(int girlID) {
-    if (message && message->girlList)
-        message->girlList->AddPhoneGirl(girlID);
-    else
-        Tell("OrviUiMessageGirlList.AddPhoneGirl", girlID);
+    if (message && message->girlList) message->girlList->AddPhoneGirl(girlID);
 }
 
 void OrviUi::MessageGirlListUpdateUi() {
-    if (message && message->girlList)
-        message->girlList->UpdateUi();
-    else
-        Report("OrviUiMessageGirlList.UpdateUi");
+    if (message && message->girlList) message->girlList->UpdateUi();
 }
 
 void OrviUi::MessageChatPageDrawSplitLine() {
-    if (message && message->chatPage)
-        message->chatPage->DrawSplitLine();
-    else
-        Report("OrviUiMessageChatPage.DrawSplitLine");
+    if (message && message->chatPage) message->chatPage->DrawSplitLine();
 }
 
 void OrviUi::MessageChatPageAddChat(int girlID, int eventID, int stroyID, int step) {
-    if (message && message->chatPage)
-        message->chatPage->AddChat(girlID, eventID, stroyID, step);
-    else
-        Tell("OrviUiMessageChatPage.AddChat", girlID, eventID, stroyID, step);
+    if (message && message->chatPage) message->chatPage->AddChat(girlID, eventID, stroyID, step);
 }
 
 void OrviUi::MessagePhonePageAddPhone(int girlID, int eventID, int stroyID, int state) {
-    if (message && message->phonePage)
-        message->phonePage->AddPhone(girlID, eventID, stroyID, state);
-    else
-        Tell("OrviUiMessagePhonePage.AddPhone", girlID, eventID, stroyID, state);
+    if (message && message->phonePage) message->phonePage->AddPhone(girlID, eventID, stroyID, state);
 }
 
 void OrviUi::MessagePhonePageSetState(int girlID, int eventID, int stroyID, int state) {
-    if (message && message->phonePage)
-        message->phonePage->SetState(girlID, eventID, stroyID, state);
-    else
-        Tell("OrviUiMessagePhonePage.SetState", girlID, eventID, stroyID, state);
+    if (message && message->phonePage) message->phonePage->SetState(girlID, eventID, stroyID, state);
 }
 
 void OrviUi::MailUpdateUi() {
-    if (mail)
-        mail->UpdateUi();
-    else
-        Report("OrviUiMail.UpdateUi");
+    if (mail) mail->UpdateUi();
 }
 
 void OrviUi::MailUpdateState() {
-    if (mail)
-        mail->UpdateState();
-    else
-        Report("OrviUiMail.UpdateState");
+    if (mail) mail->UpdateState();
 }
 
 void OrviUi::MailReadPageReadMailComplete(int mailID, const std::string& content) {
-    if (mail && mail->readPage)
-        mail->readPage->ReadMailComplete(mailID, content);
-    else
-        Tell("OrviUiMailReadPage.ReadMailComplete", mailID, content);
+    if (mail && mail->readPage) mail->readPage->ReadMailComplete(mailID, content);
 }
 
 void OrviUi::CompanyIndexUpdateUi() {
-    if (company && company->index)
-        company->index->UpdateUi();
-    else
-        Report("OrviUiCompanyIndex.UpdateUi");
+    if (company && company->index) company->index->UpdateUi();
 }
 
 void OrviUi::CompanyCharacterUpdateUi() {
-    if (company && company->character)
-        company->character->UpdateUi();
-    else
-        Report("OrviUiCompanyCharacter.UpdateUi");
+    if (company && company->character) company->character->UpdateUi();
 }
 
 void OrviUi::CompanyCharacterUpdateUi(int characterID) {
-    if (company && company->character)
-        company->character->UpdateUi(characterID);
-    else
-        Tell("OrviUiCompanyCharacter.UpdateUi", characterID);
+    if (company && company->character) company->character->UpdateUi(characterID);
 }
 
 void OrviUi::CompanyCharacterInfoUpdateUi() {
-    if (companyCharacterInfo)
-        companyCharacterInfo->UpdateUi();
-    else
-        Report("OrviUiCompanyCharacterInfo.UpdateUi");
+    if (companyCharacterInfo) companyCharacterInfo->UpdateUi();
 }
 
 void OrviUi::CompanyCharacterInfoOpen(int characterID) {
     if (companyCharacterInfo)
         companyCharacterInfo->OpenCharacter(characterID);
     else
-        Tell("OrviUiCompanyCharacterInfo.Open", characterID);
+        Report("OrviUiCompanyCharacterInfo.Open " + std::to_string(characterID));
 }
 
 void OrviUi::CompanyCharacterShowAgain() {
@@ -622,24 +403,15 @@ void OrviUi::CompanyCharacterShowAgain() {
 }
 
 void OrviUi::CompanyCharacterWardrobeUpdateUi() {
-    if (companyCharacterWardrobe)
-        companyCharacterWardrobe->UpdateUi();
-    else
-        Report("OrviUiCompanyCharacterWardrobe.UpdateUi");
+    if (companyCharacterWardrobe) companyCharacterWardrobe->UpdateUi();
 }
 
 void OrviUi::CompanyWardrobeWardrobeBuyFail(int code) {
-    if (companyWardrobe)
-        companyWardrobe->WardrobeBuyFail(code);
-    else
-        Tell("OrviUiCompanyWardrobe.WardrobeBuyFail", code);
+    if (companyWardrobe) companyWardrobe->WardrobeBuyFail(code);
 }
 
 void OrviUi::WardrobeWardrobeBuyFail(int code) {
-    if (wardrobe)
-        wardrobe->WardrobeBuyFail(code);
-    else
-        Tell("OrviUiWardrobe.WardrobeBuyFail", code);
+    if (wardrobe) wardrobe->WardrobeBuyFail(code);
 }
 
 void OrviUi::CompanyWardrobeClose() {
@@ -650,179 +422,104 @@ void OrviUi::CompanyWardrobeClose() {
 }
 
 void OrviUi::ChapterUpdateUi() {
-    if (chapter)
-        chapter->UpdateUi();
-    else
-        Report("OrviUiChapter.UpdateUi");
+    if (chapter) chapter->UpdateUi();
 }
 
 void OrviUi::ChapterSelectHide() {
-    if (chapter && chapter->selectPage)
-        chapter->selectPage->Hide();
-    else
-        Report("OrviUiChapterSelect.Hide");
+    if (chapter && chapter->selectPage) chapter->selectPage->Hide();
 }
 
 void OrviUi::ChapterSelectChapterFinishFail(int code) {
-    if (chapter && chapter->selectPage)
-        chapter->selectPage->ChapterFinishFail(code);
-    else
-        Tell("OrviUiChapterSelect.ChapterFinishFail", code);
+    if (chapter && chapter->selectPage) chapter->selectPage->ChapterFinishFail(code);
 }
 
 void OrviUi::ChapterAnimationOpen() {
-    if (chapter && chapter->animation)
-        chapter->animation->Open();
-    else
-        Report("OrviUiChapterAnimation.Open");
+    if (chapter && chapter->animation) chapter->animation->Open();
 }
 
 void OrviUi::ChapterAnimationSetData(const QuonGamePexoDLL::PlayerInstanceResult* result,
                                      const std::vector<QuonGamePexoDLL::ItemInfo>& rewardList) {
-    if (chapter && chapter->animation)
-        chapter->animation->SetData(result, rewardList);
-    else
-        Tell("OrviUiChapterAnimation.SetData", result ? Arg(result->id) : std::string("-"), rewardList);
+    if (chapter && chapter->animation) chapter->animation->SetData(result, rewardList);
 }
 
 void OrviUi::ChapterAnimationStartAni() {
-    if (chapter && chapter->animation)
-        chapter->animation->StartAni();
-    else
-        Report("OrviUiChapterAnimation.StartAni");
+    if (chapter && chapter->animation) chapter->animation->StartAni();
 }
 
 void OrviUi::GalleryUpdateUi() {
-    if (gallery)
-        gallery->UpdateUi();
-    else
-        Report("OrviUiGallery.UpdateUi");
+    if (gallery) gallery->UpdateUi();
 }
 
 void OrviUi::GalleryUnlockHYComplete() {
-    if (gallery)
-        gallery->UnlockHYComplete();
-    else
-        Report("OrviUiGallery.UnlockHYComplete");
+    if (gallery) gallery->UnlockHYComplete();
 }
 
 void OrviUi::GalleryUnlockHYFail(int code) {
-    if (gallery)
-        gallery->UnlockHYFail(code);
-    else
-        Tell("OrviUiGallery.UnlockHYFail", code);
+    if (gallery) gallery->UnlockHYFail(code);
 }
 
 void OrviUi::GalleryBuyMomeryFail(int code) {
-    if (gallery)
-        gallery->BuyMomeryFail(code);
-    else
-        Tell("OrviUiGallery.BuyMomeryFail", code);
+    if (gallery) gallery->BuyMomeryFail(code);
 }
 
 void OrviUi::LuckDrawLuckdrawGirlComplete(int count, const std::vector<QuonGamePexoDLL::RewardItem>& itemList) {
-    if (luckDraw)
-        luckDraw->LuckdrawGirlComplete(count, itemList);
-    else
-        Tell("OrviUiLuckDraw.LuckdrawGirlComplete", count, itemList);
+    if (luckDraw) luckDraw->LuckdrawGirlComplete(count, itemList);
 }
 
 void OrviUi::LuckDrawLuckdrawEquipComplete(int count, const std::vector<QuonGamePexoDLL::RewardItem>& itemList) {
-    if (luckDraw)
-        luckDraw->LuckdrawEquipComplete(count, itemList);
-    else
-        Tell("OrviUiLuckDraw.LuckdrawEquipComplete", count, itemList);
+    if (luckDraw) luckDraw->LuckdrawEquipComplete(count, itemList);
 }
 
 void OrviUi::LuckDrawLuckdrawFail(int code) {
-    if (luckDraw)
-        luckDraw->LuckdrawFail(code);
-    else
-        Tell("OrviUiLuckDraw.LuckdrawFail", code);
+    if (luckDraw) luckDraw->LuckdrawFail(code);
 }
 
 void OrviUi::RankUpdateUi() {
-    if (index && index->rank)
-        index->rank->UpdateUi();
-    else
-        Report("OrviUiRank.UpdateUi");
+    if (index && index->rank) index->rank->UpdateUi();
 }
 
 void OrviUi::RankUpdateCurrentItem(int characterID) {
-    if (index && index->rank)
-        index->rank->UpdateCurrentItem(characterID);
-    else
-        Tell("OrviUiRank.UpdateCurrentItem", characterID);
+    if (index && index->rank) index->rank->UpdateCurrentItem(characterID);
 }
 
 void OrviUi::RankGetCurrentRankComplete() {
-    if (index && index->rank)
-        index->rank->GetCurrentRankComplete();
-    else
-        Report("OrviUiRank.GetCurrentRankComplete");
+    if (index && index->rank) index->rank->GetCurrentRankComplete();
 }
 
 void OrviUi::RankGetCurrentRankFail(int code) {
-    if (index && index->rank)
-        index->rank->GetCurrentRankFail(code);
-    else
-        Tell("OrviUiRank.GetCurrentRankFail", code);
+    if (index && index->rank) index->rank->GetCurrentRankFail(code);
 }
 
 void OrviUi::RankGetLastRankComplete() {
-    if (index && index->rank)
-        index->rank->GetLastRankComplete();
-    else
-        Report("OrviUiRank.GetLastRankComplete");
+    if (index && index->rank) index->rank->GetLastRankComplete();
 }
 
 void OrviUi::RankGetLastRankFail(int code) {
-    if (index && index->rank)
-        index->rank->GetLastRankFail(code);
-    else
-        Tell("OrviUiRank.GetLastRankFail", code);
+    if (index && index->rank) index->rank->GetLastRankFail(code);
 }
 
 void OrviUi::InvitationUpdateUi() {
-    if (index && index->invitation)
-        index->invitation->UpdateUi();
-    else
-        Report("OrviUiInvitation.UpdateUi");
+    if (index && index->invitation) index->invitation->UpdateUi();
 }
 
 void OrviUi::InvitationGetInfoComplete() {
-    if (index && index->invitation)
-        index->invitation->GetInfoComplete();
-    else
-        Report("OrviUiInvitation.GetInfoComplete");
+    if (index && index->invitation) index->invitation->GetInfoComplete();
 }
 
 void OrviUi::InvitationGetInfoFail(int code) {
-    if (index && index->invitation)
-        index->invitation->GetInfoFail(code);
-    else
-        Tell("OrviUiInvitation.GetInfoFail", code);
+    if (index && index->invitation) index->invitation->GetInfoFail(code);
 }
 
 void OrviUi::InvitationInvitationComplete() {
-    if (index && index->invitation)
-        index->invitation->InvitationComplete();
-    else
-        Report("OrviUiInvitation.InvitationComplete");
+    if (index && index->invitation) index->invitation->InvitationComplete();
 }
 
 void OrviUi::InvitationInvitationFail(int code) {
-    if (index && index->invitation)
-        index->invitation->InvitationFail(code);
-    else
-        Tell("OrviUiInvitation.InvitationFail", code);
+    if (index && index->invitation) index->invitation->InvitationFail(code);
 }
 
 void OrviUi::InvitationAddLabelFail(int code) {
-    if (index && index->invitation)
-        index->invitation->AddLabelFail(code);
-    else
-        Tell("OrviUiInvitation.AddLabelFail", code);
+    if (index && index->invitation) index->invitation->AddLabelFail(code);
 }
 // Pages.
 
@@ -1146,10 +843,7 @@ bool OrviUi::IsOpenStroySettlement() {
 }
 
 void OrviUi::TipOpen1(const std::string& text, bool isOkBtnClickDelPage, bool isCancelBtnClickDelPage) {
-    if (tip)
-        tip->Open1(text, isOkBtnClickDelPage, isCancelBtnClickDelPage);
-    else
-        Tell("OrviUiTip.Open1", text);
+    if (tip) tip->Open1(text, isOkBtnClickDelPage, isCancelBtnClickDelPage);
 }
 
 OrviUiEquipUse* OrviUi::CharacterEquipUse() const {

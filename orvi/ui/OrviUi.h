@@ -8,6 +8,7 @@
 
 #include "net/protocol/QuonGamePexoDLL.h"
 #include "orvi/data/OrviDataBagItem.h"
+#include "orvi/ui/OrviReplyScreens.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/template/Template.h"
@@ -42,14 +43,15 @@ class OrviUiCompanyWardrobe;
 
 // The root of every Orvi screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
-// operation below goes to its screen once that screen is built; until then
-// the call is only reported.
-class OrviUi : public plat::Component {
+// operation below goes to its screen once that screen is built, and does
+// nothing until then. The page changes are reported while a screen is
+// missing.
+class OrviUi : public plat::Component, public OrviReplyScreens {
 public:
     void Init();
     void Run(float time);
     // Refreshes the role values of every screen that shows them.
-    void UpdateRoleInfo();
+    void UpdateRoleInfo() override;
 
     // Pages.
     enum class UI_PAGE : int32_t {
@@ -156,13 +158,13 @@ public:
     void IndexRoleInfoOpen();
 
     // Screen operations, named after the screen and the operation.
-    void IndexChangeBgVideo(int bgID);
-    void IndexBottomMenuUpdateUi();
-    void CompanyWardrobeUpdateUi();
+    void IndexChangeBgVideo(int bgID) override;
+    void IndexBottomMenuUpdateUi() override;
+    void CompanyWardrobeUpdateUi() override;
     // The company's outfit panel, built from its template on first use.
     OrviUiCompanyWardrobe* CompanyWardrobe();
     void CompanyWardrobeOpen();
-    void WardrobeUpdateUi();
+    void WardrobeUpdateUi() override;
     void GuideStartGuide();
     bool GuideIsGuideNow();
     void GuideCheckGuide();
@@ -170,129 +172,131 @@ public:
     void EffectClear();
 
     // Home menus and currency bars.
-    void IndexTopMenuUpdateUi();
-    void IndexLeftMenuUpdateUi();
-    void MyInfoUpdateUi();
+    void IndexTopMenuUpdateUi() override;
+    void IndexLeftMenuUpdateUi() override;
+    void MyInfoUpdateUi() override;
 
     // Tips. Open1 is the one-button page; the flags say whether OK and
     // cancel close it.
-    void TipOpen1(const std::string& text, bool isOkBtnClickDelPage = true, bool isCancelBtnClickDelPage = true);
-    void TipBuyPowerBuyComplete(int shopID);
-    void TipBuyPowerBuyFail(int shopID);
-    void ErrorTipCharacterLevelUpFail(int code);
-    void ErrorTipRankFavorFail(int code);
-    void ErrorTipInvitationUnlockChotherFail(int code);
+    void TipOpen1(const std::string& text, bool isOkBtnClickDelPage = true,
+                  bool isCancelBtnClickDelPage = true) override;
+    void TipBuyPowerBuyComplete(int shopID) override;
+    void TipBuyPowerBuyFail(int shopID) override;
+    void ErrorTipCharacterLevelUpFail(int code) override;
+    void ErrorTipRankFavorFail(int code) override;
+    void ErrorTipInvitationUnlockChotherFail(int code) override;
 
     // Bag and item dialogs.
-    void BagUpdateUi();
-    void EquipUseUseComplete(int equipID, int count);
-    void EquipUseUseFail(int code);
-    void EquipWeiXinUseUseComplete(int equipID, int count);
-    void EquipWeiXinUseUseFail(int code);
+    void BagUpdateUi() override;
+    void EquipUseUseComplete(int equipID, int count) override;
+    void EquipUseUseFail(int code) override;
+    void EquipWeiXinUseUseComplete(int equipID, int count) override;
+    void EquipWeiXinUseUseFail(int code) override;
     // The purchase reply of goods shopID.
-    void EquipBuyBuyComplete(int shopID);
-    void EquipBuyBuyFail(int code, int shopID);
-    void EquipNumInfoSetData(const std::vector<OrviDataBagItem>& list);
+    void EquipBuyBuyComplete(int shopID) override;
+    void EquipBuyBuyFail(int code, int shopID) override;
+    void EquipNumInfoSetData(const std::vector<OrviDataBagItem>& list) override;
 
     // Shop, gifts and moon card.
-    void ShopUpdateUi();
-    void GiftUpdateUi();
-    void GiftBagBuyGiftBagComplete(int shopID, const std::string& title);
-    void GiftVideoBagBuyGiftBagComplete(int shopID, const std::string& title);
-    void GiftCardBagBuyGiftBagComplete(int shopID, const std::string& title);
-    void GiftDailyBagBuyGiftBagComplete(int shopID, const std::string& title);
-    void MoonCardUpdateUi();
-    void MoonCardBuyComplete(int shopID, const std::string& title);
-    void MoonCardGetEquipComplete();
-    void MoonCardGetEquipFail(int code);
+    void ShopUpdateUi() override;
+    void GiftUpdateUi() override;
+    void GiftBagBuyGiftBagComplete(int shopID, const std::string& title) override;
+    void GiftVideoBagBuyGiftBagComplete(int shopID, const std::string& title) override;
+    void GiftCardBagBuyGiftBagComplete(int shopID, const std::string& title) override;
+    void GiftDailyBagBuyGiftBagComplete(int shopID, const std::string& title) override;
+    void MoonCardUpdateUi() override;
+    void MoonCardBuyComplete(int shopID, const std::string& title) override;
+    void MoonCardGetEquipComplete() override;
+    void MoonCardGetEquipFail(int code) override;
 
     // Sign-in, activities, daily routine and player panels.
-    void SignUpdateUi();
-    void ActivityUpdateList();
-    void ActivityUpdateUi();
-    void DailyStartDailyComplete(int type, int second, int value, int fast);
-    void DailyStartDailyFail(int code);
-    void DailyEndDailyComplete(int type, int value);
-    void DailyEndDailyFail(int code);
-    void RenameRenameComplete();
-    void RenameRenameFail(int code);
-    void BindInfoBindOK();
+    void SignUpdateUi() override;
+    void ActivityUpdateList() override;
+    void ActivityUpdateUi() override;
+    void DailyStartDailyComplete(int type, int second, int value, int fast) override;
+    void DailyStartDailyFail(int code) override;
+    void DailyEndDailyComplete(int type, int value) override;
+    void DailyEndDailyFail(int code) override;
+    void RenameRenameComplete() override;
+    void RenameRenameFail(int code) override;
+    void BindInfoBindOK() override;
 
     // Story line, story and settlement.
-    void StroyLineUpdateUi();
-    void StroyStartStroy(int eventID, int stroyID);
-    void StroyStartStroyFail(int code);
-    void StroySettlementOpen();
+    void StroyLineUpdateUi() override;
+    void StroyStartStroy(int eventID, int stroyID) override;
+    void StroyStartStroyFail(int code) override;
+    void StroySettlementOpen() override;
     // reward may be null (the reply carried none).
     void StroySettlementSetData(const QuonGamePexoDLL::Reward* reward,
-                                const std::vector<QuonGamePexoDLL::ItemInfo>& itemList, int stroyID, int eventID);
+                                const std::vector<QuonGamePexoDLL::ItemInfo>& itemList, int stroyID,
+                                int eventID) override;
 
     // Messages: the contact list, the chat page and the phone page.
-    void MessageGirlListAddWeiXinGirl(int girlID);
-    void MessageGirlListAddPhoneGirl(int girlID);
-    void MessageGirlListUpdateUi();
-    void MessageChatPageDrawSplitLine();
-    void MessageChatPageAddChat(int girlID, int eventID, int stroyID, int step);
-    void MessagePhonePageAddPhone(int girlID, int eventID, int stroyID, int state);
-    void MessagePhonePageSetState(int girlID, int eventID, int stroyID, int state);
+    void MessageGirlListAddWeiXinGirl(int girlID) override;
+    void MessageGirlListAddPhoneGirl(int girlID) override;
+    void MessageGirlListUpdateUi() override;
+    void MessageChatPageDrawSplitLine() override;
+    void MessageChatPageAddChat(int girlID, int eventID, int stroyID, int step) override;
+    void MessagePhonePageAddPhone(int girlID, int eventID, int stroyID, int state) override;
+    void MessagePhonePageSetState(int girlID, int eventID, int stroyID, int state) override;
 
     // Mail.
-    void MailUpdateUi();
-    void MailUpdateState();
-    void MailReadPageReadMailComplete(int mailID, const std::string& content);
+    void MailUpdateUi() override;
+    void MailUpdateState() override;
+    void MailReadPageReadMailComplete(int mailID, const std::string& content) override;
 
     // Company and wardrobes.
-    void CompanyIndexUpdateUi();
-    void CompanyCharacterUpdateUi();
+    void CompanyIndexUpdateUi() override;
+    void CompanyCharacterUpdateUi() override;
     // Only that character's card, with the currency display and compose buttons.
-    void CompanyCharacterUpdateUi(int characterID);
-    void CompanyCharacterInfoUpdateUi();
+    void CompanyCharacterUpdateUi(int characterID) override;
+    void CompanyCharacterInfoUpdateUi() override;
     // The roster's way into the character page.
     void CompanyCharacterInfoOpen(int characterID);
     // The character page's way back: the roster shows again, as it was, and
     // its card videos play on.
     void CompanyCharacterShowAgain();
-    void CompanyCharacterWardrobeUpdateUi();
-    void CompanyWardrobeWardrobeBuyFail(int code);
+    void CompanyCharacterWardrobeUpdateUi() override;
+    void CompanyWardrobeWardrobeBuyFail(int code) override;
     void CompanyWardrobeClose();
-    void WardrobeWardrobeBuyFail(int code);
+    void WardrobeWardrobeBuyFail(int code) override;
 
     // Chapters.
-    void ChapterUpdateUi();
+    void ChapterUpdateUi() override;
     // Hides the cast-selection page without clearing it.
-    void ChapterSelectHide();
-    void ChapterSelectChapterFinishFail(int code);
-    void ChapterAnimationOpen();
+    void ChapterSelectHide() override;
+    void ChapterSelectChapterFinishFail(int code) override;
+    void ChapterAnimationOpen() override;
     // result may be null (the reply carried none).
     void ChapterAnimationSetData(const QuonGamePexoDLL::PlayerInstanceResult* result,
-                                 const std::vector<QuonGamePexoDLL::ItemInfo>& rewardList);
-    void ChapterAnimationStartAni();
+                                 const std::vector<QuonGamePexoDLL::ItemInfo>& rewardList) override;
+    void ChapterAnimationStartAni() override;
 
     // Gallery and luck draw.
-    void GalleryUpdateUi();
-    void GalleryUnlockHYComplete();
-    void GalleryUnlockHYFail(int code);
-    void GalleryBuyMomeryFail(int code);
-    void LuckDrawLuckdrawGirlComplete(int count, const std::vector<QuonGamePexoDLL::RewardItem>& itemList);
-    void LuckDrawLuckdrawEquipComplete(int count, const std::vector<QuonGamePexoDLL::RewardItem>& itemList);
-    void LuckDrawLuckdrawFail(int code);
+    void GalleryUpdateUi() override;
+    void GalleryUnlockHYComplete() override;
+    void GalleryUnlockHYFail(int code) override;
+    void GalleryBuyMomeryFail(int code) override;
+    void LuckDrawLuckdrawGirlComplete(int count, const std::vector<QuonGamePexoDLL::RewardItem>& itemList) override;
+    void LuckDrawLuckdrawEquipComplete(int count, const std::vector<QuonGamePexoDLL::RewardItem>& itemList) override;
+    void LuckDrawLuckdrawFail(int code) override;
 
     // Favour ranking and invitations.
-    void RankUpdateUi();
-    void RankUpdateCurrentItem(int characterID);
-    void RankGetCurrentRankComplete();
-    void RankGetCurrentRankFail(int code);
-    void RankGetLastRankComplete();
-    void RankGetLastRankFail(int code);
-    void InvitationUpdateUi();
-    void InvitationGetInfoComplete();
-    void InvitationGetInfoFail(int code);
-    void InvitationInvitationComplete();
-    void InvitationInvitationFail(int code);
-    void InvitationAddLabelFail(int code);
+    void RankUpdateUi() override;
+    void RankUpdateCurrentItem(int characterID) override;
+    void RankGetCurrentRankComplete() override;
+    void RankGetCurrentRankFail(int code) override;
+    void RankGetLastRankComplete() override;
+    void RankGetLastRankFail(int code) override;
+    void InvitationUpdateUi() override;
+    void InvitationGetInfoComplete() override;
+    void InvitationGetInfoFail(int code) override;
+    void InvitationInvitationComplete() override;
+    void InvitationInvitationFail(int code) override;
+    void InvitationAddLabelFail(int code) override;
 
-    // Tests and automation watch the screen calls here ("OrviUiBag.UpdateUi";
-    // arguments follow after a space each: "OrviUiTip.Open1 合成失敗").
+    // Screen tests watch the page changes of missing screens here
+    // ("OrviUiShop.Open"; an argument follows after a space).
     static std::function<void(std::string_view)>& Observer();
 
 private:

@@ -43,9 +43,9 @@ Suvex* Game() {
 }
 
 // The screens of the open game, or null.
-SuvexUi* Screens() {
+SuvexReplyScreens* Screens() {
     Suvex* suvex = Game();
-    return suvex ? suvex->ui.get() : nullptr;
+    return suvex ? suvex->ReplyScreens() : nullptr;
 }
 
 // A refused reply: its screen's receiver (while the game is open), then the
@@ -53,7 +53,7 @@ SuvexUi* Screens() {
 template <class Receiver>
 bool RefusedAs(std::string_view label, int result, Receiver receiver) {
     if (result == 0) return false;
-    if (SuvexUi* ui = Screens()) receiver(*ui);
+    if (SuvexReplyScreens* ui = Screens()) receiver(*ui);
     CommandBase::LogFailure(label, result);
     return true;
 }
@@ -65,7 +65,7 @@ bool Refused(const Reply& message, Receiver receiver) {
 
 template <class Reply>
 bool Refused(const Reply& message) {
-    return Refused(message, [](SuvexUi&) {});
+    return Refused(message, [](SuvexReplyScreens&) {});
 }
 
 // The open game a reply that was not refused writes to; null after a
@@ -77,7 +77,7 @@ Suvex* Accepted(const Reply& message, Receiver receiver) {
 
 template <class Reply>
 Suvex* Accepted(const Reply& message) {
-    return Accepted(message, [](SuvexUi&) {});
+    return Accepted(message, [](SuvexReplyScreens&) {});
 }
 
 // The shell's one-button tip, closed by its OK.
@@ -89,7 +89,7 @@ void ShowTip(const std::string& text) {
 }
 
 // The bag page and the two currency bars that show item counts.
-void RefreshBag(SuvexUi* ui) {
+void RefreshBag(SuvexReplyScreens* ui) {
     if (!ui) return;
     ui->BagUpdateUi();
     ui->GalleryMyInfoUpdateUi();
@@ -97,7 +97,7 @@ void RefreshBag(SuvexUi* ui) {
 }
 
 // Starts a story (1), phone chat (2) or WeChat chat (3); other kinds start nothing.
-void StartContent(SuvexUi* ui, int sceneType, int stroyID, int commandType) {
+void StartContent(SuvexReplyScreens* ui, int sceneType, int stroyID, int commandType) {
     if (!ui) return;
     if (sceneType == 1)
         ui->StroyStartStroy(stroyID, commandType);
@@ -110,7 +110,8 @@ void StartContent(SuvexUi* ui, int sceneType, int stroyID, int commandType) {
 // The slot states of the role's week, then one refresh of the marks.
 void SaveEventStates(Suvex& suvex, const std::vector<GamePexoDLL::ScheduleInfo>& list) {
     for (const auto& info : list) suvex.data->calendar->SaveCurrentEventState(&info);
-    if (!list.empty() && suvex.ui) suvex.ui->CalendarWeekCheckState();
+    SuvexReplyScreens* ui = suvex.ReplyScreens();
+    if (!list.empty() && ui) ui->CalendarWeekCheckState();
 }
 
 // Removals first (back to the pool), then additions (out of the pool); the
@@ -118,7 +119,7 @@ void SaveEventStates(Suvex& suvex, const std::vector<GamePexoDLL::ScheduleInfo>&
 void ArrangeEvents(Suvex& suvex, const std::vector<GamePexoDLL::ScheduleInfo>& removed,
                    const std::vector<GamePexoDLL::ScheduleInfo>& added, bool select) {
     SuvexData& data = *suvex.data;
-    SuvexUi* ui = suvex.ui.get();
+    SuvexReplyScreens* ui = suvex.ReplyScreens();
     bool poolChanged = false;
     for (const auto& info : removed) {
         data.calendar->DelCurrentWeekCalendar(info.indexday, info.indextime);
@@ -144,7 +145,7 @@ void SaveCurrentEvent(Suvex& suvex, const std::optional<GamePexoDLL::SchedulePro
 }
 
 // The settlement popup with the reward and the items.
-void ShowSettlement(SuvexUi* ui, const std::optional<GamePexoDLL::Reward>& reward,
+void ShowSettlement(SuvexReplyScreens* ui, const std::optional<GamePexoDLL::Reward>& reward,
                     const std::vector<GamePexoDLL::ItemInfo>& items) {
     if (!ui) return;
     ui->SettlementSetRewardData(reward ? &*reward : nullptr, items);
@@ -505,7 +506,7 @@ void CommandSuvex::RtSessionClose(const SC_SESSION_CLOSE& message) {
         data->net->SetIsConnect(false);
         data->net->SaveSessionCloseType(message.type);
     }
-    if (SuvexUi* ui = Screens()) ui->GuideEndGuide();
+    if (SuvexReplyScreens* ui = Screens()) ui->GuideEndGuide();
     if (Kelvaro::sceneMgr) Kelvaro::sceneMgr->OpenScene(SceneDef::LOGIN, 0);
 }
 
@@ -518,8 +519,8 @@ void CommandSuvex::RtLogin(const SC_Login& message) {
 }
 
 void CommandSuvex::RtQuitGame(const SC_LoginOut& message) {
-    if (Refused(message, [](SuvexUi& ui) { ui.GameSetQuitGameFail(); })) return;
-    if (SuvexUi* ui = Screens()) ui->GameSetQuitGameComplete();
+    if (Refused(message, [](SuvexReplyScreens& ui) { ui.GameSetQuitGameFail(); })) return;
+    if (SuvexReplyScreens* ui = Screens()) ui->GameSetQuitGameComplete();
 }
 
 void CommandSuvex::RtResource(const SC_GameResource& message) {
@@ -552,8 +553,8 @@ void CommandSuvex::RtGetMyInfo(const SC_PlayerInfo& message) {
 }
 
 void CommandSuvex::RtReStart(const SC_ReStart& message) {
-    if (Refused(message, [&](SuvexUi& ui) { ui.GameSetStroyReStartFail(message.result); })) return;
-    if (SuvexUi* ui = Screens()) ui->GameSetStroyReStartComplete();
+    if (Refused(message, [&](SuvexReplyScreens& ui) { ui.GameSetStroyReStartFail(message.result); })) return;
+    if (SuvexReplyScreens* ui = Screens()) ui->GameSetStroyReStartComplete();
 }
 
 void CommandSuvex::RtPaymentDone(const SC_NotifyPaymentDone& message) {
@@ -564,13 +565,13 @@ void CommandSuvex::RtPaymentDone(const SC_NotifyPaymentDone& message) {
         ShowTip(LanguageSuvex().Shop(1));
         return;
     }
-    if (SuvexUi* ui = Screens()) ui->IndexGiftBagBuyGiftBagComplete(row->id, row->title);
+    if (SuvexReplyScreens* ui = Screens()) ui->IndexGiftBagBuyGiftBagComplete(row->id, row->title);
 }
 
 // Schedule, daily routine and story line.
 
 void CommandSuvex::RtGetCalendar(const SC_PlayerScheduleList& message) {
-    Suvex* suvex = Accepted(message, [](SuvexUi& ui) {
+    Suvex* suvex = Accepted(message, [](SuvexReplyScreens& ui) {
         if (ui.CalendarSelectWeekIsSelectWeek()) ui.CalendarSelectWeekSelectWeekFail();
     });
     if (!suvex) return;
@@ -583,7 +584,7 @@ void CommandSuvex::RtGetCalendar(const SC_PlayerScheduleList& message) {
     if (message.schedulelist)
         calendar.SaveCalendar(message.schedulelist->indexweek, &message.schedulelist->ScheduleList, message.restart);
     SaveCurrentEvent(*suvex, message.scheduleproceed);
-    SuvexUi* ui = suvex->ui.get();
+    SuvexReplyScreens* ui = suvex->ReplyScreens();
     if (!ui) return;
     if (ui->CalendarSelectWeekIsSelectWeek()) {
         ui->CalendarSelectWeekSelectWeekComplete();
@@ -605,21 +606,21 @@ void CommandSuvex::RtGetEventList(const SC_PlayerAffairList& message) {
 }
 
 void CommandSuvex::RtEventArrange(const SC_PlayerSetSchedule& message) {
-    Suvex* suvex =
-        Accepted(message, [&](SuvexUi& ui) { ui.ErrorTipEventArrangeFail(message.result, message.scheduleID); });
+    Suvex* suvex = Accepted(
+        message, [&](SuvexReplyScreens& ui) { ui.ErrorTipEventArrangeFail(message.result, message.scheduleID); });
     if (suvex) ArrangeEvents(*suvex, message.removeschedulelist, message.addschedulelist, message.self);
 }
 
 void CommandSuvex::RtEventCancel(const SC_PlayerScheduleRemove& message) {
-    Suvex* suvex = Accepted(message, [&](SuvexUi& ui) { ui.ErrorTipEventCancelFail(message.result); });
+    Suvex* suvex = Accepted(message, [&](SuvexReplyScreens& ui) { ui.ErrorTipEventCancelFail(message.result); });
     if (suvex) ArrangeEvents(*suvex, message.removeschedulelist, message.addschedulelist, true);
 }
 
 void CommandSuvex::RtEventRun(const SC_PlayerScheduleProceed& message) {
-    Suvex* suvex = Accepted(message, [&](SuvexUi& ui) { ui.ErrorTipEventRunFail(message.result); });
+    Suvex* suvex = Accepted(message, [&](SuvexReplyScreens& ui) { ui.ErrorTipEventRunFail(message.result); });
     if (!suvex) return;
     SaveEventStates(*suvex, message.schedulelist);
-    StartContent(suvex->ui.get(), message.sceneType, message.storyID, SuvexUi::COMMAND_STROY);
+    StartContent(suvex->ReplyScreens(), message.sceneType, message.storyID, SuvexUi::COMMAND_STROY);
 }
 
 void CommandSuvex::RtEventFinish(const SC_PlayerScheduleFinish& message) {
@@ -629,9 +630,9 @@ void CommandSuvex::RtEventFinish(const SC_PlayerScheduleFinish& message) {
     // items; without the next slot the current event stays.
     if (message.reward) suvex->data->role->SaveRewardInfo(*message.reward);
     SaveCurrentEvent(*suvex, message.scheduleproceed);
-    if (suvex->ui) suvex->ui->UpdateRoleInfo();
+    if (SuvexReplyScreens* ui = suvex->ReplyScreens()) ui->UpdateRoleInfo();
     SaveEventStates(*suvex, message.schedulelist);
-    ShowSettlement(suvex->ui.get(), message.reward, message.itemList);
+    ShowSettlement(suvex->ReplyScreens(), message.reward, message.itemList);
 }
 
 void CommandSuvex::RtNextWeek(const SC_PlayerScheduleNext& message) {
@@ -647,7 +648,7 @@ void CommandSuvex::RtNextWeek(const SC_PlayerScheduleNext& message) {
     else if (message.scheduleproceed)
         suvex->data->role->week = message.scheduleproceed->week;
     SaveCurrentEvent(*suvex, message.scheduleproceed);
-    SuvexUi* ui = suvex->ui.get();
+    SuvexReplyScreens* ui = suvex->ReplyScreens();
     if (!ui) return;
     ui->CalendarWeekDelAllEvent();
     ui->CalendarUpdateCalendarAll();
@@ -656,32 +657,33 @@ void CommandSuvex::RtNextWeek(const SC_PlayerScheduleNext& message) {
 }
 
 void CommandSuvex::RtDailyStroyLineRun(const SC_PlayerProcessScheme& message) {
-    Suvex* suvex = Accepted(message, [&](SuvexUi& ui) {
+    Suvex* suvex = Accepted(message, [&](SuvexReplyScreens& ui) {
         if (ui.StroyLineIsShow()) ui.StroyLineLoveRunFail(message.result);
         if (ui.DailyIsShow()) ui.DailyRunFail(message.result);
     });
-    if (suvex) StartContent(suvex->ui.get(), message.scenetype, message.storyid, SuvexUi::COMMAND_STROY_LINE);
+    if (suvex) StartContent(suvex->ReplyScreens(), message.scenetype, message.storyid, SuvexUi::COMMAND_STROY_LINE);
 }
 
 void CommandSuvex::RtDailyFastRun(const SC_PlayerFastProcessScheme& message) {
-    if (Refused(message, [&](SuvexUi& ui) { ui.DailyRunFail(message.result); })) return;
-    if (SuvexUi* ui = Screens()) ui->DailyRunDailyFastCopmlete(message.type, message.secend, message.schemeid);
+    if (Refused(message, [&](SuvexReplyScreens& ui) { ui.DailyRunFail(message.result); })) return;
+    if (SuvexReplyScreens* ui = Screens())
+        ui->DailyRunDailyFastCopmlete(message.type, message.secend, message.schemeid);
 }
 
 void CommandSuvex::RtUnlockDailyFast(const SC_UnlockPlayerFastScheme& message) {
-    if (Refused(message, [&](SuvexUi& ui) { ui.DailyBuyFastFail(message.result); })) return;
-    if (SuvexUi* ui = Screens()) ui->DailyBuyFastComplete();
+    if (Refused(message, [&](SuvexReplyScreens& ui) { ui.DailyBuyFastFail(message.result); })) return;
+    if (SuvexReplyScreens* ui = Screens()) ui->DailyBuyFastComplete();
 }
 
 void CommandSuvex::RtDailyStroyLineFinish(const SC_PlayerFinishScheme& message) {
-    Suvex* suvex = Accepted(message, [&](SuvexUi& ui) {
+    Suvex* suvex = Accepted(message, [&](SuvexReplyScreens& ui) {
         ui.DailySettlement();
         ui.ErrorTipDailyStroyLineEventFinishFail(message.result);
     });
     if (!suvex) return;
     // Without a reward nothing is added and the settlement shows only the items.
     if (message.reward) suvex->data->role->SaveRewardInfo(*message.reward);
-    SuvexUi* ui = suvex->ui.get();
+    SuvexReplyScreens* ui = suvex->ReplyScreens();
     if (!ui) return;
     ui->UpdateRoleInfo();
     ui->DailySettlement();
@@ -692,7 +694,7 @@ void CommandSuvex::RtGetStroyLine(const SC_PlayerMainSchemeList& message) {
     Suvex* suvex = Accepted(message);
     if (!suvex) return;
     suvex->data->stroyLine->SaveStroyLine(message.mainid, message.state, &message.unlocklist);
-    if (SuvexUi* ui = suvex->ui.get()) {
+    if (SuvexReplyScreens* ui = suvex->ReplyScreens()) {
         ui->StroyLineUpdateUi();
         ui->IndexMenuCheckLoveBtnEffect(true);
     }
@@ -702,7 +704,7 @@ void CommandSuvex::RtStroyLineAdd(const SC_PlayerSchemeAdd& message) {
     Suvex* suvex = Accepted(message);
     if (!suvex) return;
     suvex->data->stroyLine->AddStroyLine(message.mainid, message.state);
-    if (SuvexUi* ui = suvex->ui.get()) {
+    if (SuvexReplyScreens* ui = suvex->ReplyScreens()) {
         ui->StroyLineUpdateUi();
         ui->IndexMenuCheckLoveBtnEffect(false);
     }
@@ -735,14 +737,14 @@ void CommandSuvex::RtGetEquipList(const SC_PlayerItemList& message) {
     const auto items = CommandBase::WithoutNegativeCounts(message.itemList, dropped);
     CommandBase::LogDropped(message.ClassName(), dropped);
     suvex->data->equip->SaveEquipList(&items);
-    RefreshBag(suvex->ui.get());
+    RefreshBag(suvex->ReplyScreens());
 }
 
 void CommandSuvex::RtEquipChange(const SC_PlayerItemChange& message) {
     Suvex* suvex = Game();
     if (!suvex) return;
     if (message.type != 0 && message.type != 1) {
-        RefreshBag(suvex->ui.get());
+        RefreshBag(suvex->ReplyScreens());
         return;
     }
     // A negative count would turn a removal into an addition and the other
@@ -754,12 +756,12 @@ void CommandSuvex::RtEquipChange(const SC_PlayerItemChange& message) {
         suvex->data->equip->DelEquip(&items);
     else
         suvex->data->equip->AddEquip(&items);
-    RefreshBag(suvex->ui.get());
+    RefreshBag(suvex->ReplyScreens());
 }
 
 void CommandSuvex::RtUseEquip(const SC_PlayerUseItem& message) {
     if (Refused(message)) return;
-    if (SuvexUi* ui = Screens()) ui->PrizeTipUseEquip(message.itemid, message.itemcount);
+    if (SuvexReplyScreens* ui = Screens()) ui->PrizeTipUseEquip(message.itemid, message.itemcount);
 }
 
 void CommandSuvex::RtUseWeiXinEquip(const SC_WXVideoChat& message) {
@@ -768,7 +770,7 @@ void CommandSuvex::RtUseWeiXinEquip(const SC_WXVideoChat& message) {
         CommandBase::LogFailure(message.ClassName(), message.result);
         return;
     }
-    SuvexUi* ui = Screens();
+    SuvexReplyScreens* ui = Screens();
     if (!Game()) return;
     if (ui) ui->PrizeTipUseEquip(message.itemid, message.count);
     ShowTip(WEIXIN_EQUIP_DONE_TEXT);
@@ -779,7 +781,7 @@ void CommandSuvex::RtGetSignInfo(const SC_PlayerSignInfo& message) {
     if (!suvex) return;
     suvex->data->sign->day = message.day;
     suvex->data->sign->signType = message.type;
-    if (SuvexUi* ui = suvex->ui.get()) ui->SignUpdateUi();
+    if (SuvexReplyScreens* ui = suvex->ReplyScreens()) ui->SignUpdateUi();
 }
 
 void CommandSuvex::RtSign(const SC_PlayerSign& message) { Refused(message); }
@@ -792,12 +794,12 @@ void CommandSuvex::RtAddMemory(const SC_AddMemory& message) {
     Suvex* suvex = Accepted(message);
     if (!suvex) return;
     suvex->data->viedo->AddVideo(&message.memorylist);
-    if (SuvexUi* ui = suvex->ui.get()) ui->GalleryUpdateUi();
+    if (SuvexReplyScreens* ui = suvex->ReplyScreens()) ui->GalleryUpdateUi();
 }
 
 void CommandSuvex::RtBuyMomery(const SC_MomoryUnLocked& message) {
-    if (Refused(message, [&](SuvexUi& ui) { ui.GalleryBuyMomeryFail(message.result); })) return;
-    if (SuvexUi* ui = Screens()) ui->GalleryMyInfoUpdateUi();
+    if (Refused(message, [&](SuvexReplyScreens& ui) { ui.GalleryBuyMomeryFail(message.result); })) return;
+    if (SuvexReplyScreens* ui = Screens()) ui->GalleryMyInfoUpdateUi();
 }
 
 void CommandSuvex::RtChangeIndexBg(const SC_PlayerChangeSceneId& message) {
@@ -810,7 +812,7 @@ void CommandSuvex::RtChangeIndexBg(const SC_PlayerChangeSceneId& message) {
         suvex->data->role->indexBgID = *askedIndexBgID_;
         askedIndexBgID_.reset();
     }
-    SuvexUi* ui = suvex->ui.get();
+    SuvexReplyScreens* ui = suvex->ReplyScreens();
     if (!ui) return;
     ui->IndexChangeBgVideo();
     ui->GalleryUpdateUi();
@@ -821,19 +823,19 @@ void CommandSuvex::RtGetMemorandumList(const SC_PlayerWorkPlanList& message) {
     Suvex* suvex = Accepted(message);
     if (!suvex) return;
     suvex->data->memorandum->SaveMemorandumList(&message.workplanlist);
-    if (SuvexUi* ui = suvex->ui.get()) ui->MemorandumUpdateUi();
+    if (SuvexReplyScreens* ui = suvex->ReplyScreens()) ui->MemorandumUpdateUi();
 }
 
 void CommandSuvex::RtMemorandumGetPrize(const SC_PlayerWorkPlanReward& message) {
     if (Refused(message)) return;
-    if (SuvexUi* ui = Screens()) ui->MemorandumGetPrize();
+    if (SuvexReplyScreens* ui = Screens()) ui->MemorandumGetPrize();
 }
 
 void CommandSuvex::RtMemorandumUpdate(const SC_PlayerWorkPlanUpdate& message) {
     Suvex* suvex = Accepted(message);
     if (!suvex) return;
     suvex->data->memorandum->UpdateMemorandum(&message.workplanlist);
-    if (SuvexUi* ui = suvex->ui.get()) ui->MemorandumUpdateUi();
+    if (SuvexReplyScreens* ui = suvex->ReplyScreens()) ui->MemorandumUpdateUi();
 }
 
 void CommandSuvex::RtGetEventDataList(const SC_PlayerEventList& message) {
@@ -845,14 +847,14 @@ void CommandSuvex::RtGetShopList(const SC_MarketChargeList& message) {
     if (!suvex) return;
     suvex->data->shop->SaveBuyList(&message.buyitemList);
     suvex->data->shop->SaveFirstList(&message.chargeList);
-    if (SuvexUi* ui = suvex->ui.get()) ui->ShopUpdateUi();
+    if (SuvexReplyScreens* ui = suvex->ReplyScreens()) ui->ShopUpdateUi();
 }
 
 void CommandSuvex::RtShopBuy(const SC_MarketItem& message) {
     const int result = message.result;
     // Every stat bar whose dialog had a stamina purchase pending words the
     // failure; the shop only when none had one.
-    if (Refused(message, [result](SuvexUi& ui) {
+    if (Refused(message, [result](SuvexReplyScreens& ui) {
             bool handled = false;
             if (ui.IndexMyInfoBuyPowerBuyFail()) {
                 ui.IndexMyInfoOpenBuyPowerFailTip(result);
@@ -872,7 +874,7 @@ void CommandSuvex::RtShopBuy(const SC_MarketItem& message) {
                 ui.ShopBuyFail(result);
         }))
         return;
-    SuvexUi* ui = Screens();
+    SuvexReplyScreens* ui = Screens();
     if (!ui) return;
     ui->IndexMyInfoBuyPowerBuyComplete(message.id);
     ui->CalendarMyInfoBuyPowerBuyComplete(message.id);
@@ -884,7 +886,7 @@ void CommandSuvex::GetRtActivityList(const SC_BillActivityList& message) {
     Suvex* suvex = Accepted(message);
     if (!suvex) return;
     suvex->data->activity->SaveActivityList(&message.playeractivitylist);
-    if (SuvexUi* ui = suvex->ui.get()) ui->ActivityUpdateUi();
+    if (SuvexReplyScreens* ui = suvex->ReplyScreens()) ui->ActivityUpdateUi();
 }
 
 void CommandSuvex::RtActivityPrize(const SC_BillActivityReward& message) {
@@ -898,26 +900,27 @@ void CommandSuvex::RtGetLiveInfo(const SC_BillBoard& message) {
     Suvex* suvex = Accepted(message);
     if (!suvex) return;
     suvex->data->live->SaveInfo(&message);
-    if (SuvexUi* ui = suvex->ui.get()) ui->LiveCheckData();
+    if (SuvexReplyScreens* ui = suvex->ReplyScreens()) ui->LiveCheckData();
 }
 
 void CommandSuvex::RtPlayerKey(const SC_PlayerApplyKey& message) {
-    if (Refused(message, [&](SuvexUi& ui) { ui.GameSetExchangeExchangeFail(message.result); })) return;
-    SuvexUi* ui = Screens();
+    if (Refused(message, [&](SuvexReplyScreens& ui) { ui.GameSetExchangeExchangeFail(message.result); })) return;
+    SuvexReplyScreens* ui = Screens();
     if (!ui) return;
     ui->GameSetExchangeExchangeComplete();
     for (const auto& item : message.applykeyList) ui->PrizeTipEquip(item.itemid, item.itemcount);
 }
 
 void CommandSuvex::RtLinkPhone(const SC_LinkMobilePhone& message) {
-    if (Refused(message, [&](SuvexUi& ui) { ui.GameSetPhoneRegisterLinkPhoneFail(message.result); })) return;
-    if (SuvexUi* ui = Screens()) ui->GameSetPhoneRegisterLinkPhoneComplete();
+    if (Refused(message, [&](SuvexReplyScreens& ui) { ui.GameSetPhoneRegisterLinkPhoneFail(message.result); })) return;
+    if (SuvexReplyScreens* ui = Screens()) ui->GameSetPhoneRegisterLinkPhoneComplete();
 }
 
 void CommandSuvex::RtLinkWeiXin(const SC_LinkWeChat& message) {
-    if (RefusedAs("RtLinkWeiXin", message.result, [&](SuvexUi& ui) { ui.GameSetLinkWeiXinFail(message.result); }))
+    if (RefusedAs("RtLinkWeiXin", message.result,
+                  [&](SuvexReplyScreens& ui) { ui.GameSetLinkWeiXinFail(message.result); }))
         return;
-    if (SuvexUi* ui = Screens()) ui->GameSetLinkWeiXinComplete();
+    if (SuvexReplyScreens* ui = Screens()) ui->GameSetLinkWeiXinComplete();
 }
 
 void CommandSuvex::RtGetWardrobeList(const SC_PlayerClothesList& message) {
@@ -928,22 +931,22 @@ void CommandSuvex::RtAddWardrobeList(const SC_AddClothes& message) {
     Suvex* suvex = Accepted(message);
     if (!suvex) return;
     suvex->data->wardrobe->AddVideo(&message.clothesList);
-    if (SuvexUi* ui = suvex->ui.get()) ui->WardrobeUpdateUi();
+    if (SuvexReplyScreens* ui = suvex->ReplyScreens()) ui->WardrobeUpdateUi();
 }
 
 void CommandSuvex::RtUnlockWardrobe(const SC_UnlockClothes& message) {
-    Refused(message, [&](SuvexUi& ui) { ui.WardrobeUnlockWardrobeFail(message.result); });
+    Refused(message, [&](SuvexReplyScreens& ui) { ui.WardrobeUnlockWardrobeFail(message.result); });
 }
 
 void CommandSuvex::RtUnLockHyVideo(const SC_PlayerMainVideoUnlocked& message) {
-    if (Refused(message, [&](SuvexUi& ui) { ui.GalleryBuyHyFail(message.result); })) return;
-    if (SuvexUi* ui = Screens()) ui->GalleryBuyHyComplete();
+    if (Refused(message, [&](SuvexReplyScreens& ui) { ui.GalleryBuyHyFail(message.result); })) return;
+    if (SuvexReplyScreens* ui = Screens()) ui->GalleryBuyHyComplete();
 }
 
 void CommandSuvex::RtSaveGuide(const SC_PlayerGuideStep& message) { Refused(message); }
 
 void CommandSuvex::RtPowerReceive(const SC_PlayerPowerReward& message) {
-    Suvex* suvex = Accepted(message, [&](SuvexUi& ui) { ui.ErrorTipPowerReceiveFail(message.result); });
+    Suvex* suvex = Accepted(message, [&](SuvexReplyScreens& ui) { ui.ErrorTipPowerReceiveFail(message.result); });
     if (!suvex) return;
     suvex->data->role->PowerReceive(message.power);
     suvex->GetMyInfoFinish();
@@ -954,5 +957,5 @@ void CommandSuvex::RtPowerReceiveInfo(const SC_PlayerNotifyPowerReward& message)
     Suvex* suvex = Game();
     if (!suvex) return;
     suvex->data->powerReceive->SaveReceiveState(message.result);
-    if (SuvexUi* ui = suvex->ui.get()) ui->IndexGirlInfoOpenPowerBtnEffect(false);
+    if (SuvexReplyScreens* ui = suvex->ReplyScreens()) ui->IndexGirlInfoOpenPowerBtnEffect(false);
 }

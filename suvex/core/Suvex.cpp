@@ -50,6 +50,8 @@ void Suvex::Init() {
     if (CommandSuvex* command = CommandSuvex::Current()) command->GetMyInfo();
 }
 
+SuvexReplyScreens* Suvex::ReplyScreens() const { return replyScreens ? replyScreens : ui.get(); }
+
 void Suvex::Run(float time) {
     if (ui) ui->Run(time);
     if (timeController) timeController->Run(time);
@@ -64,14 +66,14 @@ void Suvex::Run(float time) {
 
 void Suvex::GetMyInfoFinish() {
     initStartTime_ = -1;
-    if (ui) ui->UpdateRoleInfo();
+    if (SuvexReplyScreens* screens = ReplyScreens()) screens->UpdateRoleInfo();
     // The channel checks the account's channel itself.
     if (SDKMgrSlot* sdk = Kelvaro::sdkMgr.get(); sdk && sdk->IsTolvInit()) sdk->TolvRoleInfo();
     if (!isInitFirst) return;
     isInitFirst = false;
-    if (ui) {
-        ui->GameSetUpdateUi();
-        ui->IndexCheckFirstVideo();
+    if (SuvexReplyScreens* screens = ReplyScreens()) {
+        screens->GameSetUpdateUi();
+        screens->IndexCheckFirstVideo();
     }
     CommandSuvex* command = CommandSuvex::Current();
     if (!command) return;
@@ -96,5 +98,5 @@ void Suvex::BgMusic() {
 }
 
 void Suvex::OnEndGuide() {
-    if (ui) ui->GuideEndGuide();
+    if (SuvexReplyScreens* screens = ReplyScreens()) screens->GuideEndGuide();
 }

@@ -10,6 +10,7 @@ class SuvexCode;
 class SuvexData;
 class SuvexResources;
 class SuvexTimeController;
+class SuvexReplyScreens;
 class SuvexUi;
 
 // The root of the Suvex game scene. The scene manager builds the scene's
@@ -31,6 +32,11 @@ public:
     // Set in the scene template.
     plat::Ref<SuvexResources> resources;
     plat::Ref<SuvexUi> ui;
+    // Where the replies' screen calls go instead of the screen root, when
+    // set; the owner keeps it alive while it is set.
+    SuvexReplyScreens* replyScreens = nullptr;
+    // The replies' screens: replyScreens, else the screen root, or null.
+    SuvexReplyScreens* ReplyScreens() const;
     // Created by Init.
     std::unique_ptr<RechargeMgr> recharge;
     bool isInitFirst = true;

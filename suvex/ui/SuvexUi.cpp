@@ -67,34 +67,6 @@ namespace {
 
 std::string Arg(int value) { return std::to_string(value); }
 std::string Arg(bool value) { return value ? "true" : "false"; }
-std::string Arg(const std::string& value) { return value; }
-
-std::string Arg(const std::vector<GamePexoDLL::ItemInfo>& list) {
-    if (list.empty()) return "-";
-    std::string out;
-    for (const auto& item : list) {
-        if (!out.empty()) out += ',';
-        out += std::to_string(item.itemid) + ':' + std::to_string(item.itemcount);
-    }
-    return out;
-}
-
-// The non-zero values of a reward, "-" for none.
-std::string Arg(const GamePexoDLL::Reward* reward) {
-    std::string out;
-    if (reward)
-        reward->VisitNamedFields([&out](const char* name, const auto& value) {
-            if (value == 0) return;
-            if (!out.empty()) out += ',';
-            out += std::string(name) + ':' + std::to_string(value);
-        });
-    return out.empty() ? "-" : out;
-}
-
-std::string Arg(const SuvexDataCalendarWeek::CalendarEvent& e) {
-    return std::to_string(e.ID) + ':' + std::to_string(e.week) + ':' + std::to_string(e.day) + ':' +
-           std::to_string(e.startTime);
-}
 
 template <class... Args>
 std::string Call(std::string_view name, const Args&... args) {
@@ -107,13 +79,6 @@ std::string Call(std::string_view name, const Args&... args) {
 template <class... Args>
 void Tell(std::string_view name, const Args&... args) {
     if (auto& observer = SuvexUi::Observer()) observer(Call(name, args...));
-}
-
-// Reports a screen call that answers, and gives the stand-in answer.
-bool Ask(std::string_view name) {
-    Tell(name);
-    auto& answer = SuvexUi::Answer();
-    return answer && answer(name);
 }
 
 // A question that changes nothing: not reported.
@@ -250,7 +215,6 @@ void SuvexUi::MovePrizeTip(plat::Object* page, float depth) {
 }
 
 void SuvexUi::UpdateRoleInfo() {
-    Report("SuvexUi.UpdateRoleInfo");
     if (indexGirlInfo) indexGirlInfo->UpdateUi();
     if (indexMyInfo) indexMyInfo->UpdateUi();
     if (index && index->week) index->week->UpdateUi();
@@ -269,15 +233,12 @@ void SuvexUi::UpdateRoleInfo() {
 
 // Home.
 void SuvexUi::IndexCheckFirstVideo() {
-    Report("SuvexUiIndex.CheckFirstVideo");
     if (index) index->CheckFirstVideo();
 }
 void SuvexUi::IndexChangeBgVideo() {
-    Report("SuvexUiIndex.ChangeBgVideo");
     if (index) index->ChangeBgVideo();
 }
 void SuvexUi::IndexGiftBagBuyGiftBagComplete(int id, const std::string& title) {
-    Tell("SuvexUiIndexGiftBag.BuyGiftBagComplete", id, title);
     if (index && index->giftBag) index->giftBag->BuyGiftBagComplete(id, title);
 }
 void SuvexUi::IndexGirlInfoOpenPowerBtnEffect(bool open) {
@@ -332,58 +293,46 @@ void SuvexUi::CalendarOpen() {
 // Buy-stamina dialogs.
 bool SuvexUi::IndexMyInfoBuyPowerBuyFail() {
     SuvexUiBuyPowerTip* tip = IndexBuyPowerTip();
-    if (!tip) return Ask("SuvexUiIndexMyInfo.buyPowerTip.BuyFail");
-    Report("SuvexUiIndexMyInfo.buyPowerTip.BuyFail");
+    if (!tip) return false;
     return tip->BuyFail();
 }
 bool SuvexUi::CalendarMyInfoBuyPowerBuyFail() {
     SuvexUiBuyPowerTip* tip = CalendarBuyPowerTip();
-    if (!tip) return Ask("SuvexUiCalendarMyInfo.buyPowerTip.BuyFail");
-    Report("SuvexUiCalendarMyInfo.buyPowerTip.BuyFail");
+    if (!tip) return false;
     return tip->BuyFail();
 }
 bool SuvexUi::DailyMyInfoBuyPowerBuyFail() {
     SuvexUiBuyPowerTip* tip = DailyBuyPowerTip();
-    if (!tip) return Ask("SuvexUiDailyMyInfo.buyPowerTip.BuyFail");
-    Report("SuvexUiDailyMyInfo.buyPowerTip.BuyFail");
+    if (!tip) return false;
     return tip->BuyFail();
 }
 bool SuvexUi::StroyLineMyInfoBuyPowerBuyFail() {
     SuvexUiBuyPowerTip* tip = StroyLineBuyPowerTip();
-    if (!tip) return Ask("SuvexUiStroyLineMyInfo.buyPowerTip.BuyFail");
-    Report("SuvexUiStroyLineMyInfo.buyPowerTip.BuyFail");
+    if (!tip) return false;
     return tip->BuyFail();
 }
 void SuvexUi::IndexMyInfoBuyPowerBuyComplete(int shopID) {
-    Tell("SuvexUiIndexMyInfo.buyPowerTip.BuyComplete", shopID);
     if (SuvexUiBuyPowerTip* tip = IndexBuyPowerTip()) tip->BuyComplete(shopID);
 }
 void SuvexUi::CalendarMyInfoBuyPowerBuyComplete(int shopID) {
-    Tell("SuvexUiCalendarMyInfo.buyPowerTip.BuyComplete", shopID);
     if (SuvexUiBuyPowerTip* tip = CalendarBuyPowerTip()) tip->BuyComplete(shopID);
 }
 void SuvexUi::DailyMyInfoBuyPowerBuyComplete(int shopID) {
-    Tell("SuvexUiDailyMyInfo.buyPowerTip.BuyComplete", shopID);
     if (SuvexUiBuyPowerTip* tip = DailyBuyPowerTip()) tip->BuyComplete(shopID);
 }
 void SuvexUi::StroyLineMyInfoBuyPowerBuyComplete(int shopID) {
-    Tell("SuvexUiStroyLineMyInfo.buyPowerTip.BuyComplete", shopID);
     if (SuvexUiBuyPowerTip* tip = StroyLineBuyPowerTip()) tip->BuyComplete(shopID);
 }
 void SuvexUi::IndexMyInfoOpenBuyPowerFailTip(int result) {
-    Tell("SuvexUiIndexMyInfo.OpenBuyPowerFailTip", result);
     if (indexMyInfo) indexMyInfo->OpenBuyPowerFailTip(result);
 }
 void SuvexUi::CalendarMyInfoOpenBuyPowerFailTip(int result) {
-    Tell("SuvexUiCalendarMyInfo.OpenBuyPowerFailTip", result);
     if (calendarMyInfo) calendarMyInfo->OpenBuyPowerFailTip(result);
 }
 void SuvexUi::DailyMyInfoOpenBuyPowerFailTip(int result) {
-    Tell("SuvexUiDailyMyInfo.OpenBuyPowerFailTip", result);
     if (dailyMyInfo) dailyMyInfo->OpenBuyPowerFailTip(result);
 }
 void SuvexUi::StroyLineMyInfoOpenBuyPowerFailTip(int result) {
-    Tell("SuvexUiStroyLineMyInfo.OpenBuyPowerFailTip", result);
     if (stroyLineMyInfo) stroyLineMyInfo->OpenBuyPowerFailTip(result);
 }
 
@@ -405,23 +354,18 @@ void SuvexUi::CalendarTipNotEnoughAttribute(int eventID) {
     if (calendar && calendar->tip) calendar->tip->NotEnoughAttribute(eventID);
 }
 void SuvexUi::CalendarUpdateCalendarAll() {
-    Report("SuvexUiCalendar.UpdateCalendarAll");
     if (calendar) calendar->UpdateCalendarAll();
 }
 void SuvexUi::CalendarWeekDelAllEvent() {
-    Report("SuvexUiCalendarWeek.DelAllEvent");
     if (calendar && calendar->week) calendar->week->DelAllEvent();
 }
 void SuvexUi::CalendarWeekCheckState() {
-    Report("SuvexUiCalendarWeek.CheckState");
     if (calendar && calendar->week) calendar->week->CheckState();
 }
 void SuvexUi::CalendarWeekDelCurrentWeekEvent(int day, int startTime) {
-    Tell("SuvexUiCalendarWeek.DelCurrentWeekEvent", day, startTime);
     if (calendar && calendar->week) calendar->week->DelCurrentWeekEvent(day, startTime);
 }
 void SuvexUi::CalendarWeekAddCurrentWeekEvent(const SuvexDataCalendarWeek::CalendarEvent& event, bool select) {
-    Tell("SuvexUiCalendarWeek.AddCurrentWeekEvent", event, select);
     if (calendar && calendar->week) calendar->week->AddCurrentWeekEvent(event, select);
 }
 bool SuvexUi::CalendarSelectWeekIsSelectWeek() {
@@ -429,24 +373,19 @@ bool SuvexUi::CalendarSelectWeekIsSelectWeek() {
     return Query("SuvexUiCalendarSelectWeek.IsSelectWeek");
 }
 void SuvexUi::CalendarSelectWeekOpen() {
-    Report("SuvexUiCalendarSelectWeek.Open");
     if (calendar && calendar->selectWeek) calendar->selectWeek->Open();
 }
 void SuvexUi::CalendarSelectWeekSelectWeekComplete() {
-    Report("SuvexUiCalendarSelectWeek.SelectWeekComplete");
     if (calendar && calendar->selectWeek) calendar->selectWeek->SelectWeekComplete();
 }
 void SuvexUi::CalendarSelectWeekSelectWeekFail() {
-    Report("SuvexUiCalendarSelectWeek.SelectWeekFail");
     if (calendar && calendar->selectWeek) calendar->selectWeek->SelectWeekFail();
 }
 void SuvexUi::EventPageListUpdateList() {
-    Report("SuvexUiEventPageList.UpdateList");
     if (SuvexUiEventPageList* list = calendar && calendar->eventPage ? calendar->eventPage->list.get() : nullptr)
         list->UpdateList();
 }
 void SuvexUi::EventPageListUpdateListData() {
-    Report("SuvexUiEventPageList.UpdateListData");
     if (SuvexUiEventPageList* list = calendar && calendar->eventPage ? calendar->eventPage->list.get() : nullptr)
         list->UpdateListData();
 }
@@ -470,23 +409,18 @@ SuvexUiCalendar* SuvexUi::CalendarPage() {
 // Daily routine and story line.
 bool SuvexUi::DailyIsShow() { return daily ? daily->IsShow() : Query("SuvexUiDaily.IsShow"); }
 void SuvexUi::DailyRunFail(int result) {
-    Tell("SuvexUiDaily.RunFail", result);
     if (daily) daily->RunFail(result);
 }
 void SuvexUi::DailyRunDailyFastCopmlete(int type, int seconds, int stroyID) {
-    Tell("SuvexUiDaily.RunDailyFastCopmlete", type, seconds, stroyID);
     if (SuvexUiDaily* page = DailyPage()) page->RunDailyFastCopmlete(type, seconds, stroyID);
 }
 void SuvexUi::DailyBuyFastComplete() {
-    Report("SuvexUiDaily.BuyFastComplete");
     if (daily) daily->BuyFastComplete();
 }
 void SuvexUi::DailyBuyFastFail(int result) {
-    Tell("SuvexUiDaily.BuyFastFail", result);
     if (daily) daily->BuyFastFail(result);
 }
 void SuvexUi::DailySettlement() {
-    Report("SuvexUiDaily.Settlement");
     if (daily) daily->Settlement();
 }
 SuvexUiDaily* SuvexUi::DailyPage() {
@@ -508,11 +442,9 @@ int SuvexUi::GuideGetCurrentGuideID() { return guide ? guide->GetCurrentGuideID(
 int SuvexUi::GuideGetCurrentGuideSkip() { return guide ? guide->GetCurrentGuideSkip() : 0; }
 bool SuvexUi::StroyLineIsShow() { return stroyLine ? stroyLine->IsShow() : Query("SuvexUiStroyLine.IsShow"); }
 void SuvexUi::StroyLineLoveRunFail(int result) {
-    Tell("SuvexUiStroyLine.LoveRunFail", result);
     if (stroyLine) stroyLine->LoveRunFail(result);
 }
 void SuvexUi::StroyLineUpdateUi() {
-    Report("SuvexUiStroyLine.UpdateUi");
     if (stroyLine) stroyLine->UpdateUi();
 }
 void SuvexUi::StroyLineSettlementFinish() {
@@ -545,7 +477,6 @@ SuvexUiStroyLine* SuvexUi::StroyLinePage() {
 
 // Players.
 void SuvexUi::StroyStartStroy(int stroyID, int commandType) {
-    Tell("SuvexUiStroy.StartStroy", stroyID, commandType);
     if (!stroy && object())
         if (plat::TemplatePtr page = SuvexUiStroyTemplates::StroyPage()) {
             plat::Object* obj = page->Instantiate(object(), {0, 0, 0}, SuvexUiStroyTemplates::Assets());
@@ -564,7 +495,6 @@ void SuvexUi::StroyStartStroy(int stroyID, int commandType) {
     stroy->StartStroy(stroyID, type);
 }
 void SuvexUi::PhoneStartChat(int stroyID, int commandType) {
-    Tell("SuvexUiPhone.StartChat", stroyID, commandType);
     SuvexUiPhone* page = PhonePage();
     if (!page) return;
     RaiseOverRunPages(page->object(), {calendar.get(), daily.get(), stroyLine.get()});
@@ -596,7 +526,6 @@ void SuvexUi::PhoneRecordChat(int stroyID, const std::vector<int>& ids) {
 }
 // The WeChat chat and the record lists.
 void SuvexUi::WeiXinStartChat(int stroyID, int commandType) {
-    Tell("SuvexUiWeiXin.StartChat", stroyID, commandType);
     SuvexUiWeiXin* page = WeiXinPage();
     if (!page) return;
     RaiseOverRunPages(page->object(), {calendar.get(), daily.get(), stroyLine.get()});
@@ -678,38 +607,31 @@ void SuvexUi::SettlementSetEventData(int eventID) {
 }
 void SuvexUi::SettlementSetRewardData(const GamePexoDLL::Reward* reward,
                                       const std::vector<GamePexoDLL::ItemInfo>& items) {
-    Tell("SuvexUiSettlement.SetRewardData", reward, items);
     if (SuvexUiSettlement* page = SettlementPage()) page->SetRewardData(reward, items);
 }
 void SuvexUi::SettlementShow() {
-    Report("SuvexUiSettlement.Show");
     if (SuvexUiSettlement* page = SettlementPage()) page->Show();
 }
 
 // Error tips.
 // The four schedule replies carry an 8-bit result.
 void SuvexUi::ErrorTipEventArrangeFail(int result, int eventID) {
-    Tell("SuvexUiErrorTip.EventArrangeFail", result, eventID);
     if (errorTip) errorTip->EventArrangeFail(static_cast<int8_t>(result), eventID);
 }
 void SuvexUi::ErrorTipEventCancelFail(int result) {
-    Tell("SuvexUiErrorTip.EventCancelFail", result);
     if (errorTip) errorTip->EventCancelFail(static_cast<int8_t>(result));
 }
 void SuvexUi::ErrorTipEventRunFail(int result) {
-    Tell("SuvexUiErrorTip.EventRunFail", result);
     if (errorTip) errorTip->EventRunFail(static_cast<int8_t>(result));
 }
 void SuvexUi::ErrorTipDailyStroyLineEventFinishFail(int result) {
-    Tell("SuvexUiErrorTip.DailyStroyLineEventFinishFail", result);
     if (errorTip) errorTip->DailyStroyLineEventFinishFail(result);
 }
 void SuvexUi::ErrorTipPowerReceiveFail(int result) {
-    Tell("SuvexUiErrorTip.PowerReceiveFail", result);
     if (errorTip) errorTip->PowerReceiveFail(result);
 }
 
-// Reward tips.
+// Reward tips; the screen tests watch the gains they report.
 void SuvexUi::PrizeTipEquip(int id, int count) {
     Tell("SuvexUiPrizeTip.Equip", id, count);
     if (prizeTip) prizeTip->Equip(id, count);
@@ -762,39 +684,30 @@ void SuvexUi::PrizeTipReport::Equip(int id, int count) {
 
 // Bag, gallery, wardrobe, shop, sign-in, memorandum and activities.
 void SuvexUi::BagUpdateUi() {
-    Report("SuvexUiBag.UpdateUi");
     if (bag) bag->UpdateUi();
 }
 void SuvexUi::GalleryUpdateUi() {
-    Report("SuvexUiGallery.UpdateUi");
     if (gallery) gallery->UpdateUi();
 }
 void SuvexUi::GalleryBuyMomeryFail(int result) {
-    Tell("SuvexUiGallery.BuyMomeryFail", result);
     if (gallery) gallery->BuyMomeryFail(result);
 }
 void SuvexUi::GalleryBuyHyComplete() {
-    Report("SuvexUiGallery.BuyHyComplete");
     if (gallery) gallery->BuyHyComplete();
 }
 void SuvexUi::GalleryBuyHyFail(int result) {
-    Tell("SuvexUiGallery.BuyHyFail", result);
     if (gallery) gallery->BuyHyFail(result);
 }
 void SuvexUi::GalleryMyInfoUpdateUi() {
-    Report("SuvexUiGalleryMyInfo.UpdateUi");
     if (galleryMyInfo) galleryMyInfo->UpdateUi();
 }
 void SuvexUi::WardrobeUpdateUi() {
-    Report("SuvexUiWardrobe.UpdateUi");
     if (wardrobe) wardrobe->UpdateUi();
 }
 void SuvexUi::WardrobeUnlockWardrobeFail(int result) {
-    Tell("SuvexUiWardrobe.UnlockWardrobeFail", result);
     if (wardrobe) wardrobe->UnlockWardrobeFail(result);
 }
 void SuvexUi::WardrobeMyInfoUpdateUi() {
-    Report("SuvexUiWardrobeMyInfo.UpdateUi");
     if (wardrobeMyInfo) wardrobeMyInfo->UpdateUi();
 }
 SuvexUiGallery* SuvexUi::GalleryPage() {
@@ -815,7 +728,6 @@ SuvexUiWardrobe* SuvexUi::WardrobePage() {
 }
 bool SuvexUi::ShopIsShow() { return shop ? shop->IsShow() : Query("SuvexUiShop.IsShow"); }
 void SuvexUi::ShopUpdateUi() {
-    Report("SuvexUiShop.UpdateUi");
     if (shop) shop->UpdateUi();
 }
 void SuvexUi::ShopBuyFail(int result) {
@@ -823,11 +735,9 @@ void SuvexUi::ShopBuyFail(int result) {
     if (shop) shop->BuyFail(result);
 }
 void SuvexUi::SignUpdateUi() {
-    Report("SuvexUiSign.UpdateUi");
     if (sign) sign->UpdateUi();
 }
 void SuvexUi::MemorandumUpdateUi() {
-    Report("SuvexUiMemorandum.UpdateUi");
     if (memorandum) memorandum->UpdateUi();
 }
 void SuvexUi::MemorandumGetPrize() {
@@ -836,7 +746,6 @@ void SuvexUi::MemorandumGetPrize() {
     if (memorandum) memorandum->GetPrize();
 }
 void SuvexUi::ActivityUpdateUi() {
-    Report("SuvexUiActivity.UpdateUi");
     if (activity) activity->UpdateUi();
 }
 SuvexUiBag* SuvexUi::BagPage() {
@@ -875,11 +784,9 @@ void SuvexUi::GameSetShow() {
     if (SuvexUiGameSet* page = GameSetPage()) page->Show();
 }
 void SuvexUi::GameSetUpdateUi() {
-    Report("SuvexUiGameSet.UpdateUi");
     if (gameSet) gameSet->UpdateUi();
 }
 void SuvexUi::GameSetQuitGameComplete() {
-    Report("SuvexUiGameSet.QuitGameComplete");
     if (gameSet) {
         gameSet->QuitGameComplete();
         return;
@@ -888,39 +795,30 @@ void SuvexUi::GameSetQuitGameComplete() {
     if (CommandSuvex* command = CommandSuvex::Current()) command->SessionClose();
 }
 void SuvexUi::GameSetQuitGameFail() {
-    Report("SuvexUiGameSet.QuitGameFail");
     if (gameSet) gameSet->QuitGameFail();
 }
 void SuvexUi::GameSetLinkWeiXinComplete() {
-    Report("SuvexUiGameSet.LinkWeiXinComplete");
     if (gameSet) gameSet->LinkWeiXinComplete();
 }
 void SuvexUi::GameSetLinkWeiXinFail(int result) {
-    Tell("SuvexUiGameSet.LinkWeiXinFail", result);
     if (gameSet) gameSet->LinkWeiXinFail(result);
 }
 void SuvexUi::GameSetStroyReStartComplete() {
-    Report("SuvexUiGameSetStroy.ReStartComplete");
     if (gameSet && gameSet->stroy) gameSet->stroy->ReStartComplete();
 }
 void SuvexUi::GameSetStroyReStartFail(int result) {
-    Tell("SuvexUiGameSetStroy.ReStartFail", result);
     if (gameSet && gameSet->stroy) gameSet->stroy->ReStartFail(result);
 }
 void SuvexUi::GameSetExchangeExchangeComplete() {
-    Report("SuvexUiGameSetExchange.ExchangeComplete");
     if (gameSet && gameSet->exchange) gameSet->exchange->ExchangeComplete();
 }
 void SuvexUi::GameSetExchangeExchangeFail(int result) {
-    Tell("SuvexUiGameSetExchange.ExchangeFail", result);
     if (gameSet && gameSet->exchange) gameSet->exchange->ExchangeFail(static_cast<int8_t>(result));
 }
 void SuvexUi::GameSetPhoneRegisterLinkPhoneComplete() {
-    Report("SuvexUiGameSetPhoneRegister.LinkPhoneComplete");
     if (gameSet && gameSet->phoneRegister) gameSet->phoneRegister->LinkPhoneComplete();
 }
 void SuvexUi::GameSetPhoneRegisterLinkPhoneFail(int result) {
-    Tell("SuvexUiGameSetPhoneRegister.LinkPhoneFail", result);
     if (gameSet && gameSet->phoneRegister) gameSet->phoneRegister->LinkPhoneFail(result);
 }
 
@@ -930,7 +828,6 @@ void SuvexUi::GuideStartGuide() {
     if (guide) guide->StartGuide();
 }
 void SuvexUi::GuideEndGuide() {
-    Report("SuvexUiGuide.EndGuide");
     if (guide) guide->EndGuide();
 }
 void SuvexUi::GuideCheckGuide() {

@@ -9,6 +9,7 @@
 #include "platform/core/Object.h"
 #include "suvex/data/SuvexDataCalendarWeek.h"
 #include "suvex/data/SuvexDataRoleCopy.h"
+#include "suvex/ui/SuvexReplyScreens.h"
 
 class SuvexUiBuyPowerTip;
 class SuvexUiErrorTip;
@@ -50,24 +51,24 @@ class SuvexUiWeiXinRecord;
 
 // The root of every Suvex screen, a component of the game scene's template.
 // The replies and the game root reach the screens through it: each screen
-// operation below goes to its screen once that screen is built; until then
-// the call is only reported to the observer ("SuvexUiIndex.CheckFirstVideo";
-// arguments follow after a space each: "SuvexUiErrorTip.EventRunFail -3";
-// item lists as "id:count,...", a reward as its non-zero "name:value,...",
-// "-" when empty). Questions to a screen (is it shown, was a purchase
-// pending) are asked through Answer() and are false without an answer.
+// operation below goes to its screen once that screen is built, and does
+// nothing until then. A question to a missing screen (is it shown) is asked
+// through Answer() and is false without an answer; a purchase pending on a
+// missing dialog is false. The screen tests watch the page changes,
+// the home's effects and the reward tips the root reports to Observer()
+// ("SuvexUiShop.Show 1 0 0"; arguments follow after a space each).
 //
 // Built: the error tips (ErrorTip*), the reward tips (PrizeTip*, and
 // PrizeTips() for the role copy) and the stat bars' buy-stamina dialogs
-// (*MyInfoBuyPower*); their operations report and then go to them once Init
-// has made them (a dialog then answers BuyFail itself). The stat bars
+// (*MyInfoBuyPower*); their operations go to them once Init has made them
+// (a dialog then answers BuyFail itself). The stat bars
 // (*MyInfo*), the heroine badges (IndexGirlInfo*), the attribute page and the
-// live notice (LiveCheckData) report and then go to their widgets when the
-// screens have set them.
+// live notice (LiveCheckData) go to their widgets when the screens have set
+// them.
 //
 // The home screen (index, set in the template) with its menu, day counter,
 // gift bag, stat bar, heroine badge and live notice: the Index* operations
-// and the page protocol's effects report and then go to it; Init points the
+// and the page protocol's effects go to it; Init points the
 // index* widget references at the home's own.
 //
 // The story-line map (StroyLine*) and the settlement popup (Settlement*) are
@@ -77,27 +78,26 @@ class SuvexUiWeiXinRecord;
 // The story screen (StroyStartStroy) is made from its template when the
 // first story starts.
 //
-// The tutorial (Guide*) reports and then goes to its controller, made by
-// Init.
+// The tutorial (Guide*) goes to its controller, made by Init.
 // The settings panel (GameSetShow) is made from its template when it first
 // opens; its replies (GameSet*) go to it once it is there.
 // The calendar (Calendar*, CalendarWeek*, CalendarSelectWeek*, EventPageList*)
-// is made from its template when it first opens; its operations report and
-// then go to it once it is there.
+// is made from its template when it first opens; its operations go to it
+// once it is there.
 // The activities (Activity*), the memorandum (Memorandum*) and sign-in
 // (Sign*) are made on demand when first opened; their replies reach them
 // once they are there.
 // The daily routine (DailyShow, Daily*) is made from its template when it
 // first opens or a daily reply reaches it; it is ticked by Run.
 // The gallery (Gallery*) and the wardrobe (Wardrobe*) are made from their
-// templates when first opened; their replies before that only report.
+// templates when first opened; their replies before that do nothing.
 // The bag (BagShow, BagUpdateUi) and the shop (ShopShow, ShopIsShow,
 // ShopUpdateUi, ShopBuyFail) are made from their templates when first
-// opened; before that a refresh only reports and ShopIsShow asks Answer().
+// opened; before that a refresh does nothing and ShopIsShow is false.
 // The phone and WeChat chats (Phone*, WeiXin*) and their record lists
 // (PhoneRecordShow, WeiXinRecordShow) are made from their templates when
 // first needed.
-class SuvexUi : public plat::Component {
+class SuvexUi : public plat::Component, public SuvexReplyScreens {
 public:
     // Command types of the story and chat players.
     static constexpr int COMMAND_STROY = 1;
@@ -173,7 +173,7 @@ public:
     void Init();
     void Run(float time);
     // Refreshes every stat panel after the player's values changed.
-    void UpdateRoleInfo();
+    void UpdateRoleInfo() override;
 
     // Page protocol. Disarm hides the home's love and power-gift effects;
     // re-arm lets them show again when their conditions hold. A dialog that
@@ -190,12 +190,12 @@ public:
     void MovePrizeTip(plat::Object* page, float depth);
 
     // Home.
-    void IndexCheckFirstVideo();
-    void IndexChangeBgVideo();
-    void IndexGiftBagBuyGiftBagComplete(int id, const std::string& title);
-    void IndexGirlInfoOpenPowerBtnEffect(bool open);
-    void IndexMenuCheckLoveBtnEffect(bool check);
-    void LiveCheckData();
+    void IndexCheckFirstVideo() override;
+    void IndexChangeBgVideo() override;
+    void IndexGiftBagBuyGiftBagComplete(int id, const std::string& title) override;
+    void IndexGirlInfoOpenPowerBtnEffect(bool open) override;
+    void IndexMenuCheckLoveBtnEffect(bool check) override;
+    void LiveCheckData() override;
 
     // The pages of the home menu; the shop's flags pick its tab (none: the
     // real-money tab).
@@ -210,51 +210,51 @@ public:
 
     // The four stat bars' buy-stamina dialogs and fail tips. BuyFail is true
     // only when the dialog had a purchase pending.
-    bool IndexMyInfoBuyPowerBuyFail();
-    bool CalendarMyInfoBuyPowerBuyFail();
-    bool DailyMyInfoBuyPowerBuyFail();
-    bool StroyLineMyInfoBuyPowerBuyFail();
-    void IndexMyInfoBuyPowerBuyComplete(int shopID);
-    void CalendarMyInfoBuyPowerBuyComplete(int shopID);
-    void DailyMyInfoBuyPowerBuyComplete(int shopID);
-    void StroyLineMyInfoBuyPowerBuyComplete(int shopID);
-    void IndexMyInfoOpenBuyPowerFailTip(int result);
-    void CalendarMyInfoOpenBuyPowerFailTip(int result);
-    void DailyMyInfoOpenBuyPowerFailTip(int result);
-    void StroyLineMyInfoOpenBuyPowerFailTip(int result);
+    bool IndexMyInfoBuyPowerBuyFail() override;
+    bool CalendarMyInfoBuyPowerBuyFail() override;
+    bool DailyMyInfoBuyPowerBuyFail() override;
+    bool StroyLineMyInfoBuyPowerBuyFail() override;
+    void IndexMyInfoBuyPowerBuyComplete(int shopID) override;
+    void CalendarMyInfoBuyPowerBuyComplete(int shopID) override;
+    void DailyMyInfoBuyPowerBuyComplete(int shopID) override;
+    void StroyLineMyInfoBuyPowerBuyComplete(int shopID) override;
+    void IndexMyInfoOpenBuyPowerFailTip(int result) override;
+    void CalendarMyInfoOpenBuyPowerFailTip(int result) override;
+    void DailyMyInfoOpenBuyPowerFailTip(int result) override;
+    void StroyLineMyInfoOpenBuyPowerFailTip(int result) override;
 
     // Calendar.
     bool CalendarIsShow();
     void CalendarTipNotEnoughAttribute(int eventID);
-    void CalendarUpdateCalendarAll();
-    void CalendarWeekDelAllEvent();
-    void CalendarWeekCheckState();
-    void CalendarWeekDelCurrentWeekEvent(int day, int startTime);
-    void CalendarWeekAddCurrentWeekEvent(const SuvexDataCalendarWeek::CalendarEvent& event, bool select);
-    bool CalendarSelectWeekIsSelectWeek();
-    void CalendarSelectWeekOpen();
-    void CalendarSelectWeekSelectWeekComplete();
-    void CalendarSelectWeekSelectWeekFail();
-    void EventPageListUpdateList();
-    void EventPageListUpdateListData();
+    void CalendarUpdateCalendarAll() override;
+    void CalendarWeekDelAllEvent() override;
+    void CalendarWeekCheckState() override;
+    void CalendarWeekDelCurrentWeekEvent(int day, int startTime) override;
+    void CalendarWeekAddCurrentWeekEvent(const SuvexDataCalendarWeek::CalendarEvent& event, bool select) override;
+    bool CalendarSelectWeekIsSelectWeek() override;
+    void CalendarSelectWeekOpen() override;
+    void CalendarSelectWeekSelectWeekComplete() override;
+    void CalendarSelectWeekSelectWeekFail() override;
+    void EventPageListUpdateList() override;
+    void EventPageListUpdateListData() override;
     // The calendar page, made when missing; null without its template.
     SuvexUiCalendar* CalendarPage();
 
     // Daily routine and story line.
-    bool DailyIsShow();
-    void DailyRunFail(int result);
-    void DailyRunDailyFastCopmlete(int type, int seconds, int stroyID);
-    void DailyBuyFastComplete();
-    void DailyBuyFastFail(int result);
-    void DailySettlement();
+    bool DailyIsShow() override;
+    void DailyRunFail(int result) override;
+    void DailyRunDailyFastCopmlete(int type, int seconds, int stroyID) override;
+    void DailyBuyFastComplete() override;
+    void DailyBuyFastFail(int result) override;
+    void DailySettlement() override;
     // The daily routine, made when missing; null without its template.
     SuvexUiDaily* DailyPage();
     // The tutorial's current guide and step (0 without the tutorial).
     int GuideGetCurrentGuideID();
     int GuideGetCurrentGuideSkip();
-    bool StroyLineIsShow();
-    void StroyLineLoveRunFail(int result);
-    void StroyLineUpdateUi();
+    bool StroyLineIsShow() override;
+    void StroyLineLoveRunFail(int result) override;
+    void StroyLineUpdateUi() override;
     void StroyLineSettlementFinish();
     // Opens the story-line map (the home's love button).
     void StroyLineShow();
@@ -265,9 +265,9 @@ public:
     SuvexUiSettlement* SettlementPage();
 
     // Story and chat players; commandType is COMMAND_STROY or COMMAND_STROY_LINE.
-    void StroyStartStroy(int stroyID, int commandType);
-    void PhoneStartChat(int stroyID, int commandType);
-    void WeiXinStartChat(int stroyID, int commandType);
+    void StroyStartStroy(int stroyID, int commandType) override;
+    void PhoneStartChat(int stroyID, int commandType) override;
+    void WeiXinStartChat(int stroyID, int commandType) override;
     // Chat screens opened by the record rows to replay a finished chat.
     SuvexUiPhone* PhonePage();
     void PhoneShow();
@@ -288,62 +288,63 @@ public:
 
     // Settlement popup; the event's header is set when its run starts.
     void SettlementSetEventData(int eventID);
-    void SettlementSetRewardData(const GamePexoDLL::Reward* reward, const std::vector<GamePexoDLL::ItemInfo>& items);
-    void SettlementShow();
+    void SettlementSetRewardData(const GamePexoDLL::Reward* reward,
+                                 const std::vector<GamePexoDLL::ItemInfo>& items) override;
+    void SettlementShow() override;
 
     // Error tips.
-    void ErrorTipEventArrangeFail(int result, int eventID);
-    void ErrorTipEventCancelFail(int result);
-    void ErrorTipEventRunFail(int result);
-    void ErrorTipDailyStroyLineEventFinishFail(int result);
-    void ErrorTipPowerReceiveFail(int result);
+    void ErrorTipEventArrangeFail(int result, int eventID) override;
+    void ErrorTipEventCancelFail(int result) override;
+    void ErrorTipEventRunFail(int result) override;
+    void ErrorTipDailyStroyLineEventFinishFail(int result) override;
+    void ErrorTipPowerReceiveFail(int result) override;
 
     // Reward tips.
-    void PrizeTipEquip(int id, int count);
-    void PrizeTipUseEquip(int id, int count);
+    void PrizeTipEquip(int id, int count) override;
+    void PrizeTipUseEquip(int id, int count) override;
     // Where the role copy sends the tips of what changed.
     SuvexDataRoleCopy::Tips* PrizeTips() { return &prizeTips_; }
 
     // Bag, gallery, wardrobe, shop, sign-in, memorandum and activities.
-    void BagUpdateUi();
-    void GalleryUpdateUi();
-    void GalleryBuyMomeryFail(int result);
-    void GalleryBuyHyComplete();
-    void GalleryBuyHyFail(int result);
-    void GalleryMyInfoUpdateUi();
-    void WardrobeUpdateUi();
-    void WardrobeUnlockWardrobeFail(int result);
-    void WardrobeMyInfoUpdateUi();
+    void BagUpdateUi() override;
+    void GalleryUpdateUi() override;
+    void GalleryBuyMomeryFail(int result) override;
+    void GalleryBuyHyComplete() override;
+    void GalleryBuyHyFail(int result) override;
+    void GalleryMyInfoUpdateUi() override;
+    void WardrobeUpdateUi() override;
+    void WardrobeUnlockWardrobeFail(int result) override;
+    void WardrobeMyInfoUpdateUi() override;
     // The gallery and the wardrobe, made when missing; null without their template.
     SuvexUiGallery* GalleryPage();
     SuvexUiWardrobe* WardrobePage();
-    bool ShopIsShow();
-    void ShopUpdateUi();
-    void ShopBuyFail(int result);
-    void SignUpdateUi();
-    void MemorandumUpdateUi();
-    void MemorandumGetPrize();
-    void ActivityUpdateUi();
+    bool ShopIsShow() override;
+    void ShopUpdateUi() override;
+    void ShopBuyFail(int result) override;
+    void SignUpdateUi() override;
+    void MemorandumUpdateUi() override;
+    void MemorandumGetPrize() override;
+    void ActivityUpdateUi() override;
 
     // Settings and its dialogs. QuitGameComplete marks the way back to the
     // login scene and closes the session (no screen part).
-    void GameSetUpdateUi();
-    void GameSetQuitGameComplete();
-    void GameSetQuitGameFail();
-    void GameSetLinkWeiXinComplete();
-    void GameSetLinkWeiXinFail(int result);
-    void GameSetStroyReStartComplete();
-    void GameSetStroyReStartFail(int result);
-    void GameSetExchangeExchangeComplete();
-    void GameSetExchangeExchangeFail(int result);
-    void GameSetPhoneRegisterLinkPhoneComplete();
-    void GameSetPhoneRegisterLinkPhoneFail(int result);
+    void GameSetUpdateUi() override;
+    void GameSetQuitGameComplete() override;
+    void GameSetQuitGameFail() override;
+    void GameSetLinkWeiXinComplete() override;
+    void GameSetLinkWeiXinFail(int result) override;
+    void GameSetStroyReStartComplete() override;
+    void GameSetStroyReStartFail(int result) override;
+    void GameSetExchangeExchangeComplete() override;
+    void GameSetExchangeExchangeFail(int result) override;
+    void GameSetPhoneRegisterLinkPhoneComplete() override;
+    void GameSetPhoneRegisterLinkPhoneFail(int result) override;
     // The panel, made when missing; null without its template.
     SuvexUiGameSet* GameSetPage();
 
     // Tutorial.
     void GuideStartGuide();
-    void GuideEndGuide();
+    void GuideEndGuide() override;
 
     // What the stat bars, badges, attribute page and live notice open.
     void GameSetShow();
@@ -368,7 +369,7 @@ public:
     SuvexUiBag* BagPage();
     SuvexUiShop* ShopPage();
 
-    // Tests and automation watch the screen calls here.
+    // Screen tests watch the calls the root reports here.
     static std::function<void(std::string_view)>& Observer();
     // Stands in for the screens' answers to the questions above, by name
     // ("SuvexUiShop.IsShow"); none: every answer is false.

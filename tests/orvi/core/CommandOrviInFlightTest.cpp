@@ -22,10 +22,10 @@
 #include "orvi/core/NetCallbackOrvi.h"
 #include "orvi/core/Orvi.h"
 #include "orvi/data/OrviData.h"
-#include "orvi/ui/OrviUi.h"
 #include "platform/core/Log.h"
 #include "shell/Kelvaro.h"
 #include "shell/SceneMgr.h"
+#include "tests/orvi/core/OrviScreensDouble.h"
 #include "tests/support/server/Catalogue.h"
 #include "tests/support/tcp/GameConnectionFixture.h"
 #include "tests/support/tcp/TcpTestServer.h"
@@ -163,13 +163,11 @@ protected:
         CommandOrviInFlight::SetUp();
         orvi.data = std::make_unique<OrviData>();
         orvi.data->Init();
-        orvi.ui = plat::Ref<OrviUi>(&ui, ui.lifeToken());
+        orvi.replyScreens = &screens;
         sceneMgr.orvi = plat::Ref<SceneBehaviour>(&orvi, orvi.lifeToken());
         Kelvaro::sceneMgr = plat::Ref<SceneMgr>(&sceneMgr, sceneMgr.lifeToken());
-        OrviUi::Observer() = [this](std::string_view call) { calls.emplace_back(call); };
     }
     void TearDown() override {
-        OrviUi::Observer() = nullptr;
         Kelvaro::sceneMgr.reset();
         CommandOrviInFlight::TearDown();
     }
@@ -190,8 +188,8 @@ protected:
 
     SceneMgr sceneMgr;
     Orvi orvi;
-    OrviUi ui;
-    std::vector<std::string> calls;
+    OrviScreensDouble screens;
+    OrviScreenCalls& calls = screens.calls;
 };
 
 // An earlier answer to the cast's OK replayed: the cast selection hears it
@@ -210,7 +208,7 @@ TEST_F(CommandOrviStray, AReplayedLevelResultIsDropped) {
     now += 11;
     net.Run(now);
     Deliver(std::vector<std::vector<uint8_t>>(8, refusal));
-    EXPECT_EQ(calls, std::vector<std::string>{"OrviUiChapterSelect.ChapterFinishFail -1"});
+    EXPECT_EQ(calls, OrviScreenCalls{orviscreen::ChapterSelectChapterFinishFail(-1)});
     size_t dropped = 0;
     for (const std::string& line : log.Lines())
         if (line == "CommandOrvi: RtChapterFinish answers no request in flight, dropped") ++dropped;

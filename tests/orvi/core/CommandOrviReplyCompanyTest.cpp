@@ -67,7 +67,7 @@ std::vector<Row> CompanyRows() {
          Make<SC_PlayerCharacterList>([](auto& m) {
              m.characterInfolist = {Card(12, 1), Card(14, 3)};
          }),
-         {"OrviUiCompanyCharacter.UpdateUi"},
+         {orviscreen::CompanyCharacterUpdateUi()},
          [](OrviData& d) {
              ASSERT_EQ(d.character->itemList.size(), 2u);
              EXPECT_EQ(d.character->GetCharacter(14)->level, 3);
@@ -79,7 +79,8 @@ std::vector<Row> CompanyRows() {
              m.result = -1;  // not read
              m.characterInfolist = {Card(13, 5)};
          }),
-         {"OrviUiCompanyIndex.UpdateUi", "OrviUiCompanyCharacter.UpdateUi", "OrviUiCompanyCharacterInfo.UpdateUi"},
+         {orviscreen::CompanyIndexUpdateUi(), orviscreen::CompanyCharacterUpdateUi(),
+          orviscreen::CompanyCharacterInfoUpdateUi()},
          [](OrviData& d) { EXPECT_EQ(d.character->GetCharacter(13)->level, 5); }},
         {"level-up refreshes only that character's card",
          HoldCards,
@@ -89,7 +90,8 @@ std::vector<Row> CompanyRows() {
              m.exp = 40;
              m.level = 3;
          }),
-         {"OrviUiCompanyIndex.UpdateUi", "OrviUiCompanyCharacter.UpdateUi 13", "OrviUiCompanyCharacterInfo.UpdateUi"},
+         {orviscreen::CompanyIndexUpdateUi(), orviscreen::CompanyCharacterUpdateUi(13),
+          orviscreen::CompanyCharacterInfoUpdateUi()},
          [](OrviData& d) {
              EXPECT_EQ(d.character->GetCharacter(13)->level, 3);
              EXPECT_EQ(d.character->GetCharacter(13)->exp, 40);
@@ -104,18 +106,18 @@ std::vector<Row> CompanyRows() {
              m.skin = "c12_2";
              m.idle = "v12_2";
          }),
-         {"OrviUiCompanyCharacter.UpdateUi", "OrviUiCompanyCharacterInfo.UpdateUi",
-          "OrviUiCompanyCharacterWardrobe.UpdateUi"},
+         {orviscreen::CompanyCharacterUpdateUi(), orviscreen::CompanyCharacterInfoUpdateUi(),
+          orviscreen::CompanyCharacterWardrobeUpdateUi()},
          [](OrviData& d) {
              EXPECT_EQ(d.character->GetCharacter(12)->skin, "c12_2");
              EXPECT_EQ(d.character->GetCharacter(12)->videoSkin, "v12_2");
          }},
-        {"compose", nullptr, "RtCompose", Make<SC_SynthesisItem>(), {"OrviUiCompanyCharacter.UpdateUi"}, nullptr},
+        {"compose", nullptr, "RtCompose", Make<SC_SynthesisItem>(), {orviscreen::CompanyCharacterUpdateUi()}, nullptr},
         {"home background, then its tip",
          nullptr,
          "RtChangeIndexBg",
          Make<SC_PlayerChangeSceneId>([](auto& m) { m.sceneid = 55; }),
-         {"OrviUiIndex.ChangeBgVideo", "OrviUiTip.Open1 主界面女主形象已更換，快去看看吧！"},
+         {orviscreen::IndexChangeBgVideo(55), orviscreen::TipOpen1("主界面女主形象已更換，快去看看吧！")},
          nullptr},
         {"chapter list",
          HoldNodes,
@@ -123,7 +125,7 @@ std::vector<Row> CompanyRows() {
          Make<SC_PlayerInstanceList>([](auto& m) {
              m.instancelist = {{201, 2, 1}};
          }),
-         {"OrviUiChapter.UpdateUi"},
+         {orviscreen::ChapterUpdateUi()},
          [](OrviData& d) {
              ASSERT_EQ(d.chapter->itemList.size(), 1u);
              EXPECT_EQ(d.chapter->GetChapterItem(201)->star, 2);
@@ -134,7 +136,7 @@ std::vector<Row> CompanyRows() {
          Make<SC_PlayerInstanceAdd>([](auto& m) {
              m.instancelist = {{103, 0, 1}};
          }),
-         {"OrviUiChapter.UpdateUi"},
+         {orviscreen::ChapterUpdateUi()},
          [](OrviData& d) { EXPECT_EQ(d.chapter->itemList.size(), 3u); }},
         {"chapter finish hides the cast selection before the animation opens",
          HoldNodes,
@@ -143,8 +145,8 @@ std::vector<Row> CompanyRows() {
              m.playerInstanceResult = Result(102, 3);
              m.rewardlist = {{40, 2}};
          }),
-         {"OrviUiChapter.UpdateUi", "OrviUiChapterSelect.Hide", "OrviUiChapterAnimation.Open",
-          "OrviUiChapterAnimation.SetData 102 40:2", "OrviUiChapterAnimation.StartAni"},
+         {orviscreen::ChapterUpdateUi(), orviscreen::ChapterSelectHide(), orviscreen::ChapterAnimationOpen(),
+          orviscreen::ChapterAnimationSetData(102, {{40, 2}}), orviscreen::ChapterAnimationStartAni()},
          [](OrviData& d) { EXPECT_EQ(d.chapter->GetChapterItem(102)->star, 3); }},
         {"wardrobe list refreshes nothing",
          nullptr,
@@ -159,7 +161,7 @@ std::vector<Row> CompanyRows() {
          nullptr,
          "RtAddWardrobe",
          Make<SC_AddClothes>([](auto& m) { m.clothesList = {6}; }),
-         {"OrviUiCompanyWardrobe.UpdateUi", "OrviUiWardrobe.UpdateUi"},
+         {orviscreen::CompanyWardrobeUpdateUi(), orviscreen::WardrobeUpdateUi()},
          [](OrviData& d) { EXPECT_TRUE(d.wardrobe->IsHave(6)); }},
         {"gallery list takes only the memory list",
          nullptr,
@@ -177,19 +179,19 @@ std::vector<Row> CompanyRows() {
          nullptr,
          "RtAddGallery",
          Make<SC_AddMemory>([](auto& m) { m.memorylist = {13}; }),
-         {"OrviUiGallery.UpdateUi"},
+         {orviscreen::GalleryUpdateUi()},
          [](OrviData& d) { EXPECT_TRUE(d.video->IsNew(13)); }},
         {"memory unlock",
          nullptr,
          "RtGalleryUnLockHy",
          Make<SC_PlayerMainVideoUnlocked>(),
-         {"OrviUiGallery.UnlockHYComplete"},
+         {orviscreen::GalleryUnlockHYComplete()},
          nullptr},
         {"memory bought",
          nullptr,
          "RtGalleryBuyMomery",
          Make<SC_MomoryUnLocked>(),
-         {"OrviUiGallery.UpdateUi"},
+         {orviscreen::GalleryUpdateUi()},
          nullptr},
         {"character draw",
          nullptr,
@@ -198,7 +200,7 @@ std::vector<Row> CompanyRows() {
              m.count = 10;
              m.itemList = {Drawn(1, 1), Drawn(2, 1)};
          }),
-         {"OrviUiLuckDraw.LuckdrawGirlComplete 10 1:1,2:1"},
+         {orviscreen::LuckDrawLuckdrawGirlComplete(10, {{1, 1}, {2, 1}})},
          nullptr},
         {"equipment draw",
          nullptr,
@@ -207,19 +209,19 @@ std::vector<Row> CompanyRows() {
              m.count = 1;
              m.itemList = {Drawn(7, 3)};
          }),
-         {"OrviUiLuckDraw.LuckdrawEquipComplete 1 7:3"},
+         {orviscreen::LuckDrawLuckdrawEquipComplete(1, {{7, 3}})},
          nullptr},
         {"current ranking",
          nullptr,
          "RtGetCurrentRankList",
          Make<SC_CharacterFavorRankList>([](auto& m) { m.characterFavorList = {Favor(1, 12, 10)}; }),
-         {"OrviUiRank.GetCurrentRankComplete"},
+         {orviscreen::RankGetCurrentRankComplete()},
          [](OrviData& d) { EXPECT_EQ(d.rank->GetCurrentItem(1)->characterID, 12); }},
         {"last ranking",
          nullptr,
          "RtGetLastRankList",
          Make<SC_LastCharacterFavorRankList>([](auto& m) { m.lastcharacterFavorList = {Favor(1, 13, 10)}; }),
-         {"OrviUiRank.GetLastRankComplete"},
+         {orviscreen::RankGetLastRankComplete()},
          [](OrviData& d) { EXPECT_EQ(d.rank->GetLastItem(1)->characterID, 13); }},
         {"favour with reward items shows them as one list",
          HoldRanking,
@@ -228,13 +230,14 @@ std::vector<Row> CompanyRows() {
              m.characterFavorList = Favor(2, 13, 350);
              m.rewarditems = {{40, 1}, {41, 3}};
          }),
-         {"OrviUiRank.UpdateUi", "OrviUiRank.UpdateCurrentItem 13", "OrviUiEquipNumInfo.SetData 40:1,41:3"},
+         {orviscreen::RankUpdateUi(), orviscreen::RankUpdateCurrentItem(13),
+          orviscreen::EquipNumInfoSetData({{40, 1}, {41, 3}})},
          [](OrviData& d) { EXPECT_EQ(d.rank->GetCurrentItem(2)->totalPoint, 350); }},
         {"favour without reward items shows no item gain",
          HoldRanking,
          "RtRankListFavor",
          Make<SC_CharacterFavor>([](auto& m) { m.characterFavorList = Favor(1, 12, 600); }),
-         {"OrviUiRank.UpdateUi", "OrviUiRank.UpdateCurrentItem 12"},
+         {orviscreen::RankUpdateUi(), orviscreen::RankUpdateCurrentItem(12)},
          [](OrviData& d) { EXPECT_EQ(d.rank->GetCurrentItem(1)->totalPoint, 600); }},
         {"invitation info",
          nullptr,
@@ -244,7 +247,7 @@ std::vector<Row> CompanyRows() {
              m.mytimecount = 30;
              m.clothlist = {5};
          }),
-         {"OrviUiIndexTopMenu.UpdateUi", "OrviUiInvitation.GetInfoComplete"},
+         {orviscreen::IndexTopMenuUpdateUi(), orviscreen::InvitationGetInfoComplete()},
          [](OrviData& d) {
              EXPECT_TRUE(d.invitation->IsUnlock());
              EXPECT_EQ(d.invitation->GetMyValue(), 30);
@@ -254,7 +257,7 @@ std::vector<Row> CompanyRows() {
          nullptr,
          "RtInvitation",
          Make<SC_Invitation>(),
-         {"OrviUiInvitation.InvitationComplete"},
+         {orviscreen::InvitationInvitationComplete()},
          nullptr},
         {"invitation outfit unlocked is owned at once",
          [](OrviData& d) {
@@ -267,7 +270,7 @@ std::vector<Row> CompanyRows() {
              m.character = 21;
              m.clothid = 6;
          }),
-         {"OrviUiInvitation.UpdateUi"},
+         {orviscreen::InvitationUpdateUi()},
          [](OrviData& d) {
              EXPECT_EQ(d.invitation->chotheList, (std::vector<int>{5, 6}));
          }},
@@ -279,7 +282,7 @@ std::vector<Row> CompanyRows() {
          },
          "RtInvitationUnlockChother",
          Make<SC_InvitationClothUnlock>([](auto& m) { m.clothid = 5; }),
-         {"OrviUiInvitation.UpdateUi"},
+         {orviscreen::InvitationUpdateUi()},
          [](OrviData& d) { EXPECT_EQ(d.invitation->chotheList, (std::vector<int>{5})); }},
         // A vote spends one vote and counts on its label, a label not listed
         // yet included; no votes left stays at 0.
@@ -292,7 +295,7 @@ std::vector<Row> CompanyRows() {
          },
          "RtInvitationLabel",
          Make<SC_InvitationLable>([](auto& m) { m.lableid = 7; }),
-         {"OrviUiInvitation.UpdateUi"},
+         {orviscreen::InvitationUpdateUi()},
          [](OrviData& d) {
              EXPECT_EQ(d.invitation->GetCanClickLabelCount(), 1);
              EXPECT_EQ(d.invitation->GetLabelCount(7), 13);
@@ -301,7 +304,7 @@ std::vector<Row> CompanyRows() {
          nullptr,
          "RtInvitationLabel",
          Make<SC_InvitationLable>([](auto& m) { m.lableid = 8; }),
-         {"OrviUiInvitation.UpdateUi"},
+         {orviscreen::InvitationUpdateUi()},
          [](OrviData& d) {
              EXPECT_EQ(d.invitation->GetCanClickLabelCount(), 0);
              EXPECT_EQ(d.invitation->GetLabelCount(8), 1);
@@ -327,7 +330,7 @@ TEST_F(CompanyReplies, RefusalsTellTheirReceiverAndLog) {
              m.persionid = 12;
              m.level = 9;
          }),
-         {"OrviUiErrorTip.CharacterLevelUpFail -3"},
+         {orviscreen::ErrorTipCharacterLevelUpFail(-3)},
          "SC_PlayerCharacterLevelUp : -3"},
         {"RtCharacterUseExpEquip", Refusal<SC_PlayerUseExpItem>(-1), {}, "SC_PlayerUseExpItem : -1"},
         {"RtChangeCharacterSkin",
@@ -338,7 +341,7 @@ TEST_F(CompanyReplies, RefusalsTellTheirReceiverAndLog) {
          }),
          {},
          "SC_PlayerChangeSkin : -1"},
-        {"RtCompose", Refusal<SC_SynthesisItem>(-2), {"OrviUiTip.Open1 合成失敗"}, "SC_SynthesisItem : -2"},
+        {"RtCompose", Refusal<SC_SynthesisItem>(-2), {orviscreen::TipOpen1("合成失敗")}, "SC_SynthesisItem : -2"},
         {"RtChangeIndexBg", Refusal<SC_PlayerChangeSceneId>(-1), {}, "SC_PlayerChangeSceneId : -1"},
         {"RtGetChapterList", Refusal<SC_PlayerInstanceList>(-1), {}, "SC_PlayerInstanceList : -1"},
         {"RtChapterAdd", Refusal<SC_PlayerInstanceAdd>(-1), {}, "SC_PlayerInstanceAdd : -1"},
@@ -348,39 +351,39 @@ TEST_F(CompanyReplies, RefusalsTellTheirReceiverAndLog) {
              m.result = -5;
              m.playerInstanceResult = Result(102, 3);
          }),
-         {"OrviUiChapterSelect.ChapterFinishFail -5"},
+         {orviscreen::ChapterSelectChapterFinishFail(-5)},
          "SC_PlayerFinishInstance : -5"},
         {"RtGetWardrobeList", Refusal<SC_PlayerClothesList>(-1), {}, "SC_PlayerClothesList : -1"},
         {"RtUnlockWardrobe",
          Refusal<SC_UnlockClothes>(-4),
-         {"OrviUiCompanyWardrobe.WardrobeBuyFail -4", "OrviUiWardrobe.WardrobeBuyFail -4"},
+         {orviscreen::CompanyWardrobeWardrobeBuyFail(-4), orviscreen::WardrobeWardrobeBuyFail(-4)},
          "SC_UnlockClothes : -4"},
         {"RtAddWardrobe", Refusal<SC_AddClothes>(-1), {}, "SC_AddClothes : -1"},
         {"RtGetGalleryList", Refusal<SC_PlayerMemory>(-1), {}, "SC_PlayerMemory : -1"},
         {"RtAddGallery", Refusal<SC_AddMemory>(-1), {}, "SC_AddMemory : -1"},
         {"RtGalleryUnLockHy",
          Refusal<SC_PlayerMainVideoUnlocked>(-2),
-         {"OrviUiGallery.UnlockHYFail -2"},
+         {orviscreen::GalleryUnlockHYFail(-2)},
          "SC_PlayerMainVideoUnlocked : -2"},
         {"RtGalleryBuyMomery",
          Refusal<SC_MomoryUnLocked>(-3),
-         {"OrviUiGallery.BuyMomeryFail -3"},
+         {orviscreen::GalleryBuyMomeryFail(-3)},
          "SC_MomoryUnLocked : -3"},
         {"RtLuckdrawGirl",
          Refusal<SC_RollLotteryCharacter>(-1),
-         {"OrviUiLuckDraw.LuckdrawFail -1"},
+         {orviscreen::LuckDrawLuckdrawFail(-1)},
          "SC_RollLotteryCharacter : -1"},
         {"RtLuckdrawEquip",
          Refusal<SC_RollLotteryEquip>(-2),
-         {"OrviUiLuckDraw.LuckdrawFail -2"},
+         {orviscreen::LuckDrawLuckdrawFail(-2)},
          "SC_RollLotteryEquip : -2"},
         {"RtGetCurrentRankList",
          Refusal<SC_CharacterFavorRankList>(-1),
-         {"OrviUiRank.GetCurrentRankFail -1"},
+         {orviscreen::RankGetCurrentRankFail(-1)},
          "SC_CharacterFavorRankList : -1"},
         {"RtGetLastRankList",
          Refusal<SC_LastCharacterFavorRankList>(-1),
-         {"OrviUiRank.GetLastRankFail -1"},
+         {orviscreen::RankGetLastRankFail(-1)},
          "SC_LastCharacterFavorRankList : -1"},
         {"RtRankListFavor",
          Make<SC_CharacterFavor>([](auto& m) {
@@ -388,20 +391,20 @@ TEST_F(CompanyReplies, RefusalsTellTheirReceiverAndLog) {
              m.characterFavorList = Favor(1, 12, 999);
              m.rewarditems = {{40, 1}};
          }),
-         {"OrviUiErrorTip.RankFavorFail -6"},
+         {orviscreen::ErrorTipRankFavorFail(-6)},
          "SC_CharacterFavor : -6"},
         {"RtGetInvitationInfo",
          Refusal<SC_PlayerInvitationInfo>(-1),
-         {"OrviUiInvitation.GetInfoFail -1"},
+         {orviscreen::InvitationGetInfoFail(-1)},
          "SC_PlayerInvitationInfo : -1"},
-        {"RtInvitation", Refusal<SC_Invitation>(-2), {"OrviUiInvitation.InvitationFail -2"}, "SC_Invitation : -2"},
+        {"RtInvitation", Refusal<SC_Invitation>(-2), {orviscreen::InvitationInvitationFail(-2)}, "SC_Invitation : -2"},
         {"RtInvitationUnlockChother",
          Refusal<SC_InvitationClothUnlock>(-3),
-         {"OrviUiErrorTip.InvitationUnlockChotherFail -3"},
+         {orviscreen::ErrorTipInvitationUnlockChotherFail(-3)},
          "SC_InvitationClothUnlock : -3"},
         {"RtInvitationLabel",
          Refusal<SC_InvitationLable>(-4),
-         {"OrviUiInvitation.AddLabelFail -4"},
+         {orviscreen::InvitationAddLabelFail(-4)},
          "SC_InvitationLable : -4"},
     });
 }
@@ -417,7 +420,7 @@ TEST_F(CompanyReplies, OddDataIsLoggedAndLeavesTheRecordsWhole) {
         const char* what;
         const char* method;
         ReplyArgs args;
-        std::vector<std::string> calls;
+        OrviScreenCalls calls;
         std::vector<std::string> lines;
     };
     const Case cases[] = {
@@ -427,7 +430,8 @@ TEST_F(CompanyReplies, OddDataIsLoggedAndLeavesTheRecordsWhole) {
              m.persionid = 77;
              m.level = 9;
          }),
-         {"OrviUiCompanyIndex.UpdateUi", "OrviUiCompanyCharacter.UpdateUi 77", "OrviUiCompanyCharacterInfo.UpdateUi"},
+         {orviscreen::CompanyIndexUpdateUi(), orviscreen::CompanyCharacterUpdateUi(77),
+          orviscreen::CompanyCharacterInfoUpdateUi()},
          {"SC_PlayerCharacterLevelUp : no character 77"}},
         {"skin of a character not held",
          "RtChangeCharacterSkin",
@@ -435,36 +439,37 @@ TEST_F(CompanyReplies, OddDataIsLoggedAndLeavesTheRecordsWhole) {
              m.persionid = 77;
              m.skin = "x";
          }),
-         {"OrviUiCompanyCharacter.UpdateUi", "OrviUiCompanyCharacterInfo.UpdateUi",
-          "OrviUiCompanyCharacterWardrobe.UpdateUi"},
+         {orviscreen::CompanyCharacterUpdateUi(), orviscreen::CompanyCharacterInfoUpdateUi(),
+          orviscreen::CompanyCharacterWardrobeUpdateUi()},
          {"SC_PlayerChangeSkin : no character 77"}},
         {"pushed character not held",
          "RtAddCharacter",
          Make<SC_PlayerCharacterAdd>([](auto& m) { m.characterInfolist = {Card(77, 4)}; }),
-         {"OrviUiCompanyIndex.UpdateUi", "OrviUiCompanyCharacter.UpdateUi", "OrviUiCompanyCharacterInfo.UpdateUi"},
+         {orviscreen::CompanyIndexUpdateUi(), orviscreen::CompanyCharacterUpdateUi(),
+          orviscreen::CompanyCharacterInfoUpdateUi()},
          {"SC_PlayerCharacterAdd : no character 77"}},
         {"finish of a node not held still shows the result",
          "RtChapterFinish",
          Make<SC_PlayerFinishInstance>([](auto& m) { m.playerInstanceResult = Result(999, 3); }),
-         {"OrviUiChapter.UpdateUi", "OrviUiChapterSelect.Hide", "OrviUiChapterAnimation.Open",
-          "OrviUiChapterAnimation.SetData 999 -", "OrviUiChapterAnimation.StartAni"},
+         {orviscreen::ChapterUpdateUi(), orviscreen::ChapterSelectHide(), orviscreen::ChapterAnimationOpen(),
+          orviscreen::ChapterAnimationSetData(999, {}), orviscreen::ChapterAnimationStartAni()},
          {"SC_PlayerFinishInstance : no node 999"}},
         {"finish without a result keeps the cast selection open",
          "RtChapterFinish",
          Make<SC_PlayerFinishInstance>([](auto& m) {
              m.rewardlist = {{40, 1}};
          }),
-         {"OrviUiChapter.UpdateUi"},
+         {orviscreen::ChapterUpdateUi()},
          {"SC_PlayerFinishInstance : no result"}},
         {"favour line of a character not ranked",
          "RtRankListFavor",
          Make<SC_CharacterFavor>([](auto& m) { m.characterFavorList = Favor(3, 77, 5); }),
-         {"OrviUiRank.UpdateUi", "OrviUiRank.UpdateCurrentItem 77"},
+         {orviscreen::RankUpdateUi(), orviscreen::RankUpdateCurrentItem(77)},
          {"SC_CharacterFavor : no ranking line of character 77"}},
         {"favour without its line",
          "RtRankListFavor",
          Make<SC_CharacterFavor>(),
-         {"OrviUiRank.UpdateUi"},
+         {orviscreen::RankUpdateUi()},
          {"SC_CharacterFavor : no ranking line"}},
         {"favour reward with a negative count",
          "RtRankListFavor",
@@ -472,7 +477,7 @@ TEST_F(CompanyReplies, OddDataIsLoggedAndLeavesTheRecordsWhole) {
              m.characterFavorList = Favor(1, 12, 500);
              m.rewarditems = {{40, 1}, {41, -3}};
          }),
-         {"OrviUiRank.UpdateUi", "OrviUiRank.UpdateCurrentItem 12"},
+         {orviscreen::RankUpdateUi(), orviscreen::RankUpdateCurrentItem(12)},
          {"SC_CharacterFavor : negative reward count, not shown"}},
     };
     for (const Case& c : cases) {

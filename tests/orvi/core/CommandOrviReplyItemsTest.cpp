@@ -38,7 +38,8 @@ pexo::PlayerBillActivity Activity(int id, int state) {
     return a;
 }
 
-const std::vector<std::string> BAG_REFRESH = {"OrviUiBag.UpdateUi", "OrviUiMyInfo.UpdateUi", "OrviUi.UpdateRoleInfo"};
+const OrviScreenCalls BAG_REFRESH = {orviscreen::BagUpdateUi(), orviscreen::MyInfoUpdateUi(),
+                                     orviscreen::UpdateRoleInfo()};
 
 std::vector<Row> ItemRows() {
     return {
@@ -82,7 +83,7 @@ std::vector<Row> ItemRows() {
              m.itemid = 7;
              m.itemcount = 3;
          }),
-         {"OrviUiEquipUse.UseComplete 7 3"},
+         {orviscreen::EquipUseUseComplete(7, 3)},
          nullptr},
         {"WeChat item use",
          nullptr,
@@ -91,7 +92,7 @@ std::vector<Row> ItemRows() {
              m.itemid = 8;
              m.count = 1;
          }),
-         {"OrviUiEquipWeiXinUse.UseComplete 8 1"},
+         {orviscreen::EquipWeiXinUseUseComplete(8, 1)},
          nullptr},
         {"shop lists",
          nullptr,
@@ -101,7 +102,7 @@ std::vector<Row> ItemRows() {
              m.buyitemList = {{10, 2}};
              m.buylimiitemList = {{11, 5}, {12, 1}};
          }),
-         {"OrviUiShop.UpdateUi", "OrviUiGift.UpdateUi"},
+         {orviscreen::ShopUpdateUi(), orviscreen::GiftUpdateUi()},
          [](OrviData& d) {
              EXPECT_FALSE(d.shop->IsFirst(3));
              EXPECT_TRUE(d.shop->IsFirst(5));
@@ -113,7 +114,7 @@ std::vector<Row> ItemRows() {
          nullptr,
          "RtShopBuy",
          Make<SC_MarketItem>([](auto& m) { m.id = 21; }),
-         {"OrviUiEquipBuy.BuyComplete 21", "OrviUiTipBuyPower.BuyComplete 21"},
+         {orviscreen::EquipBuyBuyComplete(21), orviscreen::TipBuyPowerBuyComplete(21)},
          nullptr},
         {"sign-in state",
          nullptr,
@@ -122,7 +123,7 @@ std::vector<Row> ItemRows() {
              m.day = 3;
              m.type = 1;
          }),
-         {"OrviUiSign.UpdateUi", "OrviUiIndexLeftMenu.UpdateUi"},
+         {orviscreen::SignUpdateUi(), orviscreen::IndexLeftMenuUpdateUi()},
          [](OrviData& d) {
              EXPECT_EQ(d.sign->GetDay(), 3);
              EXPECT_EQ(d.sign->GetType(), 1);
@@ -134,7 +135,7 @@ std::vector<Row> ItemRows() {
          Make<SC_BillActivityList>([](auto& m) {
              m.playeractivitylist = {Activity(1, 0), Activity(2, 0)};
          }),
-         {"OrviUiActivity.UpdateList"},
+         {orviscreen::ActivityUpdateList()},
          [](OrviData& d) { EXPECT_EQ(d.activity->GetList().size(), 2u); }},
         {"pushed activities that only replace known ones refresh without a rebuild",
          [](OrviData& d) {
@@ -143,7 +144,7 @@ std::vector<Row> ItemRows() {
          },
          "RtActivityAdd",
          Make<SC_BillActivityAddList>([](auto& m) { m.playeractivitylist = {Activity(1, 2)}; }),
-         {"OrviUiActivity.UpdateUi"},
+         {orviscreen::ActivityUpdateUi()},
          [](OrviData& d) {
              ASSERT_EQ(d.activity->GetList().size(), 1u);
              EXPECT_EQ(d.activity->GetItem(1)->state, 2);
@@ -157,7 +158,7 @@ std::vector<Row> ItemRows() {
          Make<SC_BillActivityAddList>([](auto& m) {
              m.playeractivitylist = {Activity(1, 1), Activity(9, 0)};
          }),
-         {"OrviUiActivity.UpdateList"},
+         {orviscreen::ActivityUpdateList()},
          [](OrviData& d) { EXPECT_EQ(d.activity->GetList().size(), 2u); }},
         {"activity prize shows nothing", nullptr, "RtActivityPrize", Make<SC_BillActivityReward>(), {}, nullptr},
         {"gift code shows nothing", nullptr, "RtExchange", Make<SC_PlayerApplyKey>(), {}, nullptr},
@@ -168,7 +169,7 @@ std::vector<Row> ItemRows() {
              m.type = 1;
              m.remainday = 20;
          }),
-         {"OrviUiMoonCard.UpdateUi"},
+         {orviscreen::MoonCardUpdateUi()},
          [](OrviData& d) {
              EXPECT_TRUE(d.moonCard->IsGetEquip());
              EXPECT_EQ(d.moonCard->GetDay(), 20);
@@ -177,7 +178,7 @@ std::vector<Row> ItemRows() {
          nullptr,
          "RtMoonCardReward",
          Make<SC_PlayerVipReward>(),
-         {"OrviUiMoonCard.GetEquipComplete"},
+         {orviscreen::MoonCardGetEquipComplete()},
          nullptr},
         {"daily start passes type, duration, value and fast flag",
          nullptr,
@@ -188,7 +189,7 @@ std::vector<Row> ItemRows() {
              m.fast = 1;
              m.value = 5;
          }),
-         {"OrviUiDaily.StartDailyComplete 2 60 5 1"},
+         {orviscreen::DailyStartDailyComplete(2, 60, 5, 1)},
          nullptr},
         {"daily finish",
          nullptr,
@@ -197,10 +198,10 @@ std::vector<Row> ItemRows() {
              m.type = 2;
              m.value = 7;
          }),
-         {"OrviUiDaily.EndDailyComplete 2 7"},
+         {orviscreen::DailyEndDailyComplete(2, 7)},
          nullptr},
-        {"rename", nullptr, "RtRename", Make<SC_ModifyName>(), {"OrviUiRename.RenameComplete"}, nullptr},
-        {"account binding", nullptr, "RtLinkWechat", Make<SC_LinkWeChat>(), {"OrviUiBindInfo.BindOK"}, nullptr},
+        {"rename", nullptr, "RtRename", Make<SC_ModifyName>(), {orviscreen::RenameRenameComplete()}, nullptr},
+        {"account binding", nullptr, "RtLinkWechat", Make<SC_LinkWeChat>(), {orviscreen::BindInfoBindOK()}, nullptr},
         {"guide step shows nothing", nullptr, "RtSaveGuide", Make<SC_PlayerGuideStep>(), {}, nullptr},
         {"chat list counts only", nullptr, "RtGetWeiXinRecordList", Make<SC_PlayerWechatList>(), {}, nullptr},
         {"call list counts only", nullptr, "RtGetPhoneRecordList", Make<SC_PlayerPhoneList>(), {}, nullptr},
@@ -218,8 +219,11 @@ TEST_F(ItemReplies, RefusalsTellTheirReceiverAndLog) {
     data().sign->SaveSign(2, 1);
     RunRefusals({
         {"RtGetEquipList", Refusal<SC_PlayerItemList>(-3), {}, "SC_PlayerItemList : -3"},
-        {"RtUseEquip", Refusal<SC_PlayerUseItem>(-4), {"OrviUiEquipUse.UseFail -4"}, "SC_PlayerUseItem : -4"},
-        {"RtUseWeiXinEquip", Refusal<SC_WXVideoChat>(-5), {"OrviUiEquipWeiXinUse.UseFail -5"}, "SC_WXVideoChat : -5"},
+        {"RtUseEquip", Refusal<SC_PlayerUseItem>(-4), {orviscreen::EquipUseUseFail(-4)}, "SC_PlayerUseItem : -4"},
+        {"RtUseWeiXinEquip",
+         Refusal<SC_WXVideoChat>(-5),
+         {orviscreen::EquipWeiXinUseUseFail(-5)},
+         "SC_WXVideoChat : -5"},
         {"RtGetShopList", Refusal<SC_MarketChargeList>(2), {}, "SC_MarketChargeList : 2"},
         // The dialog gets the code, the buy-power tip the goods id.
         {"RtShopBuy",
@@ -227,7 +231,7 @@ TEST_F(ItemReplies, RefusalsTellTheirReceiverAndLog) {
              m.result = -9;
              m.id = 21;
          }),
-         {"OrviUiEquipBuy.BuyFail -9 21", "OrviUiTipBuyPower.BuyFail 21"},
+         {orviscreen::EquipBuyBuyFail(-9, 21), orviscreen::TipBuyPowerBuyFail(21)},
          "SC_MarketItem : -9"},
         {"RtGetSignInfo", Refusal<SC_PlayerSignInfo>(1), {}, "SC_PlayerSignInfo : 1"},
         {"RtSign", Refusal<SC_PlayerSign>(-1), {}, "SC_PlayerSign : -1"},
@@ -238,11 +242,11 @@ TEST_F(ItemReplies, RefusalsTellTheirReceiverAndLog) {
         {"RtGetMoonCardInfo", Refusal<SC_PlayerVipInfo>(-2), {}, "SC_PlayerVipInfo : -2"},
         {"RtMoonCardReward",
          Refusal<SC_PlayerVipReward>(-6),
-         {"OrviUiMoonCard.GetEquipFail -6"},
+         {orviscreen::MoonCardGetEquipFail(-6)},
          "SC_PlayerVipReward : -6"},
-        {"RtStartDaily", Refusal<SC_ProcessDaily>(-7), {"OrviUiDaily.StartDailyFail -7"}, "SC_ProcessDaily : -7"},
-        {"RtFinishDaily", Refusal<SC_FinishDaily>(-8), {"OrviUiDaily.EndDailyFail -8"}, "SC_FinishDaily : -8"},
-        {"RtRename", Refusal<SC_ModifyName>(-3), {"OrviUiRename.RenameFail -3"}, "SC_ModifyName : -3"},
+        {"RtStartDaily", Refusal<SC_ProcessDaily>(-7), {orviscreen::DailyStartDailyFail(-7)}, "SC_ProcessDaily : -7"},
+        {"RtFinishDaily", Refusal<SC_FinishDaily>(-8), {orviscreen::DailyEndDailyFail(-8)}, "SC_FinishDaily : -8"},
+        {"RtRename", Refusal<SC_ModifyName>(-3), {orviscreen::RenameRenameFail(-3)}, "SC_ModifyName : -3"},
         {"RtSaveGuide", Refusal<SC_PlayerGuideStep>(-1), {}, "SC_PlayerGuideStep : -1"},
         {"RtGetWeiXinRecordList", Refusal<SC_PlayerWechatList>(-1), {}, "SC_PlayerWechatList : -1"},
         {"RtGetPhoneRecordList", Refusal<SC_PlayerPhoneList>(-1), {}, "SC_PlayerPhoneList : -1"},
@@ -252,11 +256,11 @@ TEST_F(ItemReplies, RefusalsTellTheirReceiverAndLog) {
 TEST_F(ItemReplies, BindingRefusalsAreWordedByCodeWithoutALogLine) {
     struct Case {
         int code;
-        std::vector<std::string> calls;
+        OrviScreenCalls calls;
     };
     const Case cases[] = {
-        {-2, {"OrviUiTip.Open1 不可重複綁定"}},
-        {-1, {"OrviUiTip.Open1 賬號或密碼不能為空"}},
+        {-2, {orviscreen::TipOpen1("不可重複綁定")}},
+        {-1, {orviscreen::TipOpen1("賬號或密碼不能為空")}},
         {-3, {}},
         {5, {}},
     };
@@ -334,7 +338,7 @@ TEST_F(ItemReplies, NegativeCountsDropOnlyTheirEntriesWithOneLogLine) {
     EXPECT_EQ(data().shop->GetBuyCount(13), 0);
     EXPECT_EQ(data().shop->GetAllBuyCount(14), 6);
     EXPECT_EQ(data().shop->GetAllBuyCount(11), 0);
-    EXPECT_EQ(calls, (std::vector<std::string>{"OrviUiShop.UpdateUi", "OrviUiGift.UpdateUi"}));
+    EXPECT_EQ(calls, (OrviScreenCalls{orviscreen::ShopUpdateUi(), orviscreen::GiftUpdateUi()}));
     EXPECT_EQ(log.Lines(), std::vector<std::string>{"SC_MarketChargeList : negative count, dropped 11 x -5, 13 x -1"});
 }
 
@@ -350,13 +354,13 @@ TEST_F(ItemReplies, PaymentDoneTellsTheGiftBagsOfAGiftRowOnly) {
     configMgr.orvi = std::move(game);
     Kelvaro::configMgr = plat::Ref<ConfigMgr>(&configMgr, configMgr.lifeToken());
 
-    const std::vector<std::string> told = {
-        "OrviUiGiftBag.BuyGiftBagComplete 31 禮包", "OrviUiGiftVideoBag.BuyGiftBagComplete 31 禮包",
-        "OrviUiGiftCardBag.BuyGiftBagComplete 31 禮包", "OrviUiGiftDailyBag.BuyGiftBagComplete 31 禮包",
-        "OrviUiMoonCard.BuyComplete 31 禮包"};
+    const OrviScreenCalls told = {
+        orviscreen::GiftBagBuyGiftBagComplete(31, "禮包"), orviscreen::GiftVideoBagBuyGiftBagComplete(31, "禮包"),
+        orviscreen::GiftCardBagBuyGiftBagComplete(31, "禮包"), orviscreen::GiftDailyBagBuyGiftBagComplete(31, "禮包"),
+        orviscreen::MoonCardBuyComplete(31, "禮包")};
     struct Case {
         int buyID;
-        std::vector<std::string> calls;
+        OrviScreenCalls calls;
     };
     const Case cases[] = {{31, told}, {32, {}}, {99, {}}};
     for (const Case& c : cases) {
@@ -399,10 +403,10 @@ TEST_F(ItemReplies, AFrameReachesItsMethodThroughTheQueue) {
     handler.CheckParamQueue(&commands);
     EXPECT_EQ(handler._paramQueue.Count(), 0u);
     EXPECT_EQ(Bag(data()), (std::vector<Entry>{{9, 1}}));
-    std::vector<std::string> expected = BAG_REFRESH;
+    OrviScreenCalls expected = BAG_REFRESH;
     expected.insert(expected.end(), BAG_REFRESH.begin(), BAG_REFRESH.end());
-    expected.push_back("OrviUiEquipBuy.BuyFail -9 21");
-    expected.push_back("OrviUiTipBuyPower.BuyFail 21");
+    expected.push_back(orviscreen::EquipBuyBuyFail(-9, 21));
+    expected.push_back(orviscreen::TipBuyPowerBuyFail(21));
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(log.Lines(), std::vector<std::string>{"SC_MarketItem : -9"});
 }

@@ -43,7 +43,7 @@ std::vector<Row> StoryRows() {
              m.state = 1;
              m.unlocklist = {1, 2, 3};
          }),
-         {"OrviUiStroyLine.UpdateUi"},
+         {orviscreen::StroyLineUpdateUi()},
          [](OrviData& d) {
              EXPECT_EQ(d.stroyLine->GetCurrentEventID(), 3);
              EXPECT_EQ(d.stroyLine->GetCurrentEventState(), 1);
@@ -56,7 +56,7 @@ std::vector<Row> StoryRows() {
              m.mainid = 4;
              m.state = 0;
          }),
-         {"OrviUiStroyLine.UpdateUi"},
+         {orviscreen::StroyLineUpdateUi()},
          [](OrviData& d) { EXPECT_TRUE(d.stroyLine->IsUnlock(4)); }},
         {"scene type 1 plays the story",
          nullptr,
@@ -66,7 +66,7 @@ std::vector<Row> StoryRows() {
              m.storyid = 340;
              m.scenetype = 1;
          }),
-         {"OrviUiStroy.StartStroy 12 340"},
+         {orviscreen::StroyStartStroy(12, 340)},
          nullptr},
         {"scene type 2 plays the story",
          nullptr,
@@ -76,7 +76,7 @@ std::vector<Row> StoryRows() {
              m.storyid = 341;
              m.scenetype = 2;
          }),
-         {"OrviUiStroy.StartStroy 13 341"},
+         {orviscreen::StroyStartStroy(13, 341)},
          nullptr},
         {"another scene type starts nothing",
          nullptr,
@@ -103,7 +103,8 @@ std::vector<Row> StoryRows() {
              m.reward = reward;
              m.itemList = {{30, 1}};
          }),
-         {"OrviUiStroySettlement.Open", "OrviUiStroySettlement.SetData reward 30:1 340 7", "OrviUi.UpdateRoleInfo"},
+         {orviscreen::StroySettlementOpen(), orviscreen::StroySettlementSetData(true, {{30, 1}}, 340, 7),
+          orviscreen::UpdateRoleInfo()},
          [](OrviData& d) {
              EXPECT_EQ(d.role->money, 150);
              EXPECT_EQ(d.role->diamond, 7);
@@ -112,7 +113,8 @@ std::vector<Row> StoryRows() {
          [](OrviData& d) { d.role->money = 100; },
          "RtStroyLineFinish",
          Make<SC_PlayerFinishScheme>([](auto& m) { m.storyid = 340; }),
-         {"OrviUiStroySettlement.Open", "OrviUiStroySettlement.SetData - - 340 0", "OrviUi.UpdateRoleInfo"},
+         {orviscreen::StroySettlementOpen(), orviscreen::StroySettlementSetData(false, {}, 340, 0),
+          orviscreen::UpdateRoleInfo()},
          [](OrviData& d) { EXPECT_EQ(d.role->money, 100); }},
         {"mail list",
          nullptr,
@@ -121,7 +123,7 @@ std::vector<Row> StoryRows() {
              m.list = {Head(4, 0), Head(5, 1)};
              m.newMailNum = 1;
          }),
-         {"OrviUiMail.UpdateUi"},
+         {orviscreen::MailUpdateUi()},
          [](OrviData& d) {
              EXPECT_EQ(MailIDs(d), (std::vector<int>{4, 5}));
              EXPECT_EQ(d.mail->newMailNum, 1);
@@ -130,7 +132,7 @@ std::vector<Row> StoryRows() {
          HoldMails,
          "RtNewMail",
          Make<SC_NewMailNotify>([](auto& m) { m.mailHead = Head(3, 0); }),
-         {"OrviUiMail.UpdateUi", "OrviUiIndexBottomMenu.UpdateUi"},
+         {orviscreen::MailUpdateUi(), orviscreen::IndexBottomMenuUpdateUi()},
          [](OrviData& d) {
              EXPECT_EQ(MailIDs(d), (std::vector<int>{1, 2, 3}));
          }},
@@ -142,7 +144,8 @@ std::vector<Row> StoryRows() {
              m.head = Head(2, OrviDataMailDef::STATE_NEW);
              m.content = "hello";
          }),
-         {"OrviUiMailReadPage.ReadMailComplete 2 hello", "OrviUiMail.UpdateState", "OrviUiIndexBottomMenu.UpdateUi"},
+         {orviscreen::MailReadPageReadMailComplete(2, "hello"), orviscreen::MailUpdateState(),
+          orviscreen::IndexBottomMenuUpdateUi()},
          [](OrviData& d) {
              EXPECT_EQ(d.mail->GetMailState(2), OrviDataMailDef::STATE_READ);
              EXPECT_EQ(d.mail->GetMailState(1), OrviDataMailDef::STATE_NEW);
@@ -155,7 +158,8 @@ std::vector<Row> StoryRows() {
          },
          "RtReadMail",
          Make<SC_ReadMail>([](auto& m) { m.head = Head(1, OrviDataMailDef::STATE_NEW); }),
-         {"OrviUiMailReadPage.ReadMailComplete 1 ", "OrviUiMail.UpdateState", "OrviUiIndexBottomMenu.UpdateUi"},
+         {orviscreen::MailReadPageReadMailComplete(1, ""), orviscreen::MailUpdateState(),
+          orviscreen::IndexBottomMenuUpdateUi()},
          [](OrviData& d) { EXPECT_EQ(d.mail->GetMailState(1), OrviDataMailDef::STATE_GET); }},
         {"reading without a head does nothing",
          HoldMails,
@@ -167,7 +171,7 @@ std::vector<Row> StoryRows() {
          HoldMails,
          "RtGetMail",
          Make<SC_GetMailAttachment>([](auto& m) { m.mailId = {2}; }),
-         {"OrviUiMail.UpdateState", "OrviUiIndexBottomMenu.UpdateUi"},
+         {orviscreen::MailUpdateState(), orviscreen::IndexBottomMenuUpdateUi()},
          [](OrviData& d) {
              EXPECT_EQ(d.mail->GetMailState(2), OrviDataMailDef::STATE_GET);
              EXPECT_EQ(d.mail->GetMailState(1), OrviDataMailDef::STATE_NEW);
@@ -176,7 +180,7 @@ std::vector<Row> StoryRows() {
          HoldMails,
          "RtDelMail",
          Make<SC_DeleteMail>([](auto& m) { m.mailId = {1}; }),
-         {"OrviUiMail.UpdateUi", "OrviUiIndexBottomMenu.UpdateUi"},
+         {orviscreen::MailUpdateUi(), orviscreen::IndexBottomMenuUpdateUi()},
          [](OrviData& d) { EXPECT_EQ(MailIDs(d), (std::vector<int>{2})); }},
     };
 }
@@ -195,7 +199,7 @@ TEST_F(StoryReplies, RefusalsTellTheirReceiverAndLog) {
         {"RtStroyLineAdd", Refusal<SC_PlayerSchemeAdd>(-1), {}, "SC_PlayerSchemeAdd : -1"},
         {"RtStroyLineRun",
          Refusal<SC_PlayerProcessScheme>(-4),
-         {"OrviUiStroy.StartStroyFail -4"},
+         {orviscreen::StroyStartStroyFail(-4)},
          "SC_PlayerProcessScheme : -4"},
         // No settlement opens and the reward is not paid.
         {"RtStroyLineFinish",

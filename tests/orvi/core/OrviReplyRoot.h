@@ -13,10 +13,10 @@
 #include "orvi/core/Orvi.h"
 #include "orvi/core/OrviSound.h"
 #include "orvi/data/OrviData.h"
-#include "orvi/ui/OrviUi.h"
 #include "platform/core/Log.h"
 #include "shell/Kelvaro.h"
 #include "shell/SceneMgr.h"
+#include "tests/orvi/core/OrviScreensDouble.h"
 
 #include "tests/support/tcp/ReplyCase.h"
 
@@ -77,12 +77,12 @@ struct Row {
     std::function<void(OrviData&)> before;
     const char* method;
     Arg args;
-    std::vector<std::string> calls;
+    OrviScreenCalls calls;
     std::function<void(OrviData&)> after;
 };
 
-// The Orvi command with an open game root: a data model, a screen root whose
-// calls are recorded, and the scene manager's `orvi` slot filled. Detach()
+// The Orvi command with an open game root: a data model, the replies' screen
+// calls recorded in `calls`, and the scene manager's `orvi` slot filled. Detach()
 // empties the slot (the root is gone) while the model stays readable.
 class ReplyRoot : public ::testing::Test {
 protected:
@@ -90,15 +90,11 @@ protected:
         orvi.data = std::make_unique<OrviData>();
         orvi.data->Init();
         orvi.sound = std::make_unique<OrviSound>();
-        orvi.ui = plat::Ref<OrviUi>(&ui, ui.lifeToken());
+        orvi.replyScreens = &screens;
         sceneMgr.orvi = plat::Ref<SceneBehaviour>(&orvi, orvi.lifeToken());
         Kelvaro::sceneMgr = plat::Ref<SceneMgr>(&sceneMgr, sceneMgr.lifeToken());
-        OrviUi::Observer() = [this](std::string_view call) { calls.emplace_back(call); };
     }
-    void TearDown() override {
-        OrviUi::Observer() = nullptr;
-        Kelvaro::sceneMgr.reset();
-    }
+    void TearDown() override { Kelvaro::sceneMgr.reset(); }
 
     void Detach() { sceneMgr.orvi.reset(); }
     void Attach() { sceneMgr.orvi = plat::Ref<SceneBehaviour>(&orvi, orvi.lifeToken()); }
@@ -137,7 +133,7 @@ protected:
     }
 
     // A refusal: the receiver's calls, the log line, no record changed.
-    void ExpectRefused(const char* method, const ReplyArgs& args, const std::vector<std::string>& receiver,
+    void ExpectRefused(const char* method, const ReplyArgs& args, const OrviScreenCalls& receiver,
                        const std::string& line) {
         SCOPED_TRACE(method);
         const std::string kept = Fingerprint(data());
@@ -153,7 +149,7 @@ protected:
     struct Refused {
         const char* method;
         Arg args;
-        std::vector<std::string> receiver;
+        OrviScreenCalls receiver;
         std::string line;
     };
     void RunRefusals(const std::vector<Refused>& cases) {
@@ -171,9 +167,9 @@ protected:
 
     SceneMgr sceneMgr;
     Orvi orvi;
-    OrviUi ui;
+    OrviScreensDouble screens;
     CommandOrvi command;
-    std::vector<std::string> calls;
+    OrviScreenCalls& calls = screens.calls;
 };
 
 }  // namespace orvireply

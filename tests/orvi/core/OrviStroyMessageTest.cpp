@@ -131,7 +131,8 @@ TEST_F(ChatEngine, PlaysAChatThroughPausesATimedStepAChoiceAndTheFinish) {
     const std::string id = Chat(GIRL);
     Started(GIRL);
     // Another character's chat starts silently: a new contact, no page.
-    EXPECT_EQ(world.calls, std::vector<std::string>{"OrviUiMessageGirlList.AddWeiXinGirl 12"});
+    EXPECT_EQ(world.screens.calls, OrviScreenCalls{orviscreen::MessageGirlListAddWeiXinGirl(12)});
+    EXPECT_EQ(world.calls, std::vector<std::string>{});
     ASSERT_EQ(engine().weiXinList.size(), 1u);
     ASSERT_NE(records().GetWeiXin(GIRL, EVENT, STORY), nullptr);
     EXPECT_TRUE(records().IsRuningWeiXin());
@@ -142,10 +143,11 @@ TEST_F(ChatEngine, PlaysAChatThroughPausesATimedStepAChoiceAndTheFinish) {
     // Step 1 shown; step 2 is timed, so its wait is asked for at once.
     EXPECT_EQ(Sent(), (std::vector<std::string>{"CS_PlayerWechatAdd " + id + " step 1",
                                                 "CS_PlayerWechatStartTime " + id + " step 2"}));
-    world.calls.clear();
+    world.ClearCalls();
     Recorded(GIRL, 1);
-    EXPECT_EQ(world.calls, (std::vector<std::string>{"OrviUiMessageChatPage.DrawSplitLine",
-                                                     "OrviUiMessageChatPage.AddChat 12 40 901 1"}));
+    EXPECT_EQ(world.screens.calls, (OrviScreenCalls{orviscreen::MessageChatPageDrawSplitLine(),
+                                                    orviscreen::MessageChatPageAddChat(12, 40, 901, 1)}));
+    EXPECT_EQ(world.calls, std::vector<std::string>{});
 
     TimeStarted(GIRL, 3);
     Tick(2.9);
@@ -161,9 +163,10 @@ TEST_F(ChatEngine, PlaysAChatThroughPausesATimedStepAChoiceAndTheFinish) {
     // Under 2 s: the step shows at once, then step 3 after the pause.
     TimeEnded(GIRL, 1);
     EXPECT_EQ(Sent(), std::vector<std::string>{"CS_PlayerWechatAdd " + id + " step 2"});
-    world.calls.clear();
+    world.ClearCalls();
     Recorded(GIRL, 2);
-    EXPECT_EQ(world.calls, std::vector<std::string>{"OrviUiMessageChatPage.AddChat 12 40 901 2"});
+    EXPECT_EQ(world.screens.calls, OrviScreenCalls{orviscreen::MessageChatPageAddChat(12, 40, 901, 2)});
+    EXPECT_EQ(world.calls, std::vector<std::string>{});
     Tick(1.1);
     EXPECT_EQ(Sent(), std::vector<std::string>{"CS_PlayerWechatAdd " + id + " step 3"});
     // Step 3 has choices: nothing moves until the pick.
@@ -177,12 +180,13 @@ TEST_F(ChatEngine, PlaysAChatThroughPausesATimedStepAChoiceAndTheFinish) {
               (std::vector<std::string>{"CS_PlayerWechatAdd " + id + " step 4", "CS_PlayerWechatFinish " + id}));
     EXPECT_EQ(engine().weiXinList.size(), 1u) << "kept until the server confirms";
 
-    world.calls.clear();
+    world.ClearCalls();
     Finished(GIRL);
     EXPECT_TRUE(engine().weiXinList.empty());
     EXPECT_FALSE(records().IsRuningWeiXin());
-    EXPECT_EQ(world.calls,
-              (std::vector<std::string>{"OrviUiMessageGirlList.UpdateUi", "OrviUiIndexBottomMenu.UpdateUi"}));
+    EXPECT_EQ(world.screens.calls,
+              (OrviScreenCalls{orviscreen::MessageGirlListUpdateUi(), orviscreen::IndexBottomMenuUpdateUi()}));
+    EXPECT_EQ(world.calls, std::vector<std::string>{});
 }
 
 TEST_F(ChatEngine, APickWithARowOfItsOwnShowsThatRowAfterThePause) {
@@ -211,20 +215,21 @@ TEST_F(ChatEngine, APickWithARowOfItsOwnShowsThatRowAfterThePause) {
 
 TEST_F(ChatEngine, TheHeroinesChatOpensTheChatPageAndAMissingStoryStartsNothing) {
     world.ui->OpenUi(OrviUi::UI_PAGE::STROY_LINE);
-    world.calls.clear();
+    world.ClearCalls();
     Started(HEROINE);
-    EXPECT_EQ(world.calls,
-              (std::vector<std::string>{"OrviUiMessageGirlList.AddWeiXinGirl 7", "OrviUiEffect.Clear",
-                                        "OrviUiMessage.OpenWeiXin", "OrviUiEffect.Clear", "OrviUiStroyLine.Close"}));
+    EXPECT_EQ(world.screens.calls, OrviScreenCalls{orviscreen::MessageGirlListAddWeiXinGirl(7)});
+    EXPECT_EQ(world.calls, (std::vector<std::string>{"OrviUiEffect.Clear", "OrviUiMessage.OpenWeiXin",
+                                                     "OrviUiEffect.Clear", "OrviUiStroyLine.Close"}));
     EXPECT_EQ(world.ui->uiPage, OrviUi::UI_PAGE::MESSAGE_WEIXIN);
     EXPECT_EQ(engine().weiXinList.size(), 1u);
 
-    world.calls.clear();
+    world.ClearCalls();
     SC_PlayerWechatStart other;
     other.personid = HEROINE;
     other.affairid = EVENT;
     other.storyid = 555;  // not in the bundle
     command->RtWeiXinStart(other);
+    EXPECT_EQ(world.screens.calls, OrviScreenCalls{});
     EXPECT_EQ(world.calls, std::vector<std::string>{});
     EXPECT_EQ(engine().weiXinList.size(), 1u);
     EXPECT_NE(records().GetWeiXin(HEROINE, EVENT, 555), nullptr) << "the record is kept";
@@ -255,7 +260,7 @@ TEST_F(ChatEngine, RunningChatsResumeFromTheirLastRecordedStep) {
         chat(8, {1}, 0, 555),       // story missing
     };
     list.wechatlist = {girl};
-    world.calls.clear();
+    world.ClearCalls();
     command->RtGetWeiXinRecordList(list);
     ASSERT_EQ(records().GetWeiXinList(GIRL)->size(), 8u);
     EXPECT_EQ(engine().weiXinList.size(), 6u);
@@ -270,9 +275,10 @@ TEST_F(ChatEngine, RunningChatsResumeFromTheirLastRecordedStep) {
                           "CS_PlayerWechatAdd " + id(4) + " step 1", "CS_PlayerWechatStartTime " + id(4) + " step 2"}));
 
     // The chat page rebuilding the girl's history gets the pending choice back.
-    world.calls.clear();
+    world.ClearCalls();
     engine().CheckContinueSelect(GIRL);
-    EXPECT_EQ(world.calls, std::vector<std::string>{"OrviUiMessageChatPage.AddChat 12 1 901 3"});
+    EXPECT_EQ(world.screens.calls, OrviScreenCalls{orviscreen::MessageChatPageAddChat(12, 1, 901, 3)});
+    EXPECT_EQ(world.calls, std::vector<std::string>{});
 }
 
 TEST_F(ChatEngine, RefusedRepliesOnlyLogAndLeaveTheChatWhereItWas) {
@@ -340,14 +346,15 @@ TEST(OrviDataMessage, CallRepliesRecordAndShowTheCall) {
     done.storyid = 7;
     done.finish = 1;
     command.RtPhoneFinish(done);
-    EXPECT_EQ(world.calls, (std::vector<std::string>{
-                               "OrviUiMessageGirlList.AddPhoneGirl 5",
-                               "OrviUiMessagePhonePage.AddPhone 5 6 7 0",
-                               "OrviUiMessagePhonePage.AddPhone 5 6 7 0",
-                               "OrviUiMessagePhonePage.SetState 5 6 7 1",
-                               "OrviUiMessageGirlList.UpdateUi",
-                               "OrviUiIndexBottomMenu.UpdateUi",
-                           }));
+    EXPECT_EQ(world.screens.calls, (OrviScreenCalls{
+                                       orviscreen::MessageGirlListAddPhoneGirl(5),
+                                       orviscreen::MessagePhonePageAddPhone(5, 6, 7, 0),
+                                       orviscreen::MessagePhonePageAddPhone(5, 6, 7, 0),
+                                       orviscreen::MessagePhonePageSetState(5, 6, 7, 1),
+                                       orviscreen::MessageGirlListUpdateUi(),
+                                       orviscreen::IndexBottomMenuUpdateUi(),
+                                   }));
+    EXPECT_EQ(world.calls, std::vector<std::string>{});
     ASSERT_EQ(world.data().message->GetPhoneist(5)->size(), 2u);
     EXPECT_TRUE(world.data().message->IsRuningPhone()) << "the second call is still new";
 }

@@ -24,6 +24,7 @@
 #include "shell/DataMgr.h"
 #include "shell/LoadingMgr.h"
 #include "shell/SceneWaitMask.h"
+#include "tests/orvi/core/OrviScreensDouble.h"
 #include "tests/shell/ShellTestRoot.h"
 #include "tests/support/http/ResourceServer.h"
 #include "tests/support/server/Catalogue.h"
@@ -189,10 +190,14 @@ protected:
         return tip && tip->tipPage && tip->tipPage->tipText ? tip->tipPage->tipText->text() : std::string();
     }
 
-    // Presses start and waits for the STROY scene.
+    // Presses start and waits for the STROY scene; the replies' screen calls
+    // from then on are recorded in `screens` on their way to the screens.
     void ReachStroy() {
         ASSERT_EQ(shell.app().Click("startBtn"), plat::Input::Result::Clicked);
         ASSERT_TRUE(FramesUntil([&] { return Orvi::Current() != nullptr; })) << "scene " << Scene();
+        Orvi& root = *Orvi::Current();
+        screens.next = [ui = root.ui]() -> OrviReplyScreens* { return ui.get(); };
+        root.replyScreens = &screens;
         ASSERT_TRUE(gameServer.WaitForFrames(4));
     }
 
@@ -213,6 +218,7 @@ protected:
     TcpTestServer gameServer;
     shelltest::TempDir content;
     std::unique_ptr<testbench::ResourceServer> http;
+    OrviScreensDouble screens;
     ShellRoot shell;
     std::string sessionId = "S-9";
     std::atomic<int> loginResult{0};
@@ -289,8 +295,6 @@ TEST_F(SessionRoad, PlayerInfoSendsTheStartUpRequestsOnceThenLogout) {
     const std::vector<uint8_t> playerInfo = Encode("SC_PlayerInfo", R"({"result": 0, "playerinfo": {"name": "Ana"}})");
     gameServer.On(CS_PLAYER_INFO,
                   [playerInfo](TcpTestServer& server, const ReceivedFrame&) { server.Send(playerInfo); });
-    int roleRefreshes = 0;
-    OrviUi::Observer() = [&roleRefreshes](std::string_view call) { roleRefreshes += call == "OrviUi.UpdateRoleInfo"; };
     ReachStroy();
     ASSERT_TRUE(FramesUntil([&] { return gameServer.Frames().size() >= 19; }));
     std::vector<int16_t> expected = {CS_SESSION_OPEN, CS_LOGIN, CS_LOADING_FINISH, CS_PLAYER_INFO};
@@ -306,16 +310,15 @@ TEST_F(SessionRoad, PlayerInfoSendsTheStartUpRequestsOnceThenLogout) {
     EXPECT_EQ(root.initDataTotal, 15);
     ASSERT_TRUE(shell.scenes().waitMask->mask);
     EXPECT_EQ(shell.scenes().waitMask->mask->parent(), root.object());
-    EXPECT_EQ(roleRefreshes, 1);
+    EXPECT_EQ(screens.Count(OrviScreenOp::UpdateRoleInfo), 1);
 
     gameServer.Send(playerInfo);
-    ASSERT_TRUE(FramesUntil([&] { return roleRefreshes == 2; }));
+    ASSERT_TRUE(FramesUntil([&] { return screens.Count(OrviScreenOp::UpdateRoleInfo) == 2; }));
     Settle();
     EXPECT_EQ(gameServer.Frames().size(), 19u);
 
     command().QuitGame();
     ASSERT_TRUE(FramesUntil([&] { return Scene() == SceneDef::LOGIN; }));
-    OrviUi::Observer() = nullptr;
     std::vector<int16_t> sent = Protocols(gameServer.Frames());
     ASSERT_EQ(sent.size(), 21u);
     EXPECT_EQ(sent[19], CS_LOGIN_OUT);

@@ -133,13 +133,13 @@ TEST_F(OrviUiPages, CloseAllClosesEveryScreenInOrderAndKeepsThePage) {
     EXPECT_FALSE(world.app.Find("popPrize"));
 }
 
-TEST_F(OrviUiPages, TipOpen1GoesToTheTipOrIsReportedWithoutOne) {
+TEST_F(OrviUiPages, TipOpen1GoesToTheTipOrIsSkippedWithoutOne) {
     world.ui->TipOpen1("體力不足", true, true);
     EXPECT_EQ(world.app.TextOf("tipText"), "體力不足");
     world.ui->tip.reset();
     world.calls.clear();
     world.ui->TipOpen1("again", true, true);
-    EXPECT_EQ(world.calls, Calls{"OrviUiTip.Open1 again"});
+    EXPECT_EQ(world.calls, Calls{});
 }
 
 TEST(OrviUiRoot, MissingScreensAreSkipped) {

@@ -25,6 +25,7 @@
 #include "shell/Kelvaro.h"
 #include "shell/SceneMgr.h"
 #include "shell/ShellComponents.h"
+#include "tests/orvi/core/OrviScreensDouble.h"
 #include "tests/support/app/HeadlessApp.h"
 
 namespace orviuitest {
@@ -38,7 +39,9 @@ inline std::string UiTemplatePath(const std::string& name) {
 // scene manager's Orvi root with its data, the Orvi tables, the selected
 // game, the Orvi command object) on a headless app, and the screen root
 // built from a template with the packed tip, error tip and prize popup.
-// Every screen call the root reports is kept in `calls`.
+// The replies' screen calls are recorded in `screens` on their way to the
+// root; the page changes the root reports for missing screens are kept in
+// `calls`.
 class OrviUiWorld {
 public:
     explicit OrviUiWorld(int gameID = 2) {
@@ -63,6 +66,8 @@ public:
         orvi->data = std::make_unique<OrviData>();
         orvi->data->Init();
         sceneMgr_->orvi = plat::RefOf<SceneBehaviour>(orvi);
+        screens.next = [this]() -> OrviReplyScreens* { return orvi->ui.get(); };
+        orvi->replyScreens = &screens;
         OrviUi::Observer() = [this](std::string_view call) { calls.emplace_back(call); };
         OrviUiIcons::ResetMissing();
     }
@@ -119,14 +124,20 @@ public:
         orvi->ui = plat::RefOf(ui);
         ui->Init();
         tip = ui->tip.get();
-        calls.clear();
+        ClearCalls();
         return ui;
+    }
+
+    void ClearCalls() {
+        calls.clear();
+        screens.calls.clear();
     }
 
     kelvaro::test::HeadlessApp app;
     Orvi* orvi = nullptr;
     OrviUi* ui = nullptr;
     OrviUiTip* tip = nullptr;
+    OrviScreensDouble screens;
     std::vector<std::string> calls;
     std::string lastError;
 

@@ -18,7 +18,7 @@ using suvexreply::Make;
 using suvexreply::Refusal;
 using suvexreply::Row;
 namespace pexo = GamePexoDLL;
-using Calls = std::vector<std::string>;
+using Calls = SuvexScreenCalls;
 
 struct Entry {
     int id, count;
@@ -35,7 +35,8 @@ void HoldFiveAndSix(SuvexData& d) { d.equip->equipList = {{5, 2, 0}, {6, 1, 0}};
 
 pexo::ItemInfo Item(int id, int count) { return {0, id, count}; }
 
-const Calls BAG_REFRESH = {"SuvexUiBag.UpdateUi", "SuvexUiGalleryMyInfo.UpdateUi", "SuvexUiWardrobeMyInfo.UpdateUi"};
+const Calls BAG_REFRESH = {suvexscreen::BagUpdateUi(), suvexscreen::GalleryMyInfoUpdateUi(),
+                           suvexscreen::WardrobeMyInfoUpdateUi()};
 
 class ItemReplies : public suvexreply::ReplyRoot {};
 
@@ -94,7 +95,7 @@ TEST_F(ItemReplies, Bag) {
              m.itemid = 5;
              m.itemcount = 2;
          }),
-         {"SuvexUiPrizeTip.UseEquip 5 2"},
+         {suvexscreen::PrizeTipUseEquip(5, 2)},
          nullptr},
     });
 }
@@ -154,7 +155,8 @@ TEST_F(ItemReplies, AnAcceptedBackgroundChangeIsTheSceneAskedFor) {
     calls.clear();
     Reply("RtChangeIndexBg", Make<SC_PlayerChangeSceneId>());
     EXPECT_EQ(data().role->indexBgID, 4);
-    EXPECT_EQ(calls, (Calls{"SuvexUiIndex.ChangeBgVideo", "SuvexUiGallery.UpdateUi", "SuvexUiWardrobe.UpdateUi"}));
+    EXPECT_EQ(calls, (Calls{suvexscreen::IndexChangeBgVideo(), suvexscreen::GalleryUpdateUi(),
+                            suvexscreen::WardrobeUpdateUi()}));
 }
 
 TEST_F(ItemReplies, ListsAndCollections) {
@@ -189,7 +191,7 @@ TEST_F(ItemReplies, ListsAndCollections) {
              m.type = 1;
              m.day = 3;
          }),
-         {"SuvexUiSign.UpdateUi"},
+         {suvexscreen::SignUpdateUi()},
          [](SuvexData& d) {
              EXPECT_EQ(d.sign->signType, 1);
              EXPECT_EQ(d.sign->day, 3);
@@ -201,7 +203,7 @@ TEST_F(ItemReplies, ListsAndCollections) {
          Make<SC_AddMemory>([](auto& m) {
              m.memorylist = {2, 3};
          }),
-         {"SuvexUiGallery.UpdateUi"},
+         {suvexscreen::GalleryUpdateUi()},
          [](SuvexData& d) {
              EXPECT_EQ(d.viedo->videoList, (std::vector<int>{1, 2, 3}));
              EXPECT_EQ(d.viedo->addList, (std::vector<int>{2, 3}));
@@ -210,19 +212,19 @@ TEST_F(ItemReplies, ListsAndCollections) {
          nullptr,
          "RtAddWardrobeList",
          Make<SC_AddClothes>([](auto& m) { m.clothesList = {8}; }),
-         {"SuvexUiWardrobe.UpdateUi"},
+         {suvexscreen::WardrobeUpdateUi()},
          [](SuvexData& d) { EXPECT_EQ(d.wardrobe->addList, (std::vector<int>{8})); }},
         {"a memory bought refreshes the gallery bar",
          nullptr,
          "RtBuyMomery",
          Make<SC_MomoryUnLocked>(),
-         {"SuvexUiGalleryMyInfo.UpdateUi"},
+         {suvexscreen::GalleryMyInfoUpdateUi()},
          nullptr},
         {"a new background reloads the home and the in-use marks",
          nullptr,
          "RtChangeIndexBg",
          Make<SC_PlayerChangeSceneId>(),
-         {"SuvexUiIndex.ChangeBgVideo", "SuvexUiGallery.UpdateUi", "SuvexUiWardrobe.UpdateUi"},
+         {suvexscreen::IndexChangeBgVideo(), suvexscreen::GalleryUpdateUi(), suvexscreen::WardrobeUpdateUi()},
          nullptr},
         {"task updates go to the task of their index",
          [](SuvexData& d) {
@@ -233,7 +235,7 @@ TEST_F(ItemReplies, ListsAndCollections) {
          Make<SC_PlayerWorkPlanUpdate>([](auto& m) {
              m.workplanlist = {{2, 11, 1, 5, 5}};
          }),
-         {"SuvexUiMemorandum.UpdateUi"},
+         {suvexscreen::MemorandumUpdateUi()},
          [](SuvexData& d) {
              EXPECT_EQ(d.memorandum->memorandumList[0].state, 0);
              EXPECT_EQ(d.memorandum->memorandumList[1].state, 1);
@@ -243,7 +245,7 @@ TEST_F(ItemReplies, ListsAndCollections) {
          nullptr,
          "RtMemorandumGetPrize",
          Make<SC_PlayerWorkPlanReward>(),
-         {"SuvexUiMemorandum.GetPrize"},
+         {suvexscreen::MemorandumGetPrize()},
          nullptr},
         {"passed events are stored",
          nullptr,
@@ -260,7 +262,7 @@ TEST_F(ItemReplies, ListsAndCollections) {
              m.chargeList = {3};
              m.buyitemList = {{4, 2}};
          }),
-         {"SuvexUiShop.UpdateUi"},
+         {suvexscreen::ShopUpdateUi()},
          [](SuvexData& d) {
              EXPECT_FALSE(d.shop->IsFirst(3));
              EXPECT_EQ(d.shop->GetBuyCount(4), 2);
@@ -269,7 +271,7 @@ TEST_F(ItemReplies, ListsAndCollections) {
          nullptr,
          "GetRtActivityList",
          Make<SC_BillActivityList>([](auto& m) { m.playeractivitylist.resize(2); }),
-         {"SuvexUiActivity.UpdateUi"},
+         {suvexscreen::ActivityUpdateUi()},
          [](SuvexData& d) { EXPECT_EQ(d.activity->itemList.size(), 2u); }},
         {"live notice",
          nullptr,
@@ -278,13 +280,13 @@ TEST_F(ItemReplies, ListsAndCollections) {
              m.type = 2;
              m.url = "u";
          }),
-         {"SuvexUiLive.CheckData"},
+         {suvexscreen::LiveCheckData()},
          [](SuvexData& d) { EXPECT_TRUE(d.live->IsLiving()); }},
         {"the gift's state is stored whatever it is, with no tip",
          nullptr,
          "RtPowerReceiveInfo",
          Make<SC_PlayerNotifyPowerReward>([](auto& m) { m.result = 3; }),
-         {"SuvexUiIndexGirlInfo.OpenPowerBtnEffect false"},
+         {suvexscreen::IndexGirlInfoOpenPowerBtnEffect(false)},
          [](SuvexData& d) { EXPECT_EQ(d.powerReceive->receiveState, 3); }},
     });
 }
@@ -297,20 +299,20 @@ TEST_F(ItemReplies, AccountAndDialogs) {
          Make<SC_PlayerApplyKey>([](auto& m) {
              m.applykeyList = {Item(3, 1), Item(1, 5), Item(2, 2)};
          }),
-         {"SuvexUiGameSetExchange.ExchangeComplete", "SuvexUiPrizeTip.Equip 3 1", "SuvexUiPrizeTip.Equip 1 5",
-          "SuvexUiPrizeTip.Equip 2 2"},
+         {suvexscreen::GameSetExchangeExchangeComplete(), suvexscreen::PrizeTipEquip(3, 1),
+          suvexscreen::PrizeTipEquip(1, 5), suvexscreen::PrizeTipEquip(2, 2)},
          nullptr},
         {"phone linked",
          nullptr,
          "RtLinkPhone",
          Make<SC_LinkMobilePhone>(),
-         {"SuvexUiGameSetPhoneRegister.LinkPhoneComplete"},
+         {suvexscreen::GameSetPhoneRegisterLinkPhoneComplete()},
          nullptr},
         {"WeChat linked",
          nullptr,
          "RtLinkWeiXin",
          Make<SC_LinkWeChat>(),
-         {"SuvexUiGameSet.LinkWeiXinComplete"},
+         {suvexscreen::GameSetLinkWeiXinComplete()},
          nullptr},
         {"outfit unlocked: what it grants comes later",
          nullptr,
@@ -322,20 +324,20 @@ TEST_F(ItemReplies, AccountAndDialogs) {
          nullptr,
          "RtUnLockHyVideo",
          Make<SC_PlayerMainVideoUnlocked>(),
-         {"SuvexUiGallery.BuyHyComplete"},
+         {suvexscreen::GalleryBuyHyComplete()},
          nullptr},
         {"story restarted: only the dialog hears of it",
          nullptr,
          "RtReStart",
          Make<SC_ReStart>(),
-         {"SuvexUiGameSetStroy.ReStartComplete"},
+         {suvexscreen::GameSetStroyReStartComplete()},
          nullptr},
         {"a shop purchase goes to the four stamina dialogs in order",
          nullptr,
          "RtShopBuy",
          Make<SC_MarketItem>([](auto& m) { m.id = 21; }),
-         {"SuvexUiIndexMyInfo.buyPowerTip.BuyComplete 21", "SuvexUiCalendarMyInfo.buyPowerTip.BuyComplete 21",
-          "SuvexUiDailyMyInfo.buyPowerTip.BuyComplete 21", "SuvexUiStroyLineMyInfo.buyPowerTip.BuyComplete 21"},
+         {suvexscreen::IndexMyInfoBuyPowerBuyComplete(21), suvexscreen::CalendarMyInfoBuyPowerBuyComplete(21),
+          suvexscreen::DailyMyInfoBuyPowerBuyComplete(21), suvexscreen::StroyLineMyInfoBuyPowerBuyComplete(21)},
          nullptr},
     });
 }
@@ -347,7 +349,7 @@ TEST_F(ItemReplies, AClaimShowsWhatChangedSinceTheSnapshotAndClearsTheCopy) {
     data().equip->equipList = {{5, 3, 0}, {9, 1, 0}};
     calls.clear();
     Reply("RtActivityPrize", Make<SC_BillActivityReward>());
-    EXPECT_EQ(calls, (Calls{"SuvexUiPrizeTip.Equip 5 2", "SuvexUiPrizeTip.Equip 9 1"}));
+    EXPECT_EQ(calls, (Calls{suvexscreen::PrizeTipEquip(5, 2), suvexscreen::PrizeTipEquip(9, 1)}));
     EXPECT_FALSE(data().roleCopy->isStartData);
     EXPECT_TRUE(data().roleCopy->equipList.empty());
 
@@ -365,7 +367,8 @@ TEST_F(ItemReplies, PlayerInfo) {
     Reply("RtGetMyInfo", Make<SC_PlayerInfo>([&](auto& m) { m.playerinfo = info; }));
     EXPECT_EQ(data().role->playerID, 42);
     EXPECT_EQ(data().role->myMoney, 300);
-    EXPECT_EQ(calls, (Calls{"SuvexUi.UpdateRoleInfo", "SuvexUiGameSet.UpdateUi", "SuvexUiIndex.CheckFirstVideo"}));
+    EXPECT_EQ(calls, (Calls{suvexscreen::UpdateRoleInfo(), suvexscreen::GameSetUpdateUi(),
+                            suvexscreen::IndexCheckFirstVideo()}));
 
     // A success without the record changes nothing and says so.
     const std::string kept = suvexreply::Fingerprint(data());
@@ -382,7 +385,7 @@ TEST_F(ItemReplies, AGiftBagPaymentGoesToTheHomeGiftBag) {
     env.config->suvex->Analytical();
     Reply("RtPaymentDone", Make<SC_NotifyPaymentDone>([](auto& m) { m.buyId = 40; }));
     Reply("RtPaymentDone", Make<SC_NotifyPaymentDone>([](auto& m) { m.buyId = 41; }));
-    EXPECT_EQ(calls, (Calls{"SuvexUiIndexGiftBag.BuyGiftBagComplete 40 礼包"}));
+    EXPECT_EQ(calls, (Calls{suvexscreen::IndexGiftBagBuyGiftBagComplete(40, "礼包")}));
     calls.clear();
     Detach();
     Reply("RtPaymentDone", Make<SC_NotifyPaymentDone>([](auto& m) { m.buyId = 40; }));
@@ -435,8 +438,8 @@ TEST_F(ItemReplies, NothingWithoutTheGame) {
 TEST_F(ItemReplies, Refusals) {
     RunRefusals({
         {"RtGetMyInfo", Refusal<SC_PlayerInfo>(-1), {}, "SC_PlayerInfo : -1"},
-        {"RtQuitGame", Refusal<SC_LoginOut>(-1), {"SuvexUiGameSet.QuitGameFail"}, "SC_LoginOut : -1"},
-        {"RtReStart", Refusal<SC_ReStart>(-1), {"SuvexUiGameSetStroy.ReStartFail -1"}, "SC_ReStart : -1"},
+        {"RtQuitGame", Refusal<SC_LoginOut>(-1), {suvexscreen::GameSetQuitGameFail()}, "SC_LoginOut : -1"},
+        {"RtReStart", Refusal<SC_ReStart>(-1), {suvexscreen::GameSetStroyReStartFail(-1)}, "SC_ReStart : -1"},
         {"RtGetWeiXinRecordList", Refusal<SC_PlayerWechatList>(-1), {}, "SC_PlayerWechatList : -1"},
         {"RtAddPhoneRecord", Refusal<SC_PlayerPhoneAdd>(-1), {}, "SC_PlayerPhoneAdd : -1"},
         {"RtGetEquipList",
@@ -450,61 +453,64 @@ TEST_F(ItemReplies, Refusals) {
         {"RtGetSignInfo", Refusal<SC_PlayerSignInfo>(-1), {}, "SC_PlayerSignInfo : -1"},
         {"RtSign", Refusal<SC_PlayerSign>(-2), {}, "SC_PlayerSign : -2"},
         {"RtAddMemory", Refusal<SC_AddMemory>(-1), {}, "SC_AddMemory : -1"},
-        {"RtBuyMomery", Refusal<SC_MomoryUnLocked>(-3), {"SuvexUiGallery.BuyMomeryFail -3"}, "SC_MomoryUnLocked : -3"},
+        {"RtBuyMomery",
+         Refusal<SC_MomoryUnLocked>(-3),
+         {suvexscreen::GalleryBuyMomeryFail(-3)},
+         "SC_MomoryUnLocked : -3"},
         {"RtChangeIndexBg", Refusal<SC_PlayerChangeSceneId>(-1), {}, "SC_PlayerChangeSceneId : -1"},
         {"RtMemorandumUpdate", Refusal<SC_PlayerWorkPlanUpdate>(-1), {}, "SC_PlayerWorkPlanUpdate : -1"},
         {"GetRtActivityList", Refusal<SC_BillActivityList>(-1), {}, "SC_BillActivityList : -1"},
         {"RtGetLiveInfo", Refusal<SC_BillBoard>(-1), {}, "SC_BillBoard : -1"},
         {"RtPlayerKey",
          Refusal<SC_PlayerApplyKey>(-2),
-         {"SuvexUiGameSetExchange.ExchangeFail -2"},
+         {suvexscreen::GameSetExchangeExchangeFail(-2)},
          "SC_PlayerApplyKey : -2"},
         {"RtLinkPhone",
          Refusal<SC_LinkMobilePhone>(-4),
-         {"SuvexUiGameSetPhoneRegister.LinkPhoneFail -4"},
+         {suvexscreen::GameSetPhoneRegisterLinkPhoneFail(-4)},
          "SC_LinkMobilePhone : -4"},
-        {"RtLinkWeiXin", Refusal<SC_LinkWeChat>(-1), {"SuvexUiGameSet.LinkWeiXinFail -1"}, "RtLinkWeiXin : -1"},
+        {"RtLinkWeiXin", Refusal<SC_LinkWeChat>(-1), {suvexscreen::GameSetLinkWeiXinFail(-1)}, "RtLinkWeiXin : -1"},
         {"RtGetWardrobeList", Refusal<SC_PlayerClothesList>(-1), {}, "SC_PlayerClothesList : -1"},
         {"RtAddWardrobeList", Refusal<SC_AddClothes>(-3), {}, "SC_AddClothes : -3"},
         {"RtUnlockWardrobe",
          Refusal<SC_UnlockClothes>(-5),
-         {"SuvexUiWardrobe.UnlockWardrobeFail -5"},
+         {suvexscreen::WardrobeUnlockWardrobeFail(-5)},
          "SC_UnlockClothes : -5"},
         {"RtUnLockHyVideo",
          Refusal<SC_PlayerMainVideoUnlocked>(-1),
-         {"SuvexUiGallery.BuyHyFail -1"},
+         {suvexscreen::GalleryBuyHyFail(-1)},
          "SC_PlayerMainVideoUnlocked : -1"},
         {"RtSaveGuide", Refusal<SC_PlayerGuideStep>(-1), {}, "SC_PlayerGuideStep : -1"},
         {"RtPowerReceive",
          Refusal<SC_PlayerPowerReward>(-2),
-         {"SuvexUiErrorTip.PowerReceiveFail -2"},
+         {suvexscreen::ErrorTipPowerReceiveFail(-2)},
          "SC_PlayerPowerReward : -2"},
     });
 }
 
 // Which stat bars word a refused purchase, by the dialogs that had one pending.
 TEST_F(ItemReplies, ARefusedPurchaseIsWordedByThePendingDialogsOrTheShownShop) {
-    const Calls asks = {"SuvexUiIndexMyInfo.buyPowerTip.BuyFail", "SuvexUiCalendarMyInfo.buyPowerTip.BuyFail",
-                        "SuvexUiDailyMyInfo.buyPowerTip.BuyFail", "SuvexUiStroyLineMyInfo.buyPowerTip.BuyFail"};
+    const Calls asks = {suvexscreen::IndexMyInfoBuyPowerBuyFail(), suvexscreen::CalendarMyInfoBuyPowerBuyFail(),
+                        suvexscreen::DailyMyInfoBuyPowerBuyFail(), suvexscreen::StroyLineMyInfoBuyPowerBuyFail()};
     struct Case {
         const char* what;
-        std::set<std::string> answers;
+        std::set<SuvexScreenOp> answers;
         Calls calls;
     };
     const std::vector<Case> cases = {
         {"only the calendar pending, the shop shown",
-         {"SuvexUiCalendarMyInfo.buyPowerTip.BuyFail", "SuvexUiShop.IsShow"},
-         {asks[0], asks[1], "SuvexUiCalendarMyInfo.OpenBuyPowerFailTip -3", asks[2], asks[3]}},
+         {SuvexScreenOp::CalendarMyInfoBuyPowerBuyFail, SuvexScreenOp::ShopIsShow},
+         {asks[0], asks[1], suvexscreen::CalendarMyInfoOpenBuyPowerFailTip(-3), asks[2], asks[3]}},
         {"home and story line pending",
-         {"SuvexUiIndexMyInfo.buyPowerTip.BuyFail", "SuvexUiStroyLineMyInfo.buyPowerTip.BuyFail"},
-         {asks[0], "SuvexUiIndexMyInfo.OpenBuyPowerFailTip -3", asks[1], asks[2], asks[3],
-          "SuvexUiStroyLineMyInfo.OpenBuyPowerFailTip -3"}},
+         {SuvexScreenOp::IndexMyInfoBuyPowerBuyFail, SuvexScreenOp::StroyLineMyInfoBuyPowerBuyFail},
+         {asks[0], suvexscreen::IndexMyInfoOpenBuyPowerFailTip(-3), asks[1], asks[2], asks[3],
+          suvexscreen::StroyLineMyInfoOpenBuyPowerFailTip(-3)}},
         {"only the daily pending",
-         {"SuvexUiDailyMyInfo.buyPowerTip.BuyFail"},
-         {asks[0], asks[1], asks[2], "SuvexUiDailyMyInfo.OpenBuyPowerFailTip -3", asks[3]}},
+         {SuvexScreenOp::DailyMyInfoBuyPowerBuyFail},
+         {asks[0], asks[1], asks[2], suvexscreen::DailyMyInfoOpenBuyPowerFailTip(-3), asks[3]}},
         {"none pending, the shop shown",
-         {"SuvexUiShop.IsShow"},
-         {asks[0], asks[1], asks[2], asks[3], "SuvexUiShop.BuyFail -3"}},
+         {SuvexScreenOp::ShopIsShow},
+         {asks[0], asks[1], asks[2], asks[3], suvexscreen::ShopBuyFail(-3)}},
         {"none pending, the shop hidden", {}, asks},
     };
     for (const Case& c : cases) {
@@ -512,7 +518,7 @@ TEST_F(ItemReplies, ARefusedPurchaseIsWordedByThePendingDialogsOrTheShownShop) {
         answers = c.answers;
         ExpectRefused({"RtShopBuy", Refusal<SC_MarketItem>(-3), {}, "SC_MarketItem : -3"}, c.calls);
     }
-    answers = {"SuvexUiCalendarMyInfo.buyPowerTip.BuyFail"};
+    answers = {SuvexScreenOp::CalendarMyInfoBuyPowerBuyFail};
     Detach();
     ExpectRefused({"RtShopBuy", Refusal<SC_MarketItem>(-3), {}, "SC_MarketItem : -3"}, {});
 }

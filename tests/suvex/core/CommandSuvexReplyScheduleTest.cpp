@@ -17,7 +17,7 @@ using suvexreply::Make;
 using suvexreply::Refusal;
 using suvexreply::Row;
 namespace pexo = GamePexoDLL;
-using Calls = std::vector<std::string>;
+using Calls = SuvexScreenCalls;
 
 pexo::ScheduleInfo Slot(int day, int time, int id, int state = 0) {
     pexo::ScheduleInfo s;
@@ -90,7 +90,7 @@ void WeekThreeCached(SuvexData& d) {
     d.calendar->SaveCalendar(3, &slots, 0);
 }
 
-const Calls REDRAW = {"SuvexUiCalendar.UpdateCalendarAll", "SuvexUiCalendarWeek.CheckState"};
+const Calls REDRAW = {suvexscreen::CalendarUpdateCalendarAll(), suvexscreen::CalendarWeekCheckState()};
 
 class ScheduleReplies : public suvexreply::ReplyRoot {
 protected:
@@ -117,7 +117,7 @@ TEST_F(ScheduleReplies, CalendarWeeks) {
              m.schedulelist = Week(3, {Slot(1, 8, 11)});
              m.scheduleproceed = Next(3, 1, 8);
          }),
-         {"SuvexUiCalendarWeek.DelAllEvent", REDRAW[0], REDRAW[1]},
+         {suvexscreen::CalendarWeekDelAllEvent(), REDRAW[0], REDRAW[1]},
          [](SuvexData& d) {
              EXPECT_EQ(Weeks(d), (std::vector<Placed>{{3, 11, 1, 8, 0}}));
              EXPECT_EQ(CurrentID(d), 11);
@@ -150,7 +150,7 @@ TEST_F(ScheduleReplies, CalendarWeeks) {
              m.schedulelist = Week(4, {Slot(0, 7, 12)});
              m.scheduleproceed = Next(4, 0, 7);
          }),
-         {"SuvexUiCalendarWeek.DelAllEvent", REDRAW[0], REDRAW[1], "SuvexUiCalendarSelectWeek.Open"},
+         {suvexscreen::CalendarWeekDelAllEvent(), REDRAW[0], REDRAW[1], suvexscreen::CalendarSelectWeekOpen()},
          [](SuvexData& d) {
              EXPECT_EQ(Weeks(d), (std::vector<Placed>{{3, 11, 1, 8, 0}, {4, 12, 0, 7, 0}}));
              EXPECT_EQ(CurrentID(d), 12);
@@ -161,13 +161,13 @@ TEST_F(ScheduleReplies, CalendarWeeks) {
          WeekThreeCached,
          "RtNextWeek",
          Make<SC_PlayerScheduleNext>([](auto& m) { m.scheduleproceed = Next(5, 0, 7); }),
-         {"SuvexUiCalendarWeek.DelAllEvent", REDRAW[0], REDRAW[1], "SuvexUiCalendarSelectWeek.Open"},
+         {suvexscreen::CalendarWeekDelAllEvent(), REDRAW[0], REDRAW[1], suvexscreen::CalendarSelectWeekOpen()},
          [](SuvexData& d) { EXPECT_EQ(d.role->week, 5); }},
         {"a week change with neither record leaves the role's week",
          WeekThreeCached,
          "RtNextWeek",
          Make<SC_PlayerScheduleNext>(),
-         {"SuvexUiCalendarWeek.DelAllEvent", REDRAW[0], REDRAW[1], "SuvexUiCalendarSelectWeek.Open"},
+         {suvexscreen::CalendarWeekDelAllEvent(), REDRAW[0], REDRAW[1], suvexscreen::CalendarSelectWeekOpen()},
          [](SuvexData& d) { EXPECT_EQ(d.role->week, 3); }},
         {"the event pool is replaced",
          nullptr,
@@ -183,7 +183,7 @@ TEST_F(ScheduleReplies, CalendarWeeks) {
 }
 
 TEST_F(ScheduleReplies, AWeekChangePendingLeavesTheRedrawToTheSelector) {
-    answers = {"SuvexUiCalendarSelectWeek.IsSelectWeek"};
+    answers = {SuvexScreenOp::CalendarSelectWeekIsSelectWeek};
     RunRows({
         {"complete",
          [](SuvexData& d) { d.role->week = 3; },
@@ -192,14 +192,14 @@ TEST_F(ScheduleReplies, AWeekChangePendingLeavesTheRedrawToTheSelector) {
              m.restart = 1;
              m.schedulelist = Week(4, {});
          }),
-         {"SuvexUiCalendarSelectWeek.SelectWeekComplete"},
+         {suvexscreen::CalendarSelectWeekSelectWeekComplete()},
          [](SuvexData& d) {
              EXPECT_EQ(Weeks(d), (std::vector<Placed>{{4, 0, 0, 0, 0}}));
          }},
     });
     RunRefusals({{"RtGetCalendar",
                   Refusal<SC_PlayerScheduleList>(-1),
-                  {"SuvexUiCalendarSelectWeek.SelectWeekFail"},
+                  {suvexscreen::CalendarSelectWeekSelectWeekFail()},
                   "SC_PlayerScheduleList : -1"}});
 }
 
@@ -216,8 +216,8 @@ TEST_F(ScheduleReplies, ArrangeAndCancel) {
              m.removeschedulelist = {Slot(1, 8, 11)};
              m.addschedulelist = {Slot(2, 10, 12)};
          }),
-         {"SuvexUiCalendarWeek.DelCurrentWeekEvent 1 8", "SuvexUiCalendarWeek.AddCurrentWeekEvent 12:3:2:10 false",
-          "SuvexUiEventPageList.UpdateList"},
+         {suvexscreen::CalendarWeekDelCurrentWeekEvent(1, 8),
+          suvexscreen::CalendarWeekAddCurrentWeekEvent({12, 3, 2, 10}, false), suvexscreen::EventPageListUpdateList()},
          [](SuvexData& d) {
              EXPECT_EQ(Weeks(d), (std::vector<Placed>{{3, 12, 2, 10, 0}}));
              EXPECT_EQ(Pools(d), (std::vector<Pool>{{11, 1}}));
@@ -233,8 +233,9 @@ TEST_F(ScheduleReplies, ArrangeAndCancel) {
              m.removeschedulelist = {Slot(1, 8, 11)};
              m.addschedulelist = {Slot(1, 8, 12)};
          }),
-         {"SuvexUiCalendarWeek.DelCurrentWeekEvent 1 8", "SuvexUiCalendarWeek.AddCurrentWeekEvent 12:3:1:8 true",
-          "SuvexUiEventPageList.UpdateListData"},
+         {suvexscreen::CalendarWeekDelCurrentWeekEvent(1, 8),
+          suvexscreen::CalendarWeekAddCurrentWeekEvent({12, 3, 1, 8}, true),
+          suvexscreen::EventPageListUpdateListData()},
          [](SuvexData& d) {
              EXPECT_EQ(Weeks(d), (std::vector<Placed>{{3, 12, 1, 8, 0}}));
              EXPECT_EQ(Pools(d), (std::vector<Pool>{{11, 2}, {12, 1}}));
@@ -246,7 +247,8 @@ TEST_F(ScheduleReplies, ArrangeAndCancel) {
          },
          "RtEventCancel",
          Make<SC_PlayerScheduleRemove>([](auto& m) { m.addschedulelist = {Slot(4, 12, 12)}; }),
-         {"SuvexUiCalendarWeek.AddCurrentWeekEvent 12:3:4:12 true", "SuvexUiEventPageList.UpdateListData"},
+         {suvexscreen::CalendarWeekAddCurrentWeekEvent({12, 3, 4, 12}, true),
+          suvexscreen::EventPageListUpdateListData()},
          [](SuvexData& d) {
              EXPECT_EQ(Pools(d), (std::vector<Pool>{{11, 1}, {12, 1}}));
          }},
@@ -257,8 +259,8 @@ TEST_F(ScheduleReplies, ArrangeAndCancel) {
              m.removeschedulelist = {Slot(1, 8, 99), Slot(1, 9, 13)};
              m.addschedulelist = {Slot(2, 10, 12)};
          }),
-         {"SuvexUiCalendarWeek.DelCurrentWeekEvent 1 8", "SuvexUiCalendarWeek.DelCurrentWeekEvent 1 9",
-          "SuvexUiEventPageList.UpdateListData"},
+         {suvexscreen::CalendarWeekDelCurrentWeekEvent(1, 8), suvexscreen::CalendarWeekDelCurrentWeekEvent(1, 9),
+          suvexscreen::EventPageListUpdateListData()},
          [](SuvexData& d) {
              EXPECT_TRUE(Weeks(d).empty());
              EXPECT_TRUE(Pools(d).empty());
@@ -271,7 +273,8 @@ TEST_F(ScheduleReplies, ArrangeAndCancel) {
          },
          "RtEventArrange",
          Make<SC_PlayerSetSchedule>([](auto& m) { m.addschedulelist = {Slot(2, 10, 12)}; }),
-         {"SuvexUiCalendarWeek.AddCurrentWeekEvent 12:3:2:10 false", "SuvexUiEventPageList.UpdateListData"},
+         {suvexscreen::CalendarWeekAddCurrentWeekEvent({12, 3, 2, 10}, false),
+          suvexscreen::EventPageListUpdateListData()},
          [](SuvexData& d) { EXPECT_EQ(CurrentID(d), 12); }},
     });
 }
@@ -281,15 +284,19 @@ TEST_F(ScheduleReplies, RunsStartTheirContentByKind) {
         int sceneType;
         Calls start;
     };
-    const std::vector<Kind> kinds = {{1, {"SuvexUiStroy.StartStroy 77 1"}},
-                                     {2, {"SuvexUiPhone.StartChat 77 1"}},
-                                     {3, {"SuvexUiWeiXin.StartChat 77 1"}},
+    const std::vector<Kind> kinds = {{1, {suvexscreen::StroyStartStroy(77, 1)}},
+                                     {2, {suvexscreen::PhoneStartChat(77, 1)}},
+                                     {3, {suvexscreen::WeiXinStartChat(77, 1)}},
                                      {4, {}}};
     for (const Kind& k : kinds) {
-        Calls expected = {"SuvexUiCalendarWeek.CheckState"};
+        Calls expected = {suvexscreen::CalendarWeekCheckState()};
         expected.insert(expected.end(), k.start.begin(), k.start.end());
         Calls line;
-        for (const std::string& c : k.start) line.push_back(c.substr(0, c.size() - 1) + "2");
+        // The same start from the story line: command type 2.
+        for (SuvexScreenCall c : k.start) {
+            c.args.back() = 2;
+            line.push_back(c);
+        }
         const int type = k.sceneType;
         RunRows({
             {"calendar run", WeekThreeCached, "RtEventRun", Make<SC_PlayerScheduleProceed>([type](auto& m) {
@@ -327,8 +334,9 @@ TEST_F(ScheduleReplies, FinishesPayTheRewardAndShowTheSettlement) {
              m.schedulelist = {Slot(1, 8, 11, 2)};
              m.itemList = {{0, 501, 2}};
          }),
-         {"SuvexUi.UpdateRoleInfo", "SuvexUiCalendarWeek.CheckState",
-          "SuvexUiSettlement.SetRewardData money:5,health:-2 501:2", "SuvexUiSettlement.Show"},
+         {suvexscreen::UpdateRoleInfo(), suvexscreen::CalendarWeekCheckState(),
+          suvexscreen::SettlementSetRewardData({{"money", 5}, {"health", -2}}, {{501, 2}}),
+          suvexscreen::SettlementShow()},
          [](SuvexData& d) {
              EXPECT_EQ(d.role->myMoney, 5);
              EXPECT_EQ(d.role->myHealth, -2);
@@ -339,7 +347,7 @@ TEST_F(ScheduleReplies, FinishesPayTheRewardAndShowTheSettlement) {
          WeekThreeCached,
          "RtEventFinish",
          Make<SC_PlayerScheduleFinish>(),
-         {"SuvexUi.UpdateRoleInfo", "SuvexUiSettlement.SetRewardData - -", "SuvexUiSettlement.Show"},
+         {suvexscreen::UpdateRoleInfo(), suvexscreen::SettlementSetRewardData({}, {}), suvexscreen::SettlementShow()},
          [](SuvexData& d) {
              EXPECT_EQ(d.role->myMoney, 0);
              EXPECT_EQ(CurrentID(d), -1);
@@ -348,8 +356,8 @@ TEST_F(ScheduleReplies, FinishesPayTheRewardAndShowTheSettlement) {
          nullptr,
          "RtDailyStroyLineFinish",
          Make<SC_PlayerFinishScheme>([&](auto& m) { m.reward = reward(); }),
-         {"SuvexUi.UpdateRoleInfo", "SuvexUiDaily.Settlement", "SuvexUiSettlement.SetRewardData money:5,health:-2 -",
-          "SuvexUiSettlement.Show"},
+         {suvexscreen::UpdateRoleInfo(), suvexscreen::DailySettlement(),
+          suvexscreen::SettlementSetRewardData({{"money", 5}, {"health", -2}}, {}), suvexscreen::SettlementShow()},
          [](SuvexData& d) { EXPECT_EQ(d.role->myMoney, 5); }},
         {"fast run hands on type, seconds and story in that order",
          nullptr,
@@ -359,13 +367,13 @@ TEST_F(ScheduleReplies, FinishesPayTheRewardAndShowTheSettlement) {
              m.secend = 0;
              m.schemeid = 9;
          }),
-         {"SuvexUiDaily.RunDailyFastCopmlete 3 0 9"},
+         {suvexscreen::DailyRunDailyFastCopmlete(3, 0, 9)},
          nullptr},
         {"instant finish bought",
          nullptr,
          "RtUnlockDailyFast",
          Make<SC_UnlockPlayerFastScheme>(),
-         {"SuvexUiDaily.BuyFastComplete"},
+         {suvexscreen::DailyBuyFastComplete()},
          nullptr},
     });
 }
@@ -382,7 +390,7 @@ TEST_F(ScheduleReplies, StoryLine) {
              m.state = 1;
              m.unlocklist = {4, 5};
          }),
-         {"SuvexUiStroyLine.UpdateUi", "SuvexUiIndexMenu.CheckLoveBtnEffect true"},
+         {suvexscreen::StroyLineUpdateUi(), suvexscreen::IndexMenuCheckLoveBtnEffect(true)},
          [](SuvexData& d) {
              EXPECT_EQ(d.stroyLine->unlockEventIDList, (std::vector<int>{4, 5}));
              EXPECT_EQ(d.stroyLine->currentEventID, 5);
@@ -394,7 +402,7 @@ TEST_F(ScheduleReplies, StoryLine) {
              m.mainid = 4;
              m.state = 2;
          }),
-         {"SuvexUiStroyLine.UpdateUi", "SuvexUiIndexMenu.CheckLoveBtnEffect false"},
+         {suvexscreen::StroyLineUpdateUi(), suvexscreen::IndexMenuCheckLoveBtnEffect(false)},
          [](SuvexData& d) {
              EXPECT_EQ(d.stroyLine->unlockEventIDList, (std::vector<int>{4}));
              EXPECT_EQ(d.stroyLine->currentEventState, 2);
@@ -464,30 +472,30 @@ TEST_F(ScheduleReplies, Refusals) {
              m.scheduleID = 11;
              m.addschedulelist = {Slot(1, 8, 11)};
          }),
-         {"SuvexUiErrorTip.EventArrangeFail -12 11"},
+         {suvexscreen::ErrorTipEventArrangeFail(-12, 11)},
          "SC_PlayerSetSchedule : -12"},
         {"RtEventCancel",
          Refusal<SC_PlayerScheduleRemove>(-2),
-         {"SuvexUiErrorTip.EventCancelFail -2"},
+         {suvexscreen::ErrorTipEventCancelFail(-2)},
          "SC_PlayerScheduleRemove : -2"},
         {"RtEventRun",
          Refusal<SC_PlayerScheduleProceed>(-5),
-         {"SuvexUiErrorTip.EventRunFail -5"},
+         {suvexscreen::ErrorTipEventRunFail(-5)},
          "SC_PlayerScheduleProceed : -5"},
         {"RtEventFinish", Refusal<SC_PlayerScheduleFinish>(-1), {}, "SC_PlayerScheduleFinish : -1"},
         {"RtNextWeek", Refusal<SC_PlayerScheduleNext>(-1), {}, "SC_PlayerScheduleNext : -1"},
         {"RtDailyStroyLineRun", Refusal<SC_PlayerProcessScheme>(-4), {}, "SC_PlayerProcessScheme : -4"},
         {"RtDailyFastRun",
          Refusal<SC_PlayerFastProcessScheme>(-4),
-         {"SuvexUiDaily.RunFail -4"},
+         {suvexscreen::DailyRunFail(-4)},
          "SC_PlayerFastProcessScheme : -4"},
         {"RtUnlockDailyFast",
          Refusal<SC_UnlockPlayerFastScheme>(-1),
-         {"SuvexUiDaily.BuyFastFail -1"},
+         {suvexscreen::DailyBuyFastFail(-1)},
          "SC_UnlockPlayerFastScheme : -1"},
         {"RtDailyStroyLineFinish",
          Refusal<SC_PlayerFinishScheme>(-8),
-         {"SuvexUiDaily.Settlement", "SuvexUiErrorTip.DailyStroyLineEventFinishFail -8"},
+         {suvexscreen::DailySettlement(), suvexscreen::ErrorTipDailyStroyLineEventFinishFail(-8)},
          "SC_PlayerFinishScheme : -8"},
         {"RtGetStroyLine", Refusal<SC_PlayerMainSchemeList>(-1), {}, "SC_PlayerMainSchemeList : -1"},
         {"RtStroyLineAdd", Refusal<SC_PlayerSchemeAdd>(-1), {}, "SC_PlayerSchemeAdd : -1"},
@@ -495,10 +503,10 @@ TEST_F(ScheduleReplies, Refusals) {
 }
 
 TEST_F(ScheduleReplies, ARefusedRunIsWordedByEveryShownScreenStoryLineFirst) {
-    answers = {"SuvexUiStroyLine.IsShow", "SuvexUiDaily.IsShow"};
+    answers = {SuvexScreenOp::StroyLineIsShow, SuvexScreenOp::DailyIsShow};
     RunRefusals({{"RtDailyStroyLineRun",
                   Refusal<SC_PlayerProcessScheme>(-6),
-                  {"SuvexUiStroyLine.LoveRunFail -6", "SuvexUiDaily.RunFail -6"},
+                  {suvexscreen::StroyLineLoveRunFail(-6), suvexscreen::DailyRunFail(-6)},
                   "SC_PlayerProcessScheme : -6"}});
 }
 

@@ -26,7 +26,7 @@ namespace {
 using namespace GameProtocolClient;
 using suvexreply::Make;
 using suvexreply::Refusal;
-using Calls = std::vector<std::string>;
+using Calls = SuvexScreenCalls;
 
 class SuvexSession : public suvextest::SuvexRootFixture {
 protected:
@@ -55,10 +55,10 @@ TEST_F(SuvexSession, SessionCloseTearsDownAndOpensLogin) {
         Kelvaro::dataMgr->login->SaveLoginSessionID("L-1");
         net().heart.Start();
         Kelvaro::dataMgr->stroy->SaveStroyID(game);
-        calls.clear();
+        ClearCalls();
         Reply("RtSessionClose", Make<SC_SESSION_CLOSE>([](auto& m) { m.type = 2; }));
         // The tutorial ends only while the Suvex game is selected.
-        EXPECT_EQ(Count("SuvexUiGuide.EndGuide"), game == 1 ? 1 : 0);
+        EXPECT_EQ(screens.Count(SuvexScreenOp::GuideEndGuide), game == 1 ? 1 : 0);
         EXPECT_FALSE(net().heart.isHeart);
         EXPECT_FALSE(net().check && net().check->isStart);
         EXPECT_EQ(Kelvaro::dataMgr->login->GetLoginSessionID(), "");
@@ -71,9 +71,10 @@ TEST_F(SuvexSession, SessionCloseTearsDownAndOpensLogin) {
 TEST_F(SuvexSession, QuitGoesBackThroughSessionClose) {
     OpenAndWait();
     const size_t before = opened;
-    calls.clear();
+    ClearCalls();
     Reply("RtQuitGame", Make<SC_LoginOut>());
-    EXPECT_EQ(calls, Calls{"SuvexUiGameSet.QuitGameComplete"});
+    EXPECT_EQ(screens.calls, Calls{suvexscreen::GameSetQuitGameComplete()});
+    EXPECT_EQ(calls, std::vector<std::string>{});
     EXPECT_TRUE(Kelvaro::dataMgr->login->IsBackToSceneLogin());
     EXPECT_EQ(SentUntilMarker(before), std::vector<int>{228});
 }
@@ -138,10 +139,11 @@ TEST_F(SuvexSession, PaymentNoticesByRowType) {
     // A gift bag goes to the home screen while the game is open; the home's
     // gift bag names it in the tip.
     Open();
-    calls.clear();
+    ClearCalls();
     Reply("RtPaymentDone", Make<SC_NotifyPaymentDone>([](auto& m) { m.buyId = 40; }));
     Reply("RtPaymentDone", Make<SC_NotifyPaymentDone>([](auto& m) { m.buyId = 77; }));
-    EXPECT_EQ(calls, Calls{"SuvexUiIndexGiftBag.BuyGiftBagComplete 40 礼包"});
+    EXPECT_EQ(screens.calls, Calls{suvexscreen::IndexGiftBagBuyGiftBagComplete(40, "礼包")});
+    EXPECT_EQ(calls, std::vector<std::string>{});
     const LanguageSuvex::List names{"礼包"};
     EXPECT_TRUE(TipShown());
     EXPECT_EQ(TipText(), LanguageSuvex().Shop(2, &names));
@@ -159,12 +161,13 @@ TEST_F(SuvexSession, WeiXinItemTips) {
     EXPECT_FALSE(TipShown());
 
     Open();
-    calls.clear();
+    ClearCalls();
     Reply("RtUseWeiXinEquip", Make<SC_WXVideoChat>([](auto& m) {
               m.itemid = 601;
               m.count = 1;
           }));
-    EXPECT_EQ(calls, Calls{"SuvexUiPrizeTip.UseEquip 601 1"});
+    EXPECT_EQ(screens.calls, Calls{suvexscreen::PrizeTipUseEquip(601, 1)});
+    EXPECT_EQ(calls, std::vector<std::string>{"SuvexUiPrizeTip.UseEquip 601 1"});
     EXPECT_EQ(TipText(), "Mirrin接受了你的邀请");
 }
 

@@ -16,8 +16,8 @@
 #include "suvex/core/CommandSuvex.h"
 #include "suvex/core/Suvex.h"
 #include "suvex/data/SuvexData.h"
-#include "suvex/ui/SuvexUi.h"
 #include "tests/suvex/SuvexConfigEnv.h"
+#include "tests/suvex/core/SuvexScreensDouble.h"
 
 #include "tests/support/tcp/ReplyCase.h"
 
@@ -74,36 +74,31 @@ struct Row {
     std::function<void(SuvexData&)> before;
     const char* method;
     Arg args;
-    std::vector<std::string> calls;
+    SuvexScreenCalls calls;
     std::function<void(SuvexData&)> after;
 };
 
-// The Suvex command with an open game root on game 1: a data model, a
-// screen root whose calls are recorded, the scene manager's `suvex` slot
-// filled and the Suvex tables of the config env. `answers` names the screen
-// questions that answer true ("SuvexUiShop.IsShow").
+// The Suvex command with an open game root on game 1: a data model, the
+// replies' screen calls and reward tips recorded in `calls`, the scene
+// manager's `suvex` slot filled and the Suvex tables of the config env.
+// `answers` names the screen questions that answer true
+// (SuvexScreenOp::ShopIsShow).
 class ReplyRoot : public ::testing::Test {
 protected:
     void SetUp() override {
-        suvex.ui = plat::Ref<SuvexUi>(&ui, ui.lifeToken());
+        suvex.replyScreens = &screens;
         FreshData();
         sceneMgr.suvex = plat::Ref<SceneBehaviour>(&suvex, suvex.lifeToken());
         Kelvaro::sceneMgr = plat::Ref<SceneMgr>(&sceneMgr, sceneMgr.lifeToken());
-        SuvexUi::Observer() = [this](std::string_view call) { calls.emplace_back(call); };
-        SuvexUi::Answer() = [this](std::string_view question) { return answers.count(std::string(question)) > 0; };
     }
-    void TearDown() override {
-        SuvexUi::Observer() = nullptr;
-        SuvexUi::Answer() = nullptr;
-        Kelvaro::sceneMgr.reset();
-    }
+    void TearDown() override { Kelvaro::sceneMgr.reset(); }
 
     void Detach() { sceneMgr.suvex.reset(); }
     void Attach() { sceneMgr.suvex = plat::Ref<SceneBehaviour>(&suvex, suvex.lifeToken()); }
     void FreshData() {
         suvex.data = std::make_unique<SuvexData>();
         suvex.data->Init();
-        suvex.data->roleCopy->tips = ui.PrizeTips();
+        suvex.data->roleCopy->tips = &screens.tips;
     }
     SuvexData& data() { return *suvex.data; }
 
@@ -142,7 +137,7 @@ protected:
                 Reply(row.method, row.args);
                 Attach();
                 env.SelectGame(1);
-                EXPECT_TRUE(calls.empty()) << calls.front();
+                EXPECT_EQ(calls, SuvexScreenCalls{});
                 EXPECT_EQ(Fingerprint(data()), kept);
             }
     }
@@ -152,10 +147,10 @@ protected:
     struct Refused {
         const char* method;
         Arg args;
-        std::vector<std::string> receiver;
+        SuvexScreenCalls receiver;
         std::string line;
     };
-    void ExpectRefused(const Refused& c, const std::vector<std::string>& receiver) {
+    void ExpectRefused(const Refused& c, const SuvexScreenCalls& receiver) {
         SCOPED_TRACE(c.method);
         const std::string kept = Fingerprint(data());
         calls.clear();
@@ -178,10 +173,10 @@ protected:
     suvextest::SuvexConfigEnv env;
     SceneMgr sceneMgr;
     Suvex suvex;
-    SuvexUi ui;
+    SuvexScreensDouble screens;
     CommandSuvex command;
-    std::vector<std::string> calls;
-    std::set<std::string> answers;
+    SuvexScreenCalls& calls = screens.calls;
+    std::set<SuvexScreenOp>& answers = screens.answers;
 };
 
 }  // namespace suvexreply

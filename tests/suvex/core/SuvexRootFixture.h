@@ -30,13 +30,15 @@
 #include "tests/shell/ShellTestRoot.h"
 #include "tests/support/content/ContentBuilder.h"
 #include "tests/support/tcp/TcpTestServer.h"
+#include "tests/suvex/core/SuvexScreensDouble.h"
 
 namespace suvextest {
 
 // The client with the Suvex core installed, connected to a login server of
 // the test bench that records every frame; Open selects game 1 and opens the
-// STROY scene as the scene manager does. The screen calls of the game are
-// recorded in `calls`.
+// STROY scene as the scene manager does. The replies' screen calls are
+// recorded in `screens` on their way to the screens; the calls the screen
+// root reports of its own are kept in `calls`.
 class SuvexRootFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -64,6 +66,8 @@ protected:
         shell.scenes().OpenScene(SceneDef::STROY, 1);
         Suvex* root = Suvex::Current();
         EXPECT_NE(root, nullptr);
+        screens.next = [ui = root->ui]() -> SuvexReplyScreens* { return ui.get(); };
+        root->replyScreens = &screens;
         return *root;
     }
 
@@ -125,6 +129,10 @@ protected:
         SceneTip* tip = shell.scenes().tip.get();
         return tip && tip->tipPage;
     }
+    void ClearCalls() {
+        calls.clear();
+        screens.calls.clear();
+    }
     int Count(std::string_view call) const {
         int n = 0;
         for (const std::string& c : calls) n += c == call;
@@ -132,6 +140,7 @@ protected:
     }
 
     testsupport::TcpTestServer loginServer;
+    SuvexScreensDouble screens;
     shelltest::ShellRoot shell;
     std::vector<std::string> calls;
     size_t opened = 0;

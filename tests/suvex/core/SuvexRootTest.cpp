@@ -32,8 +32,10 @@ constexpr int CS_PLAYER_INFO = 283;
 const Calls HOME_INIT = {"SuvexUiIndexMenu.CheckLoveBtnEffect true", "SuvexUiIndexGirlInfo.OpenPowerBtnEffect true",
                          "SuvexUiLive.CheckData", "SuvexUiIndexMenu.CheckLoveBtnEffect true",
                          "SuvexUiIndexGirlInfo.OpenPowerBtnEffect true"};
-const Calls HOME_START = {"SuvexUiIndex.CheckFirstVideo",
-                          "SuvexUiIndexMenu.CheckLoveBtnEffect true",
+// The first player info's screen calls, then what the home screen does.
+const SuvexScreenCalls FIRST_INFO = {suvexscreen::UpdateRoleInfo(), suvexscreen::GameSetUpdateUi(),
+                                     suvexscreen::IndexCheckFirstVideo()};
+const Calls HOME_START = {"SuvexUiIndexMenu.CheckLoveBtnEffect true",
                           "SuvexUiIndexGirlInfo.OpenPowerBtnEffect true",
                           "SuvexUiLive.CheckData",
                           "SuvexUiIndexMenu.CheckLoveBtnEffect true",
@@ -81,14 +83,16 @@ TEST_F(SuvexRoot, TheTemplateBuildsTheGameAndAsksForThePlayer) {
 TEST_F(SuvexRoot, TwoPlayerInfoAnswersSendTheListRequestsOnceInOrder) {
     Suvex& root = OpenAndWait();
     const size_t before = opened;
-    calls.clear();
+    ClearCalls();
     Reply("RtGetMyInfo", PlayerInfo(6));
     Reply("RtGetMyInfo", PlayerInfo(7));
     EXPECT_EQ(SentUntilMarker(before), LIST_REQUESTS);
     EXPECT_FALSE(root.isInitFirst);
     EXPECT_EQ(root.data->role->week, 7);
-    EXPECT_EQ(calls, Join(Join({"SuvexUi.UpdateRoleInfo", "SuvexUiGameSet.UpdateUi"}, HOME_START),
-                          {"SuvexUi.UpdateRoleInfo"}));
+    SuvexScreenCalls twice = FIRST_INFO;
+    twice.push_back(suvexscreen::UpdateRoleInfo());
+    EXPECT_EQ(screens.calls, twice);
+    EXPECT_EQ(calls, HOME_START);
     // The calendar request carries the week of the first answer.
     const auto frames = loginServer.Frames();
     const auto& calendar = frames[before + 1];
@@ -99,20 +103,22 @@ TEST_F(SuvexRoot, TwoPlayerInfoAnswersSendTheListRequestsOnceInOrder) {
 TEST_F(SuvexRoot, AStaminaGiftBeforeThePlayerInfoRunsTheFirstTimeSteps) {
     Suvex& root = OpenAndWait();
     const size_t before = opened;
-    calls.clear();
+    ClearCalls();
     Reply("RtPowerReceive", Make<SC_PlayerPowerReward>([](auto& m) { m.power = 20; }));
     EXPECT_EQ(root.data->role->myPower, 20);
-    EXPECT_EQ(calls, Join({"SuvexUi.UpdateRoleInfo", "SuvexUiGameSet.UpdateUi"}, HOME_START));
+    EXPECT_EQ(screens.calls, FIRST_INFO);
+    EXPECT_EQ(calls, HOME_START);
     EXPECT_EQ(SentUntilMarker(before), LIST_REQUESTS);
     EXPECT_TRUE(TipShown());
     EXPECT_EQ(TipText(), LanguageSuvex().Index(14));
 
     // The next gift only refreshes.
-    calls.clear();
+    ClearCalls();
     const size_t later = loginServer.Frames().size();
     Reply("RtPowerReceive", Make<SC_PlayerPowerReward>([](auto& m) { m.power = 5; }));
     EXPECT_EQ(root.data->role->myPower, 25);
-    EXPECT_EQ(calls, Calls{"SuvexUi.UpdateRoleInfo"});
+    EXPECT_EQ(screens.calls, SuvexScreenCalls{suvexscreen::UpdateRoleInfo()});
+    EXPECT_EQ(calls, Calls{});
     EXPECT_TRUE(SentUntilMarker(later).empty());
 }
 

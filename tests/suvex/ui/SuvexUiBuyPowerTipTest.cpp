@@ -1,6 +1,7 @@
 // The buy-stamina dialog over the open Suvex scene: the price, the
 // question, the purchase sent to the game server, the reply's success and
 // failure, and the home effects around it.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -127,10 +128,11 @@ TEST_F(SuvexUiBuyPowerTipTest, TheShopAndUseRepliesReachTheDialogAndTheRewardTip
     // A refusal: the waiting dialog forgets its purchase and its bar words it.
     ui->calendarBuyPowerTip->Open();
     Tip().OkBtnClick();
-    calls.clear();
+    ClearCalls();
     Reply(CommandDef::SUVEX_SHOP_BUY, suvexreply::Refusal<P::SC_MarketItem>(-3));
     EXPECT_FALSE(ui->calendarBuyPowerTip->buyData);
-    EXPECT_EQ(Count("SuvexUiCalendarMyInfo.OpenBuyPowerFailTip -3"), 1);
+    EXPECT_EQ(
+        std::count(screens.calls.begin(), screens.calls.end(), suvexscreen::CalendarMyInfoOpenBuyPowerFailTip(-3)), 1);
     EXPECT_EQ(Count("SuvexUiShop.BuyFail -3"), 0);
 
     // Success: the power item is used, and its use reply queues the tip.

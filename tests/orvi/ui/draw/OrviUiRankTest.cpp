@@ -259,13 +259,16 @@ TEST_F(Rank, LikeReplyRefreshesOneRow) {
     reward.itemcount = 2;
     message.rewarditems = {reward};
     draw.world.data().role->rankFavorFree = 2;
-    draw.world.calls.clear();
+    draw.world.ClearCalls();
     OrviUiLinks::Command()->RtRankListFavor(message);
     EXPECT_EQ(Row(2).totalPoineText->text(), "5000");
     EXPECT_EQ(Row(2).useEquipCount, 0);
     EXPECT_EQ(rank->freeText->text(), "2/5");
     // The reward goes to the gain numbers through the root.
-    EXPECT_EQ(draw.world.calls, std::vector<std::string>{"OrviUiEquipNumInfo.SetData 40:2"});
+    EXPECT_EQ(draw.world.screens.calls,
+              (OrviScreenCalls{orviscreen::RankUpdateUi(), orviscreen::RankUpdateCurrentItem(13),
+                               orviscreen::EquipNumInfoSetData({{40, 2}})}));
+    EXPECT_EQ(draw.world.calls, std::vector<std::string>{});
 
     // Character 12 moves to place 1: its row (place 2) shows place 2's
     // first entry, which is none now; place 1 keeps what it showed.

@@ -235,7 +235,7 @@ TEST_F(SuvexUiGameSetTest, GiftCodeSendsAsTypedAndWordsTheReplies) {
 
     // Accepted: the dialog closes, then one item tip per granted item in order.
     dialog.ExchangeBtnClick();
-    calls.clear();
+    ClearCalls();
     SC_PlayerApplyKey granted;
     GamePexoDLL::ItemInfo a, b;
     a.itemid = 101, a.itemcount = 2, b.itemid = 7, b.itemcount = 1;
@@ -243,8 +243,9 @@ TEST_F(SuvexUiGameSetTest, GiftCodeSendsAsTypedAndWordsTheReplies) {
     CommandSuvex::Current()->RtPlayerKey(granted);
     EXPECT_FALSE(Shown(&dialog));
     EXPECT_FALSE(MaskOpen());
-    EXPECT_EQ(calls, (std::vector<std::string>{"SuvexUiGameSetExchange.ExchangeComplete", "SuvexUiPrizeTip.Equip 101 2",
-                                               "SuvexUiPrizeTip.Equip 7 1"}));
+    EXPECT_EQ(screens.calls, (SuvexScreenCalls{suvexscreen::GameSetExchangeExchangeComplete(),
+                                               suvexscreen::PrizeTipEquip(101, 2), suvexscreen::PrizeTipEquip(7, 1)}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"SuvexUiPrizeTip.Equip 101 2", "SuvexUiPrizeTip.Equip 7 1"}));
     EXPECT_TRUE(Shown(&panel));
 }
 

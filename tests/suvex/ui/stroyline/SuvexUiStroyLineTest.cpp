@@ -387,14 +387,14 @@ TEST_F(SuvexUiStroyLineTest, TheLoveButtonRunsTheCurrentEventAndItsStoryStartsAs
     EXPECT_FALSE(map.loveBtnEffect->activeSelf());
     EXPECT_EQ(Runs(from), std::vector<std::string>{"run 103 type 0"});
 
-    calls.clear();
+    ClearCalls();
     Reply(CommandDef::SUVEX_DAILY_STROY_LINE_RUN, suvexreply::Make<P::SC_PlayerProcessScheme>([](auto& m) {
               m.storyid = 2001;
               m.scenetype = 1;
           }));
     // The story screen then reports its own start.
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.front(), "SuvexUiStroy.StartStroy 2001 " + std::to_string(SuvexUi::COMMAND_STROY_LINE));
+    ASSERT_FALSE(screens.calls.empty());
+    EXPECT_EQ(screens.calls.front(), suvexscreen::StroyStartStroy(2001, SuvexUi::COMMAND_STROY_LINE));
 
     // The story line is over: only the end text, nothing sent.
     root->data->role->isEnd = -2;
