@@ -42,7 +42,7 @@ void SuvexUiPhone::Init() {
         chat->phone = plat::RefOf(this);
         chat->Init();
     }
-    if (backBtn) backBtn->onClick.Set(plat::RefOf(this), [this] { BackBtnClick(); });
+    backBtn->onClick.Set(plat::RefOf(this), [this] { BackBtnClick(); });
     if (audioSpeedBtn) {
         audioSpeedBtn->onClick.Set(plat::RefOf(this), [this] { AudioSpeedBtnClick(); });
         DataMgr* data = Kelvaro::dataMgr.get();
@@ -52,9 +52,7 @@ void SuvexUiPhone::Init() {
     Hide();
 }
 
-void SuvexUiPhone::Run(float time) {
-    if (chat) chat->Run(time);
-}
+void SuvexUiPhone::Run(float time) { chat->Run(time); }
 
 void SuvexUiPhone::Show() {
     if (SuvexUi* ui = SuvexUiLinks::Ui(); ui && ui->prizeTip) {
@@ -71,12 +69,12 @@ void SuvexUiPhone::Clear() {
     currentStroyID = 0;
     dialogueIDList.clear();
     loadPending_ = false;
-    if (chat) chat->Clear();
+    chat->Clear();
 }
 
 void SuvexUiPhone::StartChat(int stroyID, CommandType type) {
     commandType = type;
-    if (chat) chat->Clear();
+    chat->Clear();
     dialogueIDList.clear();
     loadPending_ = false;
     if (SuvexUi* ui = SuvexUiLinks::Ui()) ui->SettlementSetEventData(stroyID);
@@ -145,7 +143,7 @@ void SuvexUiPhone::StartChat() {
     const Line first = stroyDataList->front();
     plat::Log("Dialogue ID : " + std::to_string(first.id));
     dialogueIDList.push_back(first.id);
-    if (chat) chat->SetData(first);
+    chat->SetData(first);
 }
 
 const SuvexUiPhone::Line* SuvexUiPhone::FindLine(int id) const {
@@ -159,7 +157,7 @@ void SuvexUiPhone::GoTo(const Line& found) {
     const Line line = found;
     plat::Log("Next id : " + std::to_string(line.id));
     dialogueIDList.push_back(line.id);
-    if (chat) chat->SetData(line);
+    chat->SetData(line);
 }
 
 void SuvexUiPhone::NextStroy(int dialogueID) {
@@ -206,7 +204,7 @@ void SuvexUiPhone::SendFinish() {
 }
 
 void SuvexUiPhone::RecordChat(int stroyID, const std::vector<int>& ids) {
-    if (chat) chat->Clear();
+    chat->Clear();
     dialogueIDList.clear();
     if (SuvexUi* ui = SuvexUiLinks::Ui()) ui->SettlementSetEventData(stroyID);
     if (Kelvaro::sound) Kelvaro::sound->PauseBgMusic();
@@ -230,6 +228,4 @@ void SuvexUiPhone::Leave() {
     Hide();
 }
 
-void SuvexUiPhone::AudioSpeedBtnClick() {
-    if (chat) chat->AudioSpeed();
-}
+void SuvexUiPhone::AudioSpeedBtnClick() { chat->AudioSpeed(); }
