@@ -80,8 +80,11 @@ void RegisterLoginComponents(plat::ComponentRegistry& registry) {
     if (!registry.Find("SceneLogin"))
         registry.Register<SceneLogin>("SceneLogin")
             .Field("resources", &SceneLogin::resources)
+            .Optional()
             .Field("ui", &SceneLogin::ui)
-            .Field("uiObj", &SceneLogin::uiObj);
+            .Optional()
+            .Field("uiObj", &SceneLogin::uiObj)
+            .Optional();
 
     if (!registry.Find("SceneStroyListGirlListItem"))
         registry.Register<SceneStroyListGirlListItem>("SceneStroyListGirlListItem")
@@ -103,7 +106,11 @@ void RegisterLoginComponents(plat::ComponentRegistry& registry) {
         registry.Register<SceneStroyList>("SceneStroyList")
             .Field("bgMusic", &SceneStroyList::bgMusic)
             .Field("girlList", &SceneStroyList::girlList)
+            .Optional()
             .Field("orviDescPage", &SceneStroyList::orviDescPage)
+            .Optional()
             .Field("suvexDescPage", &SceneStroyList::suvexDescPage)
-            .Field("uiObj", &SceneStroyList::uiObj);
+            .Optional()
+            .Field("uiObj", &SceneStroyList::uiObj)
+            .Optional();
 }

@@ -16,20 +16,20 @@ SceneLoginUi* Ui() {
 }  // namespace
 
 void SceneLoginPhoneLogin::Init() {
-    if (phoneText) phoneText->SetText("");
-    if (passwordText) passwordText->SetText("");
-    if (registerBtn) registerBtn->onClick.Set(SelfRef(), [this] { RegisterBtnClick(); });
-    if (forgetBtn) forgetBtn->onClick.Set(SelfRef(), [this] { ForgetBtnClick(); });
-    if (closeBtn) closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
-    if (loginBtn) loginBtn->onClick.Set(SelfRef(), [this] { LoginBtnClick(); });
+    phoneText->SetText("");
+    passwordText->SetText("");
+    registerBtn->onClick.Set(SelfRef(), [this] { RegisterBtnClick(); });
+    forgetBtn->onClick.Set(SelfRef(), [this] { ForgetBtnClick(); });
+    closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
+    loginBtn->onClick.Set(SelfRef(), [this] { LoginBtnClick(); });
     SetShown(forgetBtn, false);
     Hide();
 }
 
 void SceneLoginPhoneLogin::Show() {
     if (auto account = LoginFront::Account()) {
-        if (phoneText) phoneText->SetText(account->GetPhoneNumber().value_or(""));
-        if (passwordText) passwordText->SetText(account->GetPhonePassword().value_or(""));
+        phoneText->SetText(account->GetPhoneNumber().value_or(""));
+        passwordText->SetText(account->GetPhonePassword().value_or(""));
     }
     if (object()) object()->SetActive(true);
 }

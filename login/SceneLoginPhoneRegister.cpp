@@ -40,10 +40,10 @@ void SceneLoginPhoneRegister::ClearInputs() {
 
 void SceneLoginPhoneRegister::Init() {
     ClearInputs();
-    if (registerBtn) registerBtn->onClick.Set(SelfRef(), [this] { RegisterBtnClick(); });
-    if (verificationCodeBtn) verificationCodeBtn->onClick.Set(SelfRef(), [this] { VerificationCodeBtnClick(); });
-    if (closeBtn) closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
-    if (phoneLoginBtn) phoneLoginBtn->onClick.Set(SelfRef(), [this] { PhoneLoginBtnClick(); });
+    registerBtn->onClick.Set(SelfRef(), [this] { RegisterBtnClick(); });
+    verificationCodeBtn->onClick.Set(SelfRef(), [this] { VerificationCodeBtnClick(); });
+    closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
+    phoneLoginBtn->onClick.Set(SelfRef(), [this] { PhoneLoginBtnClick(); });
     Hide();
 }
 

@@ -27,22 +27,22 @@ constexpr double STALE_WEIXIN_SECONDS = 29.0 * 86400;
 }  // namespace
 
 void SceneLoginUi::Init() {
-    if (passwordLogin) passwordLogin->Init();
-    if (quickLogin) quickLogin->Init();
-    if (phoneRegister) phoneRegister->Init();
-    if (phoneLogin) phoneLogin->Init();
-    if (sdkLogin) sdkLogin->Hide();
+    passwordLogin->Init();
+    quickLogin->Init();
+    phoneRegister->Init();
+    phoneLogin->Init();
+    sdkLogin->Hide();
     if (object()) {
         errorTip = plat::RefOf(object()->GetComponent<SceneLoginErrorTip>());
         if (!errorTip) errorTip = plat::RefOf(object()->AddComponent<SceneLoginErrorTip>());
     }
-    if (passwordReg) passwordReg->Init();
+    passwordReg->Init();
 
-    if (bgBtn) bgBtn->onClick.Set(SelfRef(), [this] { BgBtnClick(); });
-    if (LoginBtn) LoginBtn->onClick.Set(SelfRef(), [this] { BgBtnClick(); });
-    if (FBLoginBtn) FBLoginBtn->onClick.Set(SelfRef(), [this] { FBLogin(); });
-    if (RegBtn) RegBtn->onClick.Set(SelfRef(), [this] { RegBtnClick(); });
-    if (cancelAccountBtn) cancelAccountBtn->onClick.Set(SelfRef(), [this] { CancelAccountBtnClick(); });
+    bgBtn->onClick.Set(SelfRef(), [this] { BgBtnClick(); });
+    LoginBtn->onClick.Set(SelfRef(), [this] { BgBtnClick(); });
+    FBLoginBtn->onClick.Set(SelfRef(), [this] { FBLogin(); });
+    RegBtn->onClick.Set(SelfRef(), [this] { RegBtnClick(); });
+    cancelAccountBtn->onClick.Set(SelfRef(), [this] { CancelAccountBtnClick(); });
 
     DataMgr* data = LoginFront::Data();
     SetShown(cancelAccountBtn, data && data->gameList->IsShowTestObj());
@@ -60,8 +60,8 @@ void SceneLoginUi::Init() {
         });
 
     if (LoginFront::Channel() != 1) {
-        if (quickLogin) quickLogin->Hide();
-        if (sdkLogin) sdkLogin->Show();
+        quickLogin->Hide();
+        sdkLogin->Show();
     }
 }
 
@@ -87,19 +87,19 @@ void SceneLoginUi::LoginNormal() {
     auto account = LoginFront::Account();
     if (!scene || !identity || !account) return;
     if (scene->isPasswordLogin) {
-        if (passwordLogin) passwordLogin->Show();
+        passwordLogin->Show();
         return;
     }
     if (identity->IsLoginTypeWeiXin()) {
         WeiXinToken token = account->GetWeiXinToken();
         if (scene->currentDaySecond - token.access_token_expires_in >= STALE_WEIXIN_SECONDS) {
-            if (quickLogin) quickLogin->Show();
+            quickLogin->Show();
             return;
         }
         if (!LoginFront::IsConnect()) return;
         scene->loginType = SceneLogin::LoginType::WEI_XIN_DATA;
         if (LoginFront::HasSession()) {
-            if (quickLogin) quickLogin->WeiXinDataLogin();
+            quickLogin->WeiXinDataLogin();
         } else {
             LoginFront::OpenWaitMask("登錄中");
             LoginFront::SendSessionOpen();
@@ -110,13 +110,13 @@ void SceneLoginUi::LoginNormal() {
         std::string number = account->GetPhoneNumber().value_or("");
         std::string password = account->GetPhonePassword().value_or("");
         if (number.empty() || password.empty()) {
-            if (quickLogin) quickLogin->Show();
+            quickLogin->Show();
             return;
         }
         if (!LoginFront::IsConnect()) return;
         scene->loginType = SceneLogin::LoginType::PHONE_DATA;
         if (LoginFront::HasSession()) {
-            if (quickLogin) quickLogin->PhoneDataLogin(number, password);
+            quickLogin->PhoneDataLogin(number, password);
         } else {
             LoginFront::OpenWaitMask("登錄中");
             LoginFront::SendSessionOpen();
@@ -124,12 +124,10 @@ void SceneLoginUi::LoginNormal() {
         return;
     }
     // QUICK or anything else.
-    if (quickLogin) quickLogin->Show();
+    quickLogin->Show();
 }
 
-void SceneLoginUi::LoginSDK() {
-    if (sdkLogin) sdkLogin->SDKLogin();
-}
+void SceneLoginUi::LoginSDK() { sdkLogin->SDKLogin(); }
 
 void SceneLoginUi::FBLogin() {
     LoginFront::OpenWaitMask("登錄中");
@@ -151,10 +149,10 @@ void SceneLoginUi::FBLoginGo() {
 
 void SceneLoginUi::RegBtnClick() {
     if (!LoginFront::HasSession()) LoginFront::SendSessionOpen();
-    if (passwordReg) passwordReg->Show();
+    passwordReg->Show();
 }
 
 void SceneLoginUi::CancelAccountBtnClick() {
     if (DataMgr* data = LoginFront::Data()) data->ClearLoginData();
-    if (quickLogin) quickLogin->SetUpState();
+    quickLogin->SetUpState();
 }

@@ -4,17 +4,17 @@
 #include "login/SceneLogin.h"
 
 void SceneLoginUiPassword::Init() {
-    if (userNameText) userNameText->SetText("");
-    if (passwordText) passwordText->SetText("");
-    if (loginBtn) loginBtn->onClick.Set(SelfRef(), [this] { LoginBtnClick(); });
-    if (closeBtn) closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
+    userNameText->SetText("");
+    passwordText->SetText("");
+    loginBtn->onClick.Set(SelfRef(), [this] { LoginBtnClick(); });
+    closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
     Hide();
 }
 
 void SceneLoginUiPassword::Show() {
     if (auto account = LoginFront::Account()) {
-        if (userNameText) userNameText->SetText(account->GetUser().value_or(""));
-        if (passwordText) passwordText->SetText(account->GetPassword().value_or(""));
+        userNameText->SetText(account->GetUser().value_or(""));
+        passwordText->SetText(account->GetPassword().value_or(""));
     }
     if (object()) object()->SetActive(true);
 }

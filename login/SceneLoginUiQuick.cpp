@@ -38,13 +38,13 @@ void StartRoad(SceneLogin::LoginType type, const char* maskText, F send) {
 
 void SceneLoginUiQuick::Init() {
     SetShown(clickTip, false);
-    if (clickTipText) clickTipText->SetText(CLICK_TIP);
+    clickTipText->SetText(CLICK_TIP);
     SetShown(bgImg, false);
-    if (userBtn) userBtn->onClick.Set(SelfRef(), [this] { UserBtnClick(); });
-    if (weiXinBtn) weiXinBtn->onClick.Set(SelfRef(), [this] { WeiXinBtnClick(); });
-    if (fbBtn) fbBtn->onClick.Set(SelfRef(), [this] { FBBtnClick(); });
-    if (phoneBtn) phoneBtn->onClick.Set(SelfRef(), [this] { PhoneBtnClick(); });
-    if (closeBtn) closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
+    userBtn->onClick.Set(SelfRef(), [this] { UserBtnClick(); });
+    weiXinBtn->onClick.Set(SelfRef(), [this] { WeiXinBtnClick(); });
+    fbBtn->onClick.Set(SelfRef(), [this] { FBBtnClick(); });
+    phoneBtn->onClick.Set(SelfRef(), [this] { PhoneBtnClick(); });
+    closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
     if (SDKMgr* sdk = LoginFront::Sdk())
         sdk->hooks.showWeiXinBtn.Set(SelfRef(), [this](bool on) { SetShown(weiXinBtn, on); });
     SetUpState();

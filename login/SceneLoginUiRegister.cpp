@@ -6,17 +6,17 @@
 #include "login/SceneLoginUiPassword.h"
 
 void SceneLoginUiRegister::Init() {
-    if (userNameText) userNameText->SetText("");
-    if (passwordText) passwordText->SetText("");
-    if (regBtn) regBtn->onClick.Set(SelfRef(), [this] { RegBtnClick(); });
-    if (closeBtn) closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
+    userNameText->SetText("");
+    passwordText->SetText("");
+    regBtn->onClick.Set(SelfRef(), [this] { RegBtnClick(); });
+    closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
     Hide();
 }
 
 void SceneLoginUiRegister::Show() {
     if (auto account = LoginFront::Account()) {
-        if (userNameText) userNameText->SetText(account->GetUser().value_or(""));
-        if (passwordText) passwordText->SetText(account->GetPassword().value_or(""));
+        userNameText->SetText(account->GetUser().value_or(""));
+        passwordText->SetText(account->GetPassword().value_or(""));
     }
     if (object()) object()->SetActive(true);
 }

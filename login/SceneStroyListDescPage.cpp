@@ -3,7 +3,7 @@
 #include "login/LoginFront.h"
 
 void SceneStroyListDescPage::Init() {
-    if (backBtn) backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
+    backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
     Close();
 }
 

@@ -5,8 +5,8 @@
 #include "platform/ui/RectTransform.h"
 
 void SceneStroyListGirlList::Init() {
-    if (rightBtn) rightBtn->onClick.Set(SelfRef(), [this] { RightBtnClick(); });
-    if (leftBtn) leftBtn->onClick.Set(SelfRef(), [this] { LeftBtnClick(); });
+    rightBtn->onClick.Set(SelfRef(), [this] { RightBtnClick(); });
+    leftBtn->onClick.Set(SelfRef(), [this] { LeftBtnClick(); });
     currentIndex = 0;
     maxIndex = 0;
     isMoving = false;

@@ -8,8 +8,8 @@
 #include "shell/SceneMgr.h"
 
 void SceneStroyListGirlListItem::Init() {
-    if (itemBtn) itemBtn->onClick.Set(SelfRef(), [this] { ItemBtnClick(); });
-    if (descBtn) descBtn->onClick.Set(SelfRef(), [this] { DescBtnClick(); });
+    itemBtn->onClick.Set(SelfRef(), [this] { ItemBtnClick(); });
+    descBtn->onClick.Set(SelfRef(), [this] { DescBtnClick(); });
     if (gameID == 0) {
         SetShown(itemBtn, false);
         SetShown(descBtn, false);

@@ -44,15 +44,15 @@ void PlayBtnSound() {
 void SceneStartAndLoading::Init(int stroyID) {
     Show(bgImg, false);
     Show(loadingBar, false);
-    if (loadingTipText) loadingTipText->SetText("");
+    loadingTipText->SetText("");
     Show(loadingTipText, false);
     selectStroyID = stroyID;
 
-    if (startBtn) startBtn->onClick.Set(SelfRef(), [this] { StartBtnClick(); });
-    if (startAgainBtn) startAgainBtn->onClick.Set(SelfRef(), [this] { StartAgainBtnClick(); });
+    startBtn->onClick.Set(SelfRef(), [this] { StartBtnClick(); });
+    startAgainBtn->onClick.Set(SelfRef(), [this] { StartAgainBtnClick(); });
     Show(startAgainBtn, false);
 
-    if (resources) resources->Init();
+    resources->Init();
     BuildBackground();
     isCanSelect = true;
 }
@@ -138,14 +138,14 @@ void SceneStartAndLoading::StartLoading() {
     waitingList_ = false;
     DataLoading* loading = Kelvaro::dataMgr ? Kelvaro::dataMgr->loading.get() : nullptr;
     if (!loading) return;
-    if (loadingTipText) loadingTipText->SetText(loading->IsLoadingFirst() ? LOADING_TEXT_AGAIN : LOADING_TEXT_FIRST);
+    loadingTipText->SetText(loading->IsLoadingFirst() ? LOADING_TEXT_AGAIN : LOADING_TEXT_FIRST);
     if (loading->IsCloseLoadingBar() == 1) {
         Show(loadingTipText, true);
         Show(loadingBar, false);
     } else {
         Show(loadingTipText, false);
         Show(loadingBar, true);
-        if (barImg) barImg->SetFillAmount(0);
+        barImg->SetFillAmount(0);
     }
     SetLoadingCallbacks();
     if (Kelvaro::loadingMgr) Kelvaro::loadingMgr->StartLoading();
@@ -170,7 +170,7 @@ void SceneStartAndLoading::LoadingComplete() {
         mgr->loadingFail = nullptr;
         mgr->loadingProgress = nullptr;
     }
-    if (barImg) barImg->SetFillAmount(1);
+    barImg->SetFillAmount(1);
     barFullFrame_ = plat::FrameLoop::Current().FrameCount();
     if (Kelvaro::configMgr) Kelvaro::configMgr->Analytical();
     Commands().loadingFinish();

@@ -16,8 +16,8 @@ SceneTip* LauncherTip() { return Kelvaro::sceneMgr ? Kelvaro::sceneMgr->tip.get(
 }  // namespace
 
 void SceneTipPage::Init() {
-    if (tipText) tipText->SetText("");
-    if (okBtn) okBtn->onClick.Set(SelfRef(), [this] { OkBtnClick(); });
+    tipText->SetText("");
+    okBtn->onClick.Set(SelfRef(), [this] { OkBtnClick(); });
 }
 
 void SceneTipPage::OkBtnClick() {
@@ -25,6 +25,4 @@ void SceneTipPage::OkBtnClick() {
     if (SceneTip* tip = LauncherTip()) tip->OkBtnClick();
 }
 
-void SceneTipPage::SetData(const std::string& text) {
-    if (tipText) tipText->SetText(text);
-}
+void SceneTipPage::SetData(const std::string& text) { tipText->SetText(text); }

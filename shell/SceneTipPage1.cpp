@@ -16,9 +16,9 @@ SceneTip* LauncherTip() { return Kelvaro::sceneMgr ? Kelvaro::sceneMgr->tip.get(
 }  // namespace
 
 void SceneTipPage1::Init() {
-    if (tipText) tipText->SetText("");
-    if (okBtn) okBtn->onClick.Set(SelfRef(), [this] { OkBtnClick(); });
-    if (cancelBtn) cancelBtn->onClick.Set(SelfRef(), [this] { CancelBtnClick(); });
+    tipText->SetText("");
+    okBtn->onClick.Set(SelfRef(), [this] { OkBtnClick(); });
+    cancelBtn->onClick.Set(SelfRef(), [this] { CancelBtnClick(); });
 }
 
 void SceneTipPage1::OkBtnClick() {
@@ -31,6 +31,4 @@ void SceneTipPage1::CancelBtnClick() {
     if (SceneTip* tip = LauncherTip()) tip->CancelBtnClick();
 }
 
-void SceneTipPage1::SetData(const std::string& text) {
-    if (tipText) tipText->SetText(text);
-}
+void SceneTipPage1::SetData(const std::string& text) { tipText->SetText(text); }

@@ -153,6 +153,11 @@ bool ResolveNode(const BindContext& ctx, const std::string& path, const std::str
     return false;
 }
 
+std::string MissingRequired(const std::string& field, const char* what) {
+    if (what) return "field \"" + field + "\": no " + what + " given (required)";
+    return "field \"" + field + "\": no node \"" + field + "\" (required)";
+}
+
 bool NumberList(const FieldValue& v, size_t min, size_t max, float* out) {
     if (v.type != FieldValue::Type::List || v.list.size() < min || v.list.size() > max) return false;
     for (size_t i = 0; i < v.list.size(); ++i) {

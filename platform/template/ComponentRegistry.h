@@ -54,9 +54,14 @@ struct BindContext {
 // gets z 0), Color ("#RRGGBB", "#RRGGBBAA", [r, g, b] or [r, g, b, a] with
 // 0..1 channels), and std::vector of any of these.
 //
-// A reference field left unset binds to the descendant named like the field,
-// if there is one; a list left unset binds to the children, in order, of the
-// descendant named like the field. Other unset fields keep their defaults.
+// A reference field left unset binds to the descendant named like the field;
+// a list left unset binds to the children, in order, of the descendant named
+// like the field. Other unset fields keep their defaults.
+//
+// References, lists of references and templates are required: instantiation
+// fails, naming the template, node and field, when a required one finds no
+// node (or no template is named). `.Optional()` after a field lets it stay
+// empty. Pictures, clips and plain values are never required.
 class ComponentRegistry {
 public:
     // What a field holds: a node (or its component), a list of them, an
@@ -67,11 +72,14 @@ public:
         Shape shape = Shape::Value;
         // For Node and NodeList: the widget or component type (Object for a bare node).
         std::type_index target = typeid(void);
+        // References, lists of references and templates; false once marked optional.
+        bool required = false;
         // Whether a template value has the right shape (checked at parse).
         std::function<bool(const FieldValue&)> accepts;
         const char* expected = "";
-        // Binds the value (null: unset) into the component; false with *error set.
-        std::function<bool(Component&, const BindContext&, const FieldValue*, std::string*)> bind;
+        // Binds the value (null: unset) into the component; false with *error
+        // set, also when a required field is left empty.
+        std::function<bool(Component&, const BindContext&, const FieldValue*, bool required, std::string*)> bind;
         // Copies the field from a live component into its duplicate.
         std::function<void(Component&, const Component&, const CloneMap&)> copy;
     };
@@ -93,6 +101,11 @@ public:
         // A member of C or of one of its bases.
         template <class M, class B>
         Builder& Field(std::string name, M B::*member);
+        // The field just added may be left empty by a template.
+        Builder& Optional() {
+            kind_->fields.back().required = false;
+            return *this;
+        }
 
     private:
         Kind* kind_;
@@ -351,18 +364,36 @@ const char* ExpectedOf() {
     }
 }
 
+std::string MissingRequired(const std::string& field, const char* what);
+
 // Unset reference and list fields bind by name; others keep their default.
+// A required one with no node of its name fails, as does an unset required
+// template.
 template <class M>
-bool BindUnset(const BindContext& ctx, const std::string& field, M* out, std::string* error) {
+bool BindUnset(const BindContext& ctx, const std::string& field, bool required, M* out, std::string* error) {
     if constexpr (IsRef<M>::value) {
         Object* node = ctx.node->FindDeep(field);
-        if (!node) return true;
+        if (!node) {
+            if (!required) return true;
+            *error = MissingRequired(field, nullptr);
+            return false;
+        }
         return TargetOf(ctx, node, out, error);
+    } else if constexpr (std::is_same_v<M, TemplatePtr>) {
+        if (required && !*out) {
+            *error = MissingRequired(field, "template");
+            return false;
+        }
+        return true;
     } else if constexpr (IsVector<M>::value) {
         using E = typename IsVector<M>::Element;
         if constexpr (IsRef<E>::value) {
             Object* node = ctx.node->FindDeep(field);
-            if (!node) return true;
+            if (!node) {
+                if (!required) return true;
+                *error = MissingRequired(field, nullptr);
+                return false;
+            }
             out->clear();
             for (const auto& child : node->children()) {
                 E ref;
@@ -374,6 +405,7 @@ bool BindUnset(const BindContext& ctx, const std::string& field, M* out, std::st
     } else {
         (void)ctx;
         (void)field;
+        (void)required;
         (void)out;
         (void)error;
         return true;
@@ -391,11 +423,13 @@ ComponentRegistry::Builder<C>& ComponentRegistry::Builder<C>::Field(std::string 
     if constexpr (detail::IsRef<M>::value) {
         f.shape = Shape::Node;
         f.target = typeid(typename detail::IsRef<M>::Target);
+        f.required = true;
     } else if constexpr (detail::IsVector<M>::value) {
         using E = typename detail::IsVector<M>::Element;
         if constexpr (detail::IsRef<E>::value) {
             f.shape = Shape::NodeList;
             f.target = typeid(typename detail::IsRef<E>::Target);
+            f.required = true;
         } else if constexpr (std::is_same_v<E, TexturePtr> || std::is_same_v<E, AudioClipPtr> ||
                              std::is_same_v<E, TemplatePtr>) {
             f.shape = Shape::Asset;
@@ -403,13 +437,19 @@ ComponentRegistry::Builder<C>& ComponentRegistry::Builder<C>::Field(std::string 
     } else if constexpr (std::is_same_v<M, TexturePtr> || std::is_same_v<M, AudioClipPtr> ||
                          std::is_same_v<M, TemplatePtr>) {
         f.shape = Shape::Asset;
+        f.required = std::is_same_v<M, TemplatePtr>;
     }
     f.accepts = [](const FieldValue& v) { return detail::AcceptsValue<M>(v); };
     f.expected = detail::ExpectedOf<M>();
-    f.bind = [member, name](Component& comp, const BindContext& ctx, const FieldValue* v, std::string* error) {
+    f.bind = [member, name](Component& comp, const BindContext& ctx, const FieldValue* v, bool required,
+                            std::string* error) {
         M& slot = static_cast<C&>(comp).*member;
-        if (!v) return detail::BindUnset<M>(ctx, name, &slot, error);
+        if (!v) return detail::BindUnset<M>(ctx, name, required, &slot, error);
         if (v->type == FieldValue::Type::Null) {
+            if (required) {
+                *error = "field \"" + name + "\" is required and cannot be null";
+                return false;
+            }
             slot = M{};
             return true;
         }

@@ -593,7 +593,8 @@ std::unique_ptr<Object> Template::Build(const AssetResolver* assets, std::string
                 const FieldValue* value = nullptr;
                 for (const auto& [f, v] : spec.values)
                     if (f == &field) value = &v;
-                if (!field.bind(comp, ctx, value, &message)) return fail(b.path, spec.kind->name + ": " + message);
+                if (!field.bind(comp, ctx, value, field.required, &message))
+                    return fail(b.path, spec.kind->name + ": " + message);
             }
         }
     }

@@ -228,10 +228,14 @@ void RegisterSuvexUiComponents(plat::ComponentRegistry& registry) {
     if (!registry.Find("SuvexUiEquipItem"))
         registry.Register<SuvexUiEquipItem>("SuvexUiEquipItem")
             .Field("itemBtn", &SuvexUiEquipItem::itemBtn)
+            .Optional()
             .Field("icon", &SuvexUiEquipItem::icon)
             .Field("nameText", &SuvexUiEquipItem::nameText)
+            .Optional()
             .Field("countText", &SuvexUiEquipItem::countText)
-            .Field("countBg", &SuvexUiEquipItem::countBg);
+            .Optional()
+            .Field("countBg", &SuvexUiEquipItem::countBg)
+            .Optional();
     if (!registry.Find("SuvexUiEquipTip"))
         registry.Register<SuvexUiEquipTip>("SuvexUiEquipTip")
             .Field("tipImg", &SuvexUiEquipTip::tipImg)
@@ -416,7 +420,8 @@ void RegisterSuvexUiComponents(plat::ComponentRegistry& registry) {
         registry.Register<SuvexUiPhoneChatItem>("SuvexUiPhoneChatItem")
             .Field("img", &SuvexUiPhoneChatItem::img)
             .Field("chatText", &SuvexUiPhoneChatItem::chatText)
-            .Field("audioBtn", &SuvexUiPhoneChatItem::audioBtn);
+            .Field("audioBtn", &SuvexUiPhoneChatItem::audioBtn)
+            .Optional();
     if (!registry.Find("SuvexUiPhoneSelectBtn"))
         registry.Register<SuvexUiPhoneSelectBtn>("SuvexUiPhoneSelectBtn")
             .Field("btnImg", &SuvexUiPhoneSelectBtn::btnImg)
@@ -492,7 +497,8 @@ void RegisterSuvexUiComponents(plat::ComponentRegistry& registry) {
     if (!registry.Find("SuvexUiCalendarDayTimePos"))
         registry.Register<SuvexUiCalendarDayTimePos>("SuvexUiCalendarDayTimePos")
             .Field("startTime", &SuvexUiCalendarDayTimePos::startTime)
-            .Field("img", &SuvexUiCalendarDayTimePos::img);
+            .Field("img", &SuvexUiCalendarDayTimePos::img)
+            .Optional();
     if (!registry.Find("SuvexUiCalendarEventBtn"))
         registry.Register<SuvexUiCalendarEventBtn>("SuvexUiCalendarEventBtn")
             .Field("btnImg", &SuvexUiCalendarEventBtn::btnImg)
@@ -655,6 +661,7 @@ void RegisterSuvexUiComponents(plat::ComponentRegistry& registry) {
         registry.Register<SuvexUiGallery>("SuvexUiGallery")
             .Field("backBtn", &SuvexUiGallery::backBtn)
             .Field("myInfo", &SuvexUiGallery::myInfo)
+            .Optional()
             .Field("buyPage", &SuvexUiGallery::buyPage)
             .Field("btnBar", &SuvexUiGallery::btnBar)
             .Field("videoScroll", &SuvexUiGallery::videoScroll);
@@ -699,6 +706,7 @@ void RegisterSuvexUiComponents(plat::ComponentRegistry& registry) {
     if (!registry.Find("SuvexUiWardrobe"))
         registry.Register<SuvexUiWardrobe>("SuvexUiWardrobe")
             .Field("myInfo", &SuvexUiWardrobe::myInfo)
+            .Optional()
             .Field("bgImg", &SuvexUiWardrobe::bgImg)
             .Field("backBtn", &SuvexUiWardrobe::backBtn)
             .Field("scroll", &SuvexUiWardrobe::scroll)
@@ -736,7 +744,8 @@ void RegisterSuvexUiComponents(plat::ComponentRegistry& registry) {
         registry.Register<SuvexUiWeiXinChatItem>("SuvexUiWeiXinChatItem")
             .Field("img", &SuvexUiWeiXinChatItem::img)
             .Field("chatText", &SuvexUiWeiXinChatItem::chatText)
-            .Field("audioBtn", &SuvexUiWeiXinChatItem::audioBtn);
+            .Field("audioBtn", &SuvexUiWeiXinChatItem::audioBtn)
+            .Optional();
     if (!registry.Find("SuvexUiWeiXinSelectBtn"))
         registry.Register<SuvexUiWeiXinSelectBtn>("SuvexUiWeiXinSelectBtn")
             .Field("btnImg", &SuvexUiWeiXinSelectBtn::btnImg)

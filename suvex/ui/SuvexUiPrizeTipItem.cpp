@@ -92,7 +92,7 @@ void SuvexUiPrizeTipItem::MoveX() {
 }
 
 void SuvexUiPrizeTipItem::Equip(int itemId, int count) {
-    if (img) img->object()->SetActive(false);
+    img->object()->SetActive(false);
     if (!equipItem) return;
     equipItem->object()->SetActive(true);
     SuvexDataEquipItem item;

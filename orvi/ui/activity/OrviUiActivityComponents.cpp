@@ -13,7 +13,9 @@ void RegisterOrviUiActivityComponents(plat::ComponentRegistry& registry) {
     if (!registry.Find("OrviUiActivityItem"))
         registry.Register<OrviUiActivityItem>("OrviUiActivityItem")
             .Field("equipItem", &OrviUiActivityItem::equipItem)
-            .Field("itemBtn", &OrviUiActivityItem::itemBtn);
+            .Optional()
+            .Field("itemBtn", &OrviUiActivityItem::itemBtn)
+            .Optional();
     using T = OrviUiActivityTitleItem;
     if (!registry.Find("OrviUiActivityTitleItem"))
         registry.Register<T>("OrviUiActivityTitleItem")

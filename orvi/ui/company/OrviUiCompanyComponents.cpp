@@ -58,5 +58,6 @@ void RegisterOrviUiCompanyComponents(plat::ComponentRegistry& registry) {
             .Field("characterInfo", &P::characterInfo)
             .Field("characterWardrobe", &P::characterWardrobe)
             .Field("equipUse", &P::equipUse)
+            .Optional()
             .Field("equipUseObj", &P::equipUseObj);
 }

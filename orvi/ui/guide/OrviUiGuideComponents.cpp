@@ -26,7 +26,10 @@ void RegisterOrviUiGuideComponents(plat::ComponentRegistry& registry) {
     registry.Register<OrviUiGuideFun>("OrviUiGuideFun").Field("page", &OrviUiGuideFun::page);
     registry.Register<OrviUiGuideRes>("OrviUiGuideRes")
         .Field("indexStroyLintBtn", &OrviUiGuideRes::indexStroyLintBtn)
+        .Optional()
         .Field("stroyLineLoveBtn", &OrviUiGuideRes::stroyLineLoveBtn)
-        .Field("settlementOkBtn", &OrviUiGuideRes::settlementOkBtn);
+        .Optional()
+        .Field("settlementOkBtn", &OrviUiGuideRes::settlementOkBtn)
+        .Optional();
     registry.Register<OrviUiGuide>("OrviUiGuide").Field("fun", &OrviUiGuide::fun).Field("page", &OrviUiGuide::page);
 }

@@ -40,8 +40,11 @@ void RegisterOrviUiMessageComponents(plat::ComponentRegistry& registry) {
     registry.Register<OrviUiMessageChatItem>("OrviUiMessageChatItem")
         .Field("itemImg", &OrviUiMessageChatItem::itemImg)
         .Field("itemBtn", &OrviUiMessageChatItem::itemBtn)
+        .Optional()
         .Field("icon", &OrviUiMessageChatItem::icon)
-        .Field("contentText", &OrviUiMessageChatItem::contentText);
+        .Optional()
+        .Field("contentText", &OrviUiMessageChatItem::contentText)
+        .Optional();
     registry.Register<OrviUiMessageChatPageMsgBar>("OrviUiMessageChatPageMsgBar")
         .Field("selectBtnObj", &OrviUiMessageChatPageMsgBar::selectBtnObj)
         .Field("bgImg", &OrviUiMessageChatPageMsgBar::bgImg)

@@ -29,7 +29,7 @@ void SuvexUiActivity::Init() {
         btnListWidth = content->width();
         btnListHeight = content->height();
     }
-    if (closeBtn) closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
+    closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
     if (activityPage) {
         activityPage->activity = plat::RefOf(this);
         activityPage->Init();
@@ -155,7 +155,7 @@ void SuvexUiActivity::UrlLoadingFail(const plat::TexturePtr& picture, const std:
 
 void SuvexUiActivity::ShowBanner() {
     const SuvexDataActivityItem* item = selectBtn ? selectBtn->GetActivityData() : nullptr;
-    if (urlImg) urlImg->SetTexture(item ? item->imgTexture : nullptr);
+    urlImg->SetTexture(item ? item->imgTexture : nullptr);
 }
 
 void SuvexUiActivity::OpenEquipTip(SuvexUiEquipItem* item) {
@@ -184,7 +184,7 @@ void SuvexUiActivity::Clear() {
     for (auto& btn : btnItemList)
         if (btn) btn->object()->Destroy();
     btnItemList.clear();
-    if (activityPage) activityPage->Clear();
+    activityPage->Clear();
     if (btnList && btnList->Content()) {
         btnList->Content()->SetLocalPosition(btnListPos);
         btnList->Content()->SetSize(btnListWidth, btnListHeight);

@@ -8,15 +8,15 @@
 #include "suvex/ui/activity/SuvexUiActivity.h"
 
 void SuvexUiActivityBtn::Init() {
-    if (btnText) btnText->SetText("");
-    if (btn) btn->onClick.Set(SelfRef(), [this] { BtnClick(); });
+    btnText->SetText("");
+    btn->onClick.Set(SelfRef(), [this] { BtnClick(); });
     UnSelect();
 }
 
 void SuvexUiActivityBtn::SetData(const SuvexDataActivityItem* item) {
     if (!item) return;
     activityData = *item;
-    if (btnText) btnText->SetText(LanguageSuvex().Activity(item->descID));
+    btnText->SetText(LanguageSuvex().Activity(item->descID));
 }
 
 void SuvexUiActivityBtn::BtnClick() {
@@ -24,13 +24,9 @@ void SuvexUiActivityBtn::BtnClick() {
     if (owner) owner->SelectBtn(this);
 }
 
-void SuvexUiActivityBtn::Select() {
-    if (btnImg) btnImg->SetSprite(selectSprite);
-}
+void SuvexUiActivityBtn::Select() { btnImg->SetSprite(selectSprite); }
 
-void SuvexUiActivityBtn::UnSelect() {
-    if (btnImg) btnImg->SetSprite(unSelectSprite);
-}
+void SuvexUiActivityBtn::UnSelect() { btnImg->SetSprite(unSelectSprite); }
 
 void SuvexUiActivityBtn::UpdateData() {
     if (!activityData) return;

@@ -126,13 +126,13 @@ std::string SuvexUiActivityPage::Description(const SuvexDataActivityItem& item) 
 }
 
 void SuvexUiActivityPage::Init() {
-    if (goBtn) goBtn->onClick.Set(SelfRef(), [this] { GoBtnClick(); });
-    if (prizeBtn) prizeBtn->onClick.Set(SelfRef(), [this] { PrizeBtnClick(); });
+    goBtn->onClick.Set(SelfRef(), [this] { GoBtnClick(); });
+    prizeBtn->onClick.Set(SelfRef(), [this] { PrizeBtnClick(); });
     Clear();
 }
 
 void SuvexUiActivityPage::Clear() {
-    if (descText) descText->SetText("");
+    descText->SetText("");
     Show(goBtn.get(), false);
     Show(prizeBtn.get(), false);
     for (auto& slot : equipList) {
@@ -186,7 +186,7 @@ void SuvexUiActivityPage::UpdateUi() {
         default:
             break;
     }
-    if (descText) descText->SetText(Description(shown_));
+    descText->SetText(Description(shown_));
 }
 
 void SuvexUiActivityPage::GoBtnClick() {

@@ -43,12 +43,12 @@ void SuvexUiMemorandum::Init() {
         if (slot) slot->owner = plat::RefOf(this);
     Clear();
     auto self = SelfRef();
-    if (nextBtn) nextBtn->onClick.Set(self, [this] { NextBtnClick(); });
-    if (previousBtn) previousBtn->onClick.Set(self, [this] { PreviousBtnClick(); });
-    if (closeBtn) closeBtn->onClick.Set(self, [this] { CloseBtnClick(); });
-    if (jobBtn) jobBtn->onClick.Set(self, [this] { JobBtnClick(); });
-    if (loveBtn) loveBtn->onClick.Set(self, [this] { LoveBtnClick(); });
-    if (getBtn) getBtn->onClick.Set(self, [this] { GetBtnClick(); });
+    nextBtn->onClick.Set(self, [this] { NextBtnClick(); });
+    previousBtn->onClick.Set(self, [this] { PreviousBtnClick(); });
+    closeBtn->onClick.Set(self, [this] { CloseBtnClick(); });
+    jobBtn->onClick.Set(self, [this] { JobBtnClick(); });
+    loveBtn->onClick.Set(self, [this] { LoveBtnClick(); });
+    getBtn->onClick.Set(self, [this] { GetBtnClick(); });
     memorandumData.reset();
     showIndex = 0;
     selectType = 0;

@@ -13,7 +13,7 @@
 #include "suvex/ui/store/SuvexUiEquipTip.h"
 
 void SuvexUiMemorandumPrizeItem::Init() {
-    if (prizeText) prizeText->SetText("");
+    prizeText->SetText("");
     if (equipItem) {
         equipItem->Init();
         equipItem->itemClickFun.Set(SelfRef(), [this](SuvexUiEquipItem* item) { EquipItemClick(item); });

@@ -33,9 +33,9 @@ int SuvexUiSign::WeekOf(int signedDays, int signType) {
 
 void SuvexUiSign::Init() {
     auto self = SelfRef();
-    if (nextBtn) nextBtn->onClick.Set(self, [this] { NextBtnClick(); });
-    if (previousBtn) previousBtn->onClick.Set(self, [this] { PreviousBtnClick(); });
-    if (backBtn) backBtn->onClick.Set(self, [this] { BackBtnClick(); });
+    nextBtn->onClick.Set(self, [this] { NextBtnClick(); });
+    previousBtn->onClick.Set(self, [this] { PreviousBtnClick(); });
+    backBtn->onClick.Set(self, [this] { BackBtnClick(); });
     isMoving = false;
     Hide();
 }
@@ -144,7 +144,7 @@ void SuvexUiSign::Clear() {
     isMoving = false;
     currentWeek = 0;
     showWeek = 0;
-    if (weekText) weekText->SetText("");
+    weekText->SetText("");
     DestroyPage(oldWeek);
     DestroyPage(week);
 }

@@ -45,9 +45,9 @@ bool SuvexUiSignDay::IsToday() const {
 }
 
 void SuvexUiSignDay::Init() {
-    if (duyBtn) duyBtn->onClick.Set(SelfRef(), [this] { DayBtnClick(); });
+    duyBtn->onClick.Set(SelfRef(), [this] { DayBtnClick(); });
     Show(iconImg.get(), false);
-    if (countText) countText->SetText("");
+    countText->SetText("");
     Show(signImg.get(), false);
     Show(getImg.get(), false);
 }
@@ -58,7 +58,7 @@ void SuvexUiSignDay::SetData(int weekNumber, const ConfigDefSuvex::SuvexSignin* 
     equipID = row->item;
     const ConfigSuvex* config = SuvexUiLinks::Config();
     if (const auto* equip = config ? config->GetEquip(row->item) : nullptr)
-        if (countText) countText->SetText(equip->name + "x" + std::to_string(row->num));
+        countText->SetText(equip->name + "x" + std::to_string(row->num));
     Show(iconImg.get(), true);
     if (iconImg && !row->icon.empty()) {
         ResourcesLoad* load = Kelvaro::resourcesMgr ? Kelvaro::resourcesMgr->load.get() : nullptr;
@@ -75,11 +75,11 @@ void SuvexUiSignDay::UpdateUi() {
     if (IsSigned(week, day, data->day)) {
         Show(signImg.get(), true);
         Show(getImg.get(), false);
-        if (dayImg) dayImg->SetSprite(signedSprite);
+        dayImg->SetSprite(signedSprite);
     } else if (IsToday()) {
         Show(signImg.get(), false);
         Show(getImg.get(), true);
-        if (dayImg) dayImg->SetSprite(signedSprite);
+        dayImg->SetSprite(signedSprite);
     }
 }
 

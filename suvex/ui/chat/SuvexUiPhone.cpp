@@ -43,7 +43,7 @@ void SuvexUiPhone::Init() {
         chat->phone = plat::RefOf(this);
         chat->Init();
     }
-    if (backBtn) backBtn->onClick.Set(plat::RefOf(this), [this] { BackBtnClick(); });
+    backBtn->onClick.Set(plat::RefOf(this), [this] { BackBtnClick(); });
     if (audioSpeedBtn) {
         audioSpeedBtn->onClick.Set(plat::RefOf(this), [this] { AudioSpeedBtnClick(); });
         DataMgr* data = Kelvaro::dataMgr.get();
@@ -53,9 +53,7 @@ void SuvexUiPhone::Init() {
     Hide();
 }
 
-void SuvexUiPhone::Run(float time) {
-    if (chat) chat->Run(time);
-}
+void SuvexUiPhone::Run(float time) { chat->Run(time); }
 
 void SuvexUiPhone::Show() {
     if (SuvexUi* ui = SuvexUiLinks::Ui(); ui && ui->prizeTip) {
@@ -72,12 +70,12 @@ void SuvexUiPhone::Clear() {
     currentStroyID = 0;
     dialogueIDList.clear();
     loadPending_ = false;
-    if (chat) chat->Clear();
+    chat->Clear();
 }
 
 void SuvexUiPhone::StartChat(int stroyID, CommandType type) {
     commandType = type;
-    if (chat) chat->Clear();
+    chat->Clear();
     dialogueIDList.clear();
     loadPending_ = false;
     if (SuvexUi* ui = SuvexUiLinks::Ui()) ui->SettlementSetEventData(stroyID);
@@ -146,7 +144,7 @@ void SuvexUiPhone::StartChat() {
     const Line first = stroyDataList->front();
     plat::LogDetail("Dialogue ID : " + std::to_string(first.id));
     dialogueIDList.push_back(first.id);
-    if (chat) chat->SetData(first);
+    chat->SetData(first);
 }
 
 const SuvexUiPhone::Line* SuvexUiPhone::FindLine(int id) const {
@@ -160,7 +158,7 @@ void SuvexUiPhone::GoTo(const Line& found) {
     const Line line = found;
     plat::LogDetail("Next id : " + std::to_string(line.id));
     dialogueIDList.push_back(line.id);
-    if (chat) chat->SetData(line);
+    chat->SetData(line);
 }
 
 void SuvexUiPhone::NextStroy(int dialogueID) {
@@ -207,7 +205,7 @@ void SuvexUiPhone::SendFinish() {
 }
 
 void SuvexUiPhone::RecordChat(int stroyID, const std::vector<int>& ids) {
-    if (chat) chat->Clear();
+    chat->Clear();
     dialogueIDList.clear();
     if (SuvexUi* ui = SuvexUiLinks::Ui()) ui->SettlementSetEventData(stroyID);
     if (Kelvaro::sound) Kelvaro::sound->PauseBgMusic();
@@ -231,6 +229,4 @@ void SuvexUiPhone::Leave() {
     Hide();
 }
 
-void SuvexUiPhone::AudioSpeedBtnClick() {
-    if (chat) chat->AudioSpeed();
-}
+void SuvexUiPhone::AudioSpeedBtnClick() { chat->AudioSpeed(); }

@@ -111,9 +111,7 @@ void SuvexUiPhoneChat::Clear() {
     myAudio.Clear();
 }
 
-void SuvexUiPhoneChat::HideBtnList() {
-    if (btnList) btnList->object()->SetActive(false);
-}
+void SuvexUiPhoneChat::HideBtnList() { btnList->object()->SetActive(false); }
 
 void SuvexUiPhoneChat::SetData(const Line& line) {
     stroyData = line;

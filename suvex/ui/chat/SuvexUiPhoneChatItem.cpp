@@ -40,7 +40,7 @@ void SuvexUiPhoneChatItem::Init() {
 }
 
 void SuvexUiPhoneChatItem::SetData(const std::string& text, const std::string& voice, uint64_t delay) {
-    if (chatText) chatText->SetText(text);
+    chatText->SetText(text);
     audioName = voice;
     audioDelay = delay;
     if (audioBtn) audioBtn->object()->SetActive(!audioName.empty());

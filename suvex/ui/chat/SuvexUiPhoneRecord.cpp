@@ -35,7 +35,7 @@ void SuvexUiPhoneRecord::Init() {
         listContentHeight = content->height();
         listPos = content->localPosition();
     }
-    if (backBtn) backBtn->onClick.Set(plat::RefOf(this), [this] { BackBtnClick(); });
+    backBtn->onClick.Set(plat::RefOf(this), [this] { BackBtnClick(); });
     Hide();
 }
 

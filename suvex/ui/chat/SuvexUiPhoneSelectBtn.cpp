@@ -6,15 +6,15 @@
 #include "suvex/ui/chat/SuvexUiPhoneChat.h"
 
 void SuvexUiPhoneSelectBtn::Init() {
-    if (contentText) contentText->SetText("");
-    if (btn) btn->onClick.Set(plat::RefOf(this), [this] { BtnClick(); });
+    contentText->SetText("");
+    btn->onClick.Set(plat::RefOf(this), [this] { BtnClick(); });
 }
 
 void SuvexUiPhoneSelectBtn::SetData(const ConfigDefSuvex::SuvexStoryChooseAnswer& answer, int _nextID) {
     hasDialogueData = true;
     dialogueData = answer;
     nextID = _nextID;
-    if (contentText) contentText->SetText(answer.text);
+    contentText->SetText(answer.text);
 }
 
 float SuvexUiPhoneSelectBtn::GetHeight() const {

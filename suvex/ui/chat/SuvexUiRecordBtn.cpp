@@ -16,14 +16,14 @@ plat::TemplatePtr SuvexUiRecordBtn::Template() {
 }
 
 void SuvexUiRecordBtn::Init() {
-    if (contentText) contentText->SetText("");
-    if (indexText) indexText->SetText("");
-    if (btn) btn->onClick.Set(plat::RefOf(this), [this] { BtnClick(); });
+    contentText->SetText("");
+    indexText->SetText("");
+    btn->onClick.Set(plat::RefOf(this), [this] { BtnClick(); });
 }
 
 void SuvexUiRecordBtn::Fill(const plat::TexturePtr& title, int eventID, int index) {
-    if (titleImg) titleImg->SetSprite(title);
-    if (indexText) indexText->SetText(std::to_string(index));
+    titleImg->SetSprite(title);
+    indexText->SetText(std::to_string(index));
     const ConfigSuvex* config = SuvexUiLinks::Config();
     const auto* row = config ? config->GetEventInfo(eventID) : nullptr;
     if (row && contentText) contentText->SetText(row->desc);

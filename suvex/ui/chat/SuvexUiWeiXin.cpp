@@ -4,15 +4,13 @@
 
 SuvexUiWeiXinChat* SuvexUiWeiXin::WeiXinChat() const { return dynamic_cast<SuvexUiWeiXinChat*>(chat.get()); }
 
-void SuvexUiWeiXin::EmptySendText() {
-    if (sendText) sendText->SetText("");
-}
+void SuvexUiWeiXin::EmptySendText() { sendText->SetText(""); }
 
 void SuvexUiWeiXin::Init() {
     SuvexUiPhone::Init();
     EmptySendText();
-    if (sendTextBtn) sendTextBtn->onClick.Set(plat::RefOf(this), [this] { SendTextBtnClick(); });
-    if (sendBtn) sendBtn->onClick.Set(plat::RefOf(this), [this] { SendBtnClick(); });
+    sendTextBtn->onClick.Set(plat::RefOf(this), [this] { SendTextBtnClick(); });
+    sendBtn->onClick.Set(plat::RefOf(this), [this] { SendBtnClick(); });
 }
 
 void SuvexUiWeiXin::Clear() {
@@ -56,6 +54,6 @@ void SuvexUiWeiXin::SendBtnClick() {
 }
 
 void SuvexUiWeiXin::ChatSelectBtnCLick(const std::string& text) {
-    if (sendText) sendText->SetText(text);
+    sendText->SetText(text);
     isCanSendMsg = true;
 }

@@ -82,7 +82,7 @@ void SuvexUiGallery::Init() {
             view->SetSize(scrollWidth, scrollHeight);
         scrollPos = content->localPosition();
     }
-    if (backBtn) backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
+    backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
     if (!myInfo) {
         // The stat bar is its own template, laid along the top of the page.
         const plat::AssetResolver* assets = SuvexUiLinks::Assets();
@@ -92,7 +92,7 @@ void SuvexUiGallery::Init() {
         if (made && !bar) made->Destroy();
         if (bar) myInfo = plat::RefOf(bar);
     }
-    if (buyPage) buyPage->Init();
+    buyPage->Init();
     if (myInfo) {
         myInfo->Init();
         if (SuvexUi* ui = SuvexUiLinks::Ui()) ui->galleryMyInfo = myInfo;
@@ -126,7 +126,7 @@ void SuvexUiGallery::Show() {
     if (ui) ui->IndexVideoBgPause();
     ResetContent(0);
     if (myInfo) myInfo->UpdateUi();
-    if (btnBar) btnBar->Show();
+    btnBar->Show();
     object()->SetActive(true);
 }
 
@@ -146,7 +146,7 @@ void SuvexUiGallery::Clear() {
     scrollCurrentWidth = 0;
     playVideoName.clear();
     loadPending_ = false;
-    if (btnBar) btnBar->Clear();
+    btnBar->Clear();
     ResetContent(0);
     DestroyPlayer();
     DestroyItems();

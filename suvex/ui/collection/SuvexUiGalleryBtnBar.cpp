@@ -15,9 +15,9 @@ void SetShown(plat::Component* c, bool on) {
 }  // namespace
 
 void SuvexUiGalleryBtnBar::Init() {
-    if (hyBtn) hyBtn->onClick.Set(SelfRef(), [this] { HyBtnClick(); });
-    if (flBtn) flBtn->onClick.Set(SelfRef(), [this] { FlBtnClick(); });
-    if (quonBtn) quonBtn->onClick.Set(SelfRef(), [this] { QuonBtnClick(); });
+    hyBtn->onClick.Set(SelfRef(), [this] { HyBtnClick(); });
+    flBtn->onClick.Set(SelfRef(), [this] { FlBtnClick(); });
+    quonBtn->onClick.Set(SelfRef(), [this] { QuonBtnClick(); });
     Clear();
 }
 

@@ -4,16 +4,16 @@
 #include "suvex/ui/SuvexUiLinks.h"
 
 void SuvexUiGalleryBuyPage::Init() {
-    if (tipText) tipText->SetText("");
-    if (okBtn) okBtn->onClick.Set(SelfRef(), [this] { OkBtnClick(); });
-    if (cancelBtn) cancelBtn->onClick.Set(SelfRef(), [this] { CancelBtnClick(); });
+    tipText->SetText("");
+    okBtn->onClick.Set(SelfRef(), [this] { OkBtnClick(); });
+    cancelBtn->onClick.Set(SelfRef(), [this] { CancelBtnClick(); });
     momeryID = 0;
     Hide();
 }
 
 void SuvexUiGalleryBuyPage::Show(int id, const std::string& tip) {
     momeryID = id;
-    if (tipText) tipText->SetText(tip);
+    tipText->SetText(tip);
     object()->SetActive(true);
 }
 

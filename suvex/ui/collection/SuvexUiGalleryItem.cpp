@@ -42,11 +42,11 @@ void SuvexUiGalleryItem::Init() {
         itemImgHeight = rect->height();
     }
     if (plat::RectTransform* rect = plat::RectTransform::Of(object())) itemPos = rect->localPosition();
-    if (playBtn) playBtn->onClick.Set(SelfRef(), [this] { PlayBtnClick(); });
-    if (buyBtn) buyBtn->onClick.Set(SelfRef(), [this] { BuyBtnClick(); });
-    if (equipBtn) equipBtn->onClick.Set(SelfRef(), [this] { EquipBtnClick(); });
-    if (selectBtn) selectBtn->onClick.Set(SelfRef(), [this] { SelectBtnClick(); });
-    if (unSelectBtn) unSelectBtn->onClick.Set(SelfRef(), [this] { UnSelectClick(); });
+    playBtn->onClick.Set(SelfRef(), [this] { PlayBtnClick(); });
+    buyBtn->onClick.Set(SelfRef(), [this] { BuyBtnClick(); });
+    equipBtn->onClick.Set(SelfRef(), [this] { EquipBtnClick(); });
+    selectBtn->onClick.Set(SelfRef(), [this] { SelectBtnClick(); });
+    unSelectBtn->onClick.Set(SelfRef(), [this] { UnSelectClick(); });
     for (plat::Component* c : std::vector<plat::Component*>{newImg.get(), nameText.get(), playBtn.get(), buyBtn.get(),
                                                             equipBtn.get(), equipImg.get(), moneyImg.get(),
                                                             diamondImg.get(), priceText.get(), equipText.get()})
@@ -63,15 +63,15 @@ void SuvexUiGalleryItem::SetData(const Row* row) {
     if (!row) return;
     const Row r = *row;
     videoData = r;
-    if (nameText) nameText->SetText(r.title);
-    if (lockText) lockText->SetText(r.desc);
+    nameText->SetText(r.title);
+    lockText->SetText(r.desc);
     if (priceText) {
         if (r.price > 0)
             priceText->SetText(std::to_string(r.price));
         else if (r.money > 0)
             priceText->SetText(std::to_string(r.money));
     }
-    if (equipText) equipText->SetText(std::to_string(r.itemnum));
+    equipText->SetText(std::to_string(r.itemnum));
     SuvexData* data = SuvexUiLinks::Data();
     const bool owned = data && data->viedo && data->viedo->IsHave(r.id);
     const bool isNew = data && data->viedo && data->viedo->IsNew(r.id);
@@ -83,7 +83,7 @@ void SuvexUiGalleryItem::SetData(const Row* row) {
         }
     }
     Show(newImg.get(), isNew);
-    if (itemImg) itemImg->SetSprite(owned ? normalSprite : lockSprite);
+    itemImg->SetSprite(owned ? normalSprite : lockSprite);
     Show(selectBtn.get(), owned);
     Show(playBtn.get(), false);
     Show(unSelectBtn.get(), false);

@@ -98,11 +98,11 @@ void SuvexUiWardrobe::Init() {
         myInfo->UpdateUi();
         if (SuvexUi* ui = SuvexUiLinks::Ui()) ui->wardrobeMyInfo = myInfo;
     }
-    if (backBtn) backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
-    if (audioBtn0) audioBtn0->onClick.Set(SelfRef(), [this] { AudioBtn0Click(); });
-    if (audioBtn1) audioBtn1->onClick.Set(SelfRef(), [this] { AudioBtn1Click(); });
-    if (audioBtn2) audioBtn2->onClick.Set(SelfRef(), [this] { AudioBtn2Click(); });
-    if (audioBtn3) audioBtn3->onClick.Set(SelfRef(), [this] { AudioBtn3Click(); });
+    backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
+    audioBtn0->onClick.Set(SelfRef(), [this] { AudioBtn0Click(); });
+    audioBtn1->onClick.Set(SelfRef(), [this] { AudioBtn1Click(); });
+    audioBtn2->onClick.Set(SelfRef(), [this] { AudioBtn2Click(); });
+    audioBtn3->onClick.Set(SelfRef(), [this] { AudioBtn3Click(); });
     Clear();
     object()->SetActive(false);
 }
@@ -325,7 +325,7 @@ void SuvexUiWardrobe::PlayItemVideo(const std::string& videoName) {
 
 void SuvexUiWardrobe::VideoPlayerPrepare(int64_t frame) {
     (void)frame;
-    if (bgImg) bgImg->object()->SetAsFirstSibling();
+    bgImg->object()->SetAsFirstSibling();
     if (videoPlayer) videoPlayer->Play();
 }
 

@@ -24,15 +24,15 @@ void Show(plat::Component* c, bool on) {
 }  // namespace
 
 void SuvexUiWardrobeListItem::Init() {
-    if (useBtn) useBtn->onClick.Set(SelfRef(), [this] { UseBtnClick(); });
-    if (buyBtn) buyBtn->onClick.Set(SelfRef(), [this] { BuyBtnClick(); });
-    if (itemBtn) itemBtn->onClick.Set(SelfRef(), [this] { ItemBtnClick(); });
+    useBtn->onClick.Set(SelfRef(), [this] { UseBtnClick(); });
+    buyBtn->onClick.Set(SelfRef(), [this] { BuyBtnClick(); });
+    itemBtn->onClick.Set(SelfRef(), [this] { ItemBtnClick(); });
     Clear();
 }
 
 void SuvexUiWardrobeListItem::Clear() {
     buyType = BuyType::NULL_;
-    if (nameText) nameText->SetText("");
+    nameText->SetText("");
     for (plat::Component* c :
          {static_cast<plat::Component*>(usingImg.get()), static_cast<plat::Component*>(useBtn.get()),
           static_cast<plat::Component*>(buyBtn.get()), static_cast<plat::Component*>(buyBtnEquipIcon.get()),
@@ -49,7 +49,7 @@ void SuvexUiWardrobeListItem::SetData(const Row& row) {
     audio1 = row.audio2;
     audio2 = row.audio3;
     audio3 = row.audio4;
-    if (nameText) nameText->SetText(row.title);
+    nameText->SetText(row.title);
     if (icon) {
         ResourcesLoad* load = Kelvaro::resourcesMgr ? Kelvaro::resourcesMgr->load.get() : nullptr;
         if (plat::TexturePtr picture = load ? load->GetIconResources(row.icon) : nullptr) {
@@ -64,7 +64,7 @@ void SuvexUiWardrobeListItem::SetData(const Row& row) {
         Show(buyBtnEquipIcon.get(), on == buyBtnEquipIcon.get());
         Show(buyBtnMoneyIcon.get(), on == buyBtnMoneyIcon.get());
         Show(buyBtnDiamondIcon.get(), on == buyBtnDiamondIcon.get());
-        if (buyBtnText) buyBtnText->SetText(std::to_string(amount));
+        buyBtnText->SetText(std::to_string(amount));
         Show(buyBtnText.get(), true);
     };
     if (item && row.itemnum != 0 && item->count >= row.itemnum)

@@ -37,13 +37,13 @@ SuvexUiErrorTip* ErrorTip() {
 }  // namespace
 
 void SuvexUiDaily::Init() {
-    if (myInfo) myInfo->Init();
-    if (girlInfo) girlInfo->Init();
-    if (selectPage) selectPage->Init();
-    if (fastTip) fastTip->Init();
-    if (backBtn) backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
-    if (startBtn) startBtn->onClick.Set(SelfRef(), [this] { StartBtnClick(); });
-    if (buyFastBtn) buyFastBtn->onClick.Set(SelfRef(), [this] { BuyFastBtnClick(); });
+    myInfo->Init();
+    girlInfo->Init();
+    selectPage->Init();
+    fastTip->Init();
+    backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
+    startBtn->onClick.Set(SelfRef(), [this] { StartBtnClick(); });
+    buyFastBtn->onClick.Set(SelfRef(), [this] { BuyFastBtnClick(); });
     SetBuyFastShown(false);
     if (startBtnPowerText) {
         const auto* base = Base();
@@ -64,7 +64,7 @@ void SuvexUiDaily::Init() {
 
 void SuvexUiDaily::Run(float time) {
     now_ = time;
-    if (selectPage) selectPage->Run(time);
+    selectPage->Run(time);
 }
 
 void SuvexUiDaily::Opening() {
@@ -79,31 +79,31 @@ void SuvexUiDaily::Opening() {
 
 void SuvexUiDaily::Show() {
     Opening();
-    if (selectPage) selectPage->Show();
-    if (fastTip) fastTip->Hide();
+    selectPage->Show();
+    fastTip->Hide();
     UpdateUi();
 }
 
 void SuvexUiDaily::Show(int dailyType) {
     Opening();
-    if (selectPage) selectPage->Show(dailyType);
-    if (fastTip) fastTip->Hide();
+    selectPage->Show(dailyType);
+    fastTip->Hide();
     UpdateUi();
 }
 
 void SuvexUiDaily::Hide() { object()->SetActive(false); }
 
 void SuvexUiDaily::UpdateUi() {
-    if (myInfo) myInfo->UpdateUi();
-    if (girlInfo) girlInfo->UpdateUi();
+    myInfo->UpdateUi();
+    girlInfo->UpdateUi();
 }
 
 void SuvexUiDaily::BackBtnClick() {
     Shown(startBtn.get(), true);
     SetBuyFastShown(false);
-    if (selectPage) selectPage->EndFast();
-    if (myInfo) myInfo->CloseRefreshTimeTip();
-    if (fastTip) fastTip->Hide();
+    selectPage->EndFast();
+    myInfo->CloseRefreshTimeTip();
+    fastTip->Hide();
     SuvexUiLinks::PlayBtnSound();
     SuvexUi* ui = SuvexUiLinks::Ui();
     if (ui) ui->IndexVideoBgPlay();
@@ -133,9 +133,7 @@ void SuvexUiDaily::BuyFastBtnClick() {
     CreateBuyFastTip();
 }
 
-void SuvexUiDaily::CreateBuyFastTip() {
-    if (fastTip) fastTip->Show();
-}
+void SuvexUiDaily::CreateBuyFastTip() { fastTip->Show(); }
 
 void SuvexUiDaily::RunFail(int result) {
     SuvexUiErrorTip* errorTip = ErrorTip();
@@ -184,12 +182,10 @@ void SuvexUiDaily::RunDailyFastCopmlete(int dailyType, int second, int stroyID) 
                                           ui->GuideGetCurrentGuideSkip());
         return;
     }
-    if (selectPage) selectPage->StartFast(dailyType, second, stroyID, now_);
+    selectPage->StartFast(dailyType, second, stroyID, now_);
 }
 
-void SuvexUiDaily::BuyFastComplete() {
-    if (selectPage) selectPage->FinishFastImmediately();
-}
+void SuvexUiDaily::BuyFastComplete() { selectPage->FinishFastImmediately(); }
 
 void SuvexUiDaily::BuyFastFail(int result) {
     SuvexUiErrorTip* errorTip = ErrorTip();
@@ -202,9 +198,9 @@ void SuvexUiDaily::BuyFastFail(int result) {
 void SuvexUiDaily::BuyFastFailTipOkBtnClick() {
     Shown(startBtn.get(), true);
     SetBuyFastShown(false);
-    if (selectPage) selectPage->EndFast();
-    if (myInfo) myInfo->CloseRefreshTimeTip();
-    if (fastTip) fastTip->Hide();
+    selectPage->EndFast();
+    myInfo->CloseRefreshTimeTip();
+    fastTip->Hide();
     Hide();
     if (SuvexUi* ui = SuvexUiLinks::Ui()) ui->ShopShow(1, 0, 0);
 }

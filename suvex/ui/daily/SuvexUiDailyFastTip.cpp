@@ -6,8 +6,8 @@
 #include "suvex/ui/daily/SuvexUiDailySelectBtn.h"
 
 void SuvexUiDailyFastTip::Init() {
-    if (closeBtn) closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
-    if (buyBtn) buyBtn->onClick.Set(SelfRef(), [this] { BuyBtnClick(); });
+    closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
+    buyBtn->onClick.Set(SelfRef(), [this] { BuyBtnClick(); });
 }
 
 void SuvexUiDailyFastTip::Show() {

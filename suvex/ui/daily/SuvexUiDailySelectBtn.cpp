@@ -61,7 +61,7 @@ void SuvexUiDailySelectBtn::Init() {
     fastStroyID = 0;
     SetText(btnText.get(), "");
     Shown(selectImg.get(), false);
-    if (btn) btn->onClick.Set(SelfRef(), [this] { BtnClick(); });
+    btn->onClick.Set(SelfRef(), [this] { BtnClick(); });
     Shown(btnText.get(), true);
     Shown(iconImg.get(), true);
     Shown(timeBar.get(), false);

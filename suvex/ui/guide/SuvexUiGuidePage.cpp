@@ -25,8 +25,8 @@ plat::Object* Made(const plat::TemplatePtr& tpl, plat::Object* parent, plat::Vec
 }  // namespace
 
 void SuvexUiGuidePage::Init(SuvexUiGuideFunction* fun) {
-    if (bgImg) bgImg->object()->SetActive(true);
-    if (pageBtn) pageBtn->onClick.Set(SelfRef(), [this] { PageBtnClick(); });
+    bgImg->object()->SetActive(true);
+    pageBtn->onClick.Set(SelfRef(), [this] { PageBtnClick(); });
     guideFun = plat::RefOf(fun);
     isPageBtn = false;
 }

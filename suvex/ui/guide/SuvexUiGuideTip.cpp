@@ -3,8 +3,8 @@
 #include "platform/ui/RectTransform.h"
 
 void SuvexUiGuideTip::Init() {
-    if (tipText) tipText->SetText("");
-    if (clickTipText) clickTipText->object()->SetActive(false);
+    tipText->SetText("");
+    clickTipText->object()->SetActive(false);
 }
 
 void SuvexUiGuideTip::SetData(float width, float height, const std::string& text, bool showClickTip) {
@@ -13,5 +13,5 @@ void SuvexUiGuideTip::SetData(float width, float height, const std::string& text
         plat::RectTransform::Of(tipText->object())->SetSize(width - 60, height - 70);
     }
     if (tipImg) plat::RectTransform::Of(tipImg->object())->SetSize(width, height);
-    if (clickTipText) clickTipText->object()->SetActive(showClickTip);
+    clickTipText->object()->SetActive(showClickTip);
 }

@@ -51,12 +51,12 @@ void SuvexUiIndex::Tell(std::string_view call) {
 }
 
 void SuvexUiIndex::Init() {
-    if (girlInfo) girlInfo->Init();
-    if (menu) menu->Init();
-    if (myInfo) myInfo->Init();
-    if (live) live->Init();
-    if (week) week->Init();
-    if (giftBag) giftBag->Init();
+    girlInfo->Init();
+    menu->Init();
+    myInfo->Init();
+    live->Init();
+    week->Init();
+    giftBag->Init();
     isPlayFirstVideo = false;
     if (SuvexUi* ui = SuvexUiLinks::Ui()) {
         ui->MovePrizeTip(object(), 0);
@@ -81,7 +81,7 @@ void SuvexUiIndex::Init() {
         LogMissingOnce("background video player template or canvas");
     }
     // The still picture lies under the video.
-    if (bgImg) bgImg->object()->SetAsFirstSibling();
+    bgImg->object()->SetAsFirstSibling();
     ShowVideoImg(false);
     FitBgVideo();
 }
@@ -102,9 +102,7 @@ void SuvexUiIndex::FitBgVideo() {
     SceneMgr::Check169Scale(plat::Vec3{canvas.x, canvas.y, 0}, img);
 }
 
-void SuvexUiIndex::Run(float time) {
-    if (live) live->Run(time);
-}
+void SuvexUiIndex::Run(float time) { live->Run(time); }
 
 std::string SuvexUiIndex::VideoPath(const std::string& name) {
     ResourcesLoad* load = Kelvaro::resourcesMgr ? Kelvaro::resourcesMgr->load.get() : nullptr;
@@ -154,8 +152,8 @@ void SuvexUiIndex::CheckFirstVideo() {
 void SuvexUiIndex::PlayFirstVideo() {
     isPlayFirstVideo = true;
     ShowWidgets(false);
-    if (live) live->Hide();
-    if (giftBag) giftBag->Hide();
+    live->Hide();
+    giftBag->Hide();
     const ConfigSuvex* config = SuvexUiLinks::Config();
     SuvexDataRole* role = Role();
     const auto* row = config && role ? config->GetVideo(role->firstVideoID) : nullptr;
@@ -175,7 +173,7 @@ void SuvexUiIndex::EndFirstVideo(int64_t frame) {
     (void)frame;
     isPlayFirstVideo = false;
     ShowWidgets(true);
-    if (giftBag) giftBag->UpdateUi();
+    giftBag->UpdateUi();
     SuvexUi* ui = SuvexUiLinks::Ui();
     if (ui) {
         ui->LiveCheckData();
@@ -223,10 +221,10 @@ void SuvexUiIndex::Show() {
 void SuvexUiIndex::Hide() { object()->SetActive(false); }
 
 void SuvexUiIndex::UpdateUi() {
-    if (girlInfo) girlInfo->UpdateUi();
-    if (myInfo) myInfo->UpdateUi();
-    if (week) week->UpdateUi();
-    if (giftBag) giftBag->UpdateUi();
+    girlInfo->UpdateUi();
+    myInfo->UpdateUi();
+    week->UpdateUi();
+    giftBag->UpdateUi();
 }
 
 void SuvexUiIndex::LiveHideTip(bool immediately) {

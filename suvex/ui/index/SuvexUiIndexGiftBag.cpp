@@ -31,10 +31,10 @@ std::string SuvexUiIndexGiftBag::PriceText(const ConfigDefSuvex::SuvexShop& row,
 }
 
 void SuvexUiIndexGiftBag::Init() {
-    if (gifeBagBtn) gifeBagBtn->onClick.Set(SelfRef(), [this] { GifeBagBtnClick(); });
-    if (gifeBagPageBuyBtn) gifeBagPageBuyBtn->onClick.Set(SelfRef(), [this] { GifeBagPageBuyBtnClick(); });
-    if (gifeBagPageCloseBtn) gifeBagPageCloseBtn->onClick.Set(SelfRef(), [this] { GifeBagPageCloseBtnClick(); });
-    if (priceText) priceText->SetText("");
+    gifeBagBtn->onClick.Set(SelfRef(), [this] { GifeBagBtnClick(); });
+    gifeBagPageBuyBtn->onClick.Set(SelfRef(), [this] { GifeBagPageBuyBtnClick(); });
+    gifeBagPageCloseBtn->onClick.Set(SelfRef(), [this] { GifeBagPageCloseBtnClick(); });
+    priceText->SetText("");
     CreatePrice();
     Hide();
     UpdateUi();
@@ -48,19 +48,19 @@ void SuvexUiIndexGiftBag::CreatePrice() {
 }
 
 void SuvexUiIndexGiftBag::Hide() {
-    if (gifeBagBtn) gifeBagBtn->object()->SetActive(false);
+    gifeBagBtn->object()->SetActive(false);
     CloseGifeBagPage();
 }
 
 void SuvexUiIndexGiftBag::UpdateUi() {
     SuvexData* data = SuvexUiLinks::Data();
     const bool offered = data && data->role && data->role->giftBagID == 0;
-    if (gifeBagBtn) gifeBagBtn->object()->SetActive(offered);
+    gifeBagBtn->object()->SetActive(offered);
 }
 
 void SuvexUiIndexGiftBag::OpenGifeBagPage() {
     if (SuvexUi* ui = SuvexUiLinks::Ui()) ui->DisarmIndexEffects();
-    if (gifeBagPage) gifeBagPage->SetActive(true);
+    gifeBagPage->SetActive(true);
     const auto* row = Goods();
     if (!row || !gifeBagPageIcon) return;
     ResourcesLoad* load = Kelvaro::resourcesMgr ? Kelvaro::resourcesMgr->load.get() : nullptr;
@@ -72,7 +72,7 @@ void SuvexUiIndexGiftBag::OpenGifeBagPage() {
 }
 
 void SuvexUiIndexGiftBag::CloseGifeBagPage() {
-    if (gifeBagPage) gifeBagPage->SetActive(false);
+    gifeBagPage->SetActive(false);
     if (SuvexUi* ui = SuvexUiLinks::Ui()) ui->RearmIndexEffects();
 }
 
@@ -97,5 +97,5 @@ void SuvexUiIndexGiftBag::BuyGiftBagComplete(int id, const std::string& name) {
         const LanguageSuvex::List names{name};
         tip->OpenTip(LanguageSuvex().Shop(2, &names), true);
     }
-    if (gifeBagBtn) gifeBagBtn->object()->SetActive(false);
+    gifeBagBtn->object()->SetActive(false);
 }

@@ -32,7 +32,7 @@ void SuvexUiIndexMenu::Init() {
                              wardrobeTip.get(), dailyBtnTip.get(), calendarTip.get(), loveBtnTip.get()})
         if (tip) tip->object()->SetActive(false);
     CloseLoveBtnEffect();
-    if (calendarBtn) calendarBtn->object()->SetActive(false);
+    calendarBtn->object()->SetActive(false);
 }
 
 void SuvexUiIndexMenu::Show() { object()->SetActive(true); }
@@ -47,6 +47,7 @@ void SuvexUiIndexMenu::CheckLoveBtnEffect(bool isOpen) {
     loveBtnEffect->SetActive(line && line->GetCurrentEventID() != 0 && (state == 0 || state == 1));
 }
 
+// The effect sits under the love button, which a tutorial copy may outlive.
 void SuvexUiIndexMenu::CloseLoveBtnEffect() {
     if (loveBtnEffect) loveBtnEffect->SetActive(false);
 }

@@ -7,10 +7,10 @@
 #include "suvex/ui/SuvexUiLive.h"
 
 void SuvexUiIndexLive::Init() {
-    if (nameText) nameText->SetText(SuvexUiLinks::General(14));
-    if (tipText) tipText->SetText(LanguageSuvex().Index(2));
-    if (liveBtn) liveBtn->onClick.Set(SelfRef(), [this] { LiveBtnClick(); });
-    if (tipBtn) tipBtn->onClick.Set(SelfRef(), [this] { TipBtnClick(); });
+    nameText->SetText(SuvexUiLinks::General(14));
+    tipText->SetText(LanguageSuvex().Index(2));
+    liveBtn->onClick.Set(SelfRef(), [this] { LiveBtnClick(); });
+    tipBtn->onClick.Set(SelfRef(), [this] { TipBtnClick(); });
     SetTipX(TipX() + Distance());
     isMoving = false;
     isShowTip = false;

@@ -104,11 +104,17 @@ void RegisterSuvexUiInfoComponents(plat::ComponentRegistry& registry) {
         .Field("playerIDText", &R::playerIDText)
         .Field("closeBtn", &R::closeBtn)
         .Field("guideTalentList", &R::guideTalentList)
+        .Optional()
         .Field("guideHealthList", &R::guideHealthList)
+        .Optional()
         .Field("guideHeartList", &R::guideHeartList)
+        .Optional()
         .Field("guideGirlCharmList", &R::guideGirlCharmList)
+        .Optional()
         .Field("guideGirlHotList", &R::guideGirlHotList)
-        .Field("guideGirlHeartList", &R::guideGirlHeartList);
+        .Optional()
+        .Field("guideGirlHeartList", &R::guideGirlHeartList)
+        .Optional();
 
     registry.Register<SuvexUiIndexLive>("SuvexUiIndexLive")
         .Field("nameText", &SuvexUiIndexLive::nameText)

@@ -10,12 +10,12 @@
 void SuvexUiLiveTip::Init() {
     SuvexData* data = SuvexUiLinks::Data();
     const SuvexDataLive* live = data ? data->live.get() : nullptr;
-    if (tipText) tipText->SetText(live ? live->GetDesc() : "");
+    tipText->SetText(live ? live->GetDesc() : "");
     const bool living = live && live->IsLiving();
-    if (goImg) goImg->object()->SetActive(!living);
-    if (goBtn) goBtn->object()->SetActive(living);
-    if (closeBtn) closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
-    if (goBtn) goBtn->onClick.Set(SelfRef(), [this] { GoBtnClick(); });
+    goImg->object()->SetActive(!living);
+    goBtn->object()->SetActive(living);
+    closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
+    goBtn->onClick.Set(SelfRef(), [this] { GoBtnClick(); });
 }
 
 void SuvexUiLiveTip::CloseBtnClick() {

@@ -14,8 +14,8 @@
 
 void SuvexUiCalendar::Init() {
     const plat::Ref<SuvexUiCalendar> self = plat::RefOf(this);
-    if (girlInfo) girlInfo->Init();
-    if (myInfo) myInfo->Init();
+    girlInfo->Init();
+    myInfo->Init();
     if (week) {
         week->calendar = self;
         week->Init();
@@ -28,7 +28,7 @@ void SuvexUiCalendar::Init() {
         selectWeek->calendar = self;
         selectWeek->Init();
     }
-    if (tip) tip->Init();
+    tip->Init();
     Hide();
 }
 
@@ -41,11 +41,11 @@ void SuvexUiCalendar::Open() {
     // The week selector's wait mask shows over the calendar, wherever the
     // page that opened the calendar (the activities) had put it.
     if (SceneWaitMask* mask = SuvexUiLinks::WaitMask()) mask->SetData(object(), 0);
-    if (week) week->Open();
-    if (selectWeek) selectWeek->Open();
+    week->Open();
+    selectWeek->Open();
     // The label is back on the player's week: so are the columns.
     RedrawCurrentWeek();
-    if (tip) tip->Hide();
+    tip->Hide();
     object()->SetActive(true);
     if (ui) ui->GuideCheckGuide();
 }
@@ -53,24 +53,24 @@ void SuvexUiCalendar::Open() {
 void SuvexUiCalendar::Show() {
     if (SuvexUi* ui = SuvexUiLinks::Ui()) ui->MovePrizeTip(object(), 0);
     SuvexUiLinks::MoveWaitMask(object());
-    if (eventPage) eventPage->Hide();
-    if (tip) tip->Hide();
+    eventPage->Hide();
+    tip->Hide();
     object()->SetActive(true);
 }
 
 void SuvexUiCalendar::Close() {
-    if (myInfo) myInfo->CloseRefreshTimeTip();
-    if (week) week->Close();
-    if (tip) tip->Hide();
+    myInfo->CloseRefreshTimeTip();
+    week->Close();
+    tip->Hide();
     Hide();
     SuvexUi* ui = SuvexUiLinks::Ui();
     if (ui) ui->BackToIndex();
 }
 
 void SuvexUiCalendar::UpdateUi() {
-    if (girlInfo) girlInfo->UpdateUi();
-    if (myInfo) myInfo->UpdateUi();
-    if (eventPage) eventPage->UpdateUi();
+    girlInfo->UpdateUi();
+    myInfo->UpdateUi();
+    eventPage->UpdateUi();
 }
 
 void SuvexUiCalendar::UpdateCalendarAll() {

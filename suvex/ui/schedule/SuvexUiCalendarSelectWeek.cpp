@@ -15,9 +15,9 @@
 #include "suvex/ui/schedule/SuvexUiCalendarWeek.h"
 
 void SuvexUiCalendarSelectWeek::Init() {
-    if (nextBtn) nextBtn->onClick.Set(SelfRef(), [this] { NextBtnClick(); });
-    if (previousBtn) previousBtn->onClick.Set(SelfRef(), [this] { PreviousBtnClick(); });
-    if (weekText) weekText->SetText("");
+    nextBtn->onClick.Set(SelfRef(), [this] { NextBtnClick(); });
+    previousBtn->onClick.Set(SelfRef(), [this] { PreviousBtnClick(); });
+    weekText->SetText("");
     selectType = SelectType::NULL_;
 }
 

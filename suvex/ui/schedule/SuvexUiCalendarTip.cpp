@@ -9,8 +9,8 @@
 #include "suvex/ui/schedule/SuvexUiEventPageDescItem.h"
 
 void SuvexUiCalendarTip::Init() {
-    if (closeBtn) closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
-    if (shopBtn) shopBtn->onClick.Set(SelfRef(), [this] { ShopBtnClick(); });
+    closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
+    shopBtn->onClick.Set(SelfRef(), [this] { ShopBtnClick(); });
     for (auto& line : descItemList)
         if (line) line->Init();
     Hide();
@@ -31,9 +31,7 @@ void SuvexUiCalendarTip::Hide() {
     object()->SetActive(false);
 }
 
-void SuvexUiCalendarTip::SetData(const std::string& tip) {
-    if (tipText) tipText->SetText(tip);
-}
+void SuvexUiCalendarTip::SetData(const std::string& tip) { tipText->SetText(tip); }
 
 void SuvexUiCalendarTip::NotEnoughAttribute(int eventID) {
     Show();

@@ -24,7 +24,7 @@ int PlayerWeek() {
 }  // namespace
 
 void SuvexUiCalendarWeek::Init() {
-    if (runBtn) runBtn->onClick.Set(SelfRef(), [this] { RunBtnClick(); });
+    runBtn->onClick.Set(SelfRef(), [this] { RunBtnClick(); });
     for (auto& d : dayList) {
         if (!d) continue;
         d->week = plat::RefOf(this);
@@ -33,9 +33,7 @@ void SuvexUiCalendarWeek::Init() {
     }
 }
 
-void SuvexUiCalendarWeek::ShowRunBtn(bool shown) {
-    if (runBtn) runBtn->object()->SetActive(shown);
-}
+void SuvexUiCalendarWeek::ShowRunBtn(bool shown) { runBtn->object()->SetActive(shown); }
 
 void SuvexUiCalendarWeek::Open() { ShowRunBtn(true); }
 

@@ -30,14 +30,14 @@ void SuvexUiEventPage::Init() {
 }
 
 void SuvexUiEventPage::Hide() {
-    if (list) list->HideList();
+    list->HideList();
     object()->SetActive(false);
 }
 
 void SuvexUiEventPage::Show() {
     SuvexUi* ui = SuvexUiLinks::Ui();
     if (ui && ui->prizeTip) ui->prizeTip->Clear();
-    if (list) list->ShowList();
+    list->ShowList();
     object()->SetActive(true);
 }
 
@@ -69,9 +69,9 @@ void SuvexUiEventPage::FadeOutComplete() {
 
 void SuvexUiEventPage::CheckSelectBtnState(int state) {
     const bool finished = state == STATE_FINISHED;
-    if (desc) desc->object()->SetActive(!finished);
-    if (list) list->object()->SetActive(!finished);
-    if (finishDesc) finishDesc->object()->SetActive(finished);
+    desc->object()->SetActive(!finished);
+    list->object()->SetActive(!finished);
+    finishDesc->object()->SetActive(finished);
 }
 
 void SuvexUiEventPage::Leave() {

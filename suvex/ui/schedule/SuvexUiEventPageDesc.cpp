@@ -35,20 +35,20 @@ bool Movable(const SuvexDataCalendarWeek::CalendarEvent& e, const ConfigDefSuvex
 }  // namespace
 
 void SuvexUiEventPageDesc::Init() {
-    if (arrangeBtn) arrangeBtn->onClick.Set(SelfRef(), [this] { ArrangeBtnClick(); });
-    if (cancelBtn) cancelBtn->onClick.Set(SelfRef(), [this] { CancelBtnClick(); });
-    if (leaveBtn) leaveBtn->onClick.Set(SelfRef(), [this] { LeaveBtnClick(); });
+    arrangeBtn->onClick.Set(SelfRef(), [this] { ArrangeBtnClick(); });
+    cancelBtn->onClick.Set(SelfRef(), [this] { CancelBtnClick(); });
+    leaveBtn->onClick.Set(SelfRef(), [this] { LeaveBtnClick(); });
     for (auto& line : descItemList)
         if (line) line->Init();
     Clear();
 }
 
 void SuvexUiEventPageDesc::Clear() {
-    if (descText) descText->SetText("");
-    if (subText) subText->SetText("");
-    if (descItemText) descItemText->object()->SetActive(false);
-    if (arrangeBtn) arrangeBtn->object()->SetActive(false);
-    if (cancelBtn) cancelBtn->object()->SetActive(false);
+    descText->SetText("");
+    subText->SetText("");
+    descItemText->object()->SetActive(false);
+    arrangeBtn->object()->SetActive(false);
+    cancelBtn->object()->SetActive(false);
     for (auto& line : descItemList)
         if (line) line->Hide();
 }
@@ -56,16 +56,16 @@ void SuvexUiEventPageDesc::Clear() {
 void SuvexUiEventPageDesc::SetData(int eventID, bool isDayEventBtnSelect) {
     const ConfigDefSuvex::SuvexAffairInfo* r = Row(eventID);
     if (!r) return;
-    if (descText) descText->SetText(r->desc);
-    if (arrangeBtn) arrangeBtn->object()->SetActive(!isDayEventBtnSelect);
-    if (cancelBtn) cancelBtn->object()->SetActive(isDayEventBtnSelect);
+    descText->SetText(r->desc);
+    arrangeBtn->object()->SetActive(!isDayEventBtnSelect);
+    cancelBtn->object()->SetActive(isDayEventBtnSelect);
     for (auto& line : descItemList)
         if (line) line->Hide();
     size_t next = 0;
     for (const auto& a : SuvexUiEventPageDescItem::Attributes()) {
         const int cost = r->*a.cost;
         if (cost <= 0 || next >= descItemList.size()) continue;
-        if (descItemText) descItemText->object()->SetActive(true);
+        descItemText->object()->SetActive(true);
         if (SuvexUiEventPageDescItem* line = descItemList[next].get()) {
             (line->*a.number)(cost);
             line->Show();

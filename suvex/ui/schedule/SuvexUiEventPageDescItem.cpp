@@ -32,8 +32,8 @@ const std::array<Item::Attribute, 9>& Item::Attributes() {
 }
 
 void Item::Init() {
-    if (text) text->SetText("0");
-    if (img) img->object()->SetActive(false);
+    text->SetText("0");
+    img->object()->SetActive(false);
 }
 
 void Item::Icon(const char* icon) {
@@ -55,7 +55,7 @@ void Item::Number(int value, int Role::*have, const char* icon) {
 }
 
 void Item::Words(const std::string& value, const char* icon) {
-    if (text) text->SetText(value);
+    text->SetText(value);
     Icon(icon);
 }
 

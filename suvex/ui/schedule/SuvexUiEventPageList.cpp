@@ -43,11 +43,11 @@ void SuvexUiEventPageList::Init() {
         scrollContentHeight = content->height();
         scrollPos = content->localPosition();
     }
-    if (btnSelectImg) btnSelectImg->object()->SetActive(false);
-    if (jobBtn) jobBtn->onClick.Set(SelfRef(), [this] { JobBtnClick(); });
-    if (lifeBtn) lifeBtn->onClick.Set(SelfRef(), [this] { LifeBtnClick(); });
-    if (loveBtn) loveBtn->onClick.Set(SelfRef(), [this] { LoveBtnClick(); });
-    if (leaveBtn) leaveBtn->onClick.Set(SelfRef(), [this] { LeaveBtnClick(); });
+    btnSelectImg->object()->SetActive(false);
+    jobBtn->onClick.Set(SelfRef(), [this] { JobBtnClick(); });
+    lifeBtn->onClick.Set(SelfRef(), [this] { LifeBtnClick(); });
+    loveBtn->onClick.Set(SelfRef(), [this] { LoveBtnClick(); });
+    leaveBtn->onClick.Set(SelfRef(), [this] { LeaveBtnClick(); });
     currentBtnType = BtnType::NULL_;
 }
 

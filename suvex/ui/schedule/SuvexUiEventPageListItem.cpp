@@ -30,8 +30,8 @@ void SuvexUiEventPageListItem::Init() {
         if (i) i->object()->SetActive(false);
     for (auto& t : descTextList)
         if (t) t->SetText("");
-    if (selectImg) selectImg->object()->SetActive(false);
-    if (btn) btn->onClick.Set(SelfRef(), [this] { Click(); });
+    selectImg->object()->SetActive(false);
+    btn->onClick.Set(SelfRef(), [this] { Click(); });
 }
 
 float SuvexUiEventPageListItem::Width() const { return itemRect ? itemRect->width() : 0; }
@@ -43,7 +43,7 @@ void SuvexUiEventPageListItem::SetData(const SuvexDataEventListData& data) {
     if (!row) return;
     if (nameText) nameText->SetText(row->tile);
     if (timeText) timeText->SetText(std::to_string(row->time) + SuvexUiLinks::General(TIME_TEXT));
-    if (countText) countText->SetText(Count(data.count));
+    countText->SetText(Count(data.count));
     if (!descImgList.empty() && !descTextList.empty()) ShowDesc(*row);
     if (itemImg) {
         ResourcesLoad* load = Kelvaro::resourcesMgr ? Kelvaro::resourcesMgr->load.get() : nullptr;
@@ -75,16 +75,12 @@ void SuvexUiEventPageListItem::UpdateData() {
     const SuvexDataEventListData* owned = data && data->eventList ? data->eventList->GetEvent(eventData.ID) : nullptr;
     if (!owned) return;
     eventData.count = owned->count;
-    if (countText) countText->SetText(Count(eventData.count));
+    countText->SetText(Count(eventData.count));
 }
 
-void SuvexUiEventPageListItem::Select() {
-    if (selectImg) selectImg->object()->SetActive(true);
-}
+void SuvexUiEventPageListItem::Select() { selectImg->object()->SetActive(true); }
 
-void SuvexUiEventPageListItem::UnSelect() {
-    if (selectImg) selectImg->object()->SetActive(false);
-}
+void SuvexUiEventPageListItem::UnSelect() { selectImg->object()->SetActive(false); }
 
 void SuvexUiEventPageListItem::Click() {
     if (SuvexUiEventPageList* owner = list.get()) owner->EventItemSelect(this);

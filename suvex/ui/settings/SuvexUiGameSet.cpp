@@ -49,8 +49,8 @@ void ApplyVolumes() {
 
 void SuvexUiGameSet::Init() {
     const LanguageSuvex language;
-    if (titelMusicText) titelMusicText->SetText(language.GameSet(25));
-    if (titelSoundText) titelSoundText->SetText(language.GameSet(26));
+    titelMusicText->SetText(language.GameSet(25));
+    titelSoundText->SetText(language.GameSet(26));
     DataSound sound(SuvexUiGameSetStore::Prefs());
     musicVol = sound.IsHaveMusicVol() ? sound.GetMusicVol() : 1.0f;
     soundVol = sound.IsHaveSoundVol() ? sound.GetSoundVol() : 1.0f;
@@ -64,23 +64,23 @@ void SuvexUiGameSet::Init() {
         soundSlider->SetValueWithoutNotify(soundVol);
         soundSlider->onValueChanged.Set(self, [this](float v) { SoundChange(v); });
     }
-    if (closeBtn) closeBtn->onClick.Set(self, [this] { CloseBtnClick(); });
-    if (exchangeBtn) exchangeBtn->onClick.Set(self, [this] { ExchangeBtnClick(); });
-    if (stroyBtn) stroyBtn->onClick.Set(self, [this] { StroyBtnClick(); });
-    if (loadingBtn) loadingBtn->onClick.Set(self, [this] { LoadingBtnClick(); });
-    if (weiXinBtn) weiXinBtn->onClick.Set(self, [this] { WeiXinBtnClick(); });
-    if (phoneBtn) phoneBtn->onClick.Set(self, [this] { PhoneBtnClick(); });
-    if (backBtn) backBtn->onClick.Set(self, [this] { BackBtnClick(); });
+    closeBtn->onClick.Set(self, [this] { CloseBtnClick(); });
+    exchangeBtn->onClick.Set(self, [this] { ExchangeBtnClick(); });
+    stroyBtn->onClick.Set(self, [this] { StroyBtnClick(); });
+    loadingBtn->onClick.Set(self, [this] { LoadingBtnClick(); });
+    weiXinBtn->onClick.Set(self, [this] { WeiXinBtnClick(); });
+    phoneBtn->onClick.Set(self, [this] { PhoneBtnClick(); });
+    backBtn->onClick.Set(self, [this] { BackBtnClick(); });
     for (plat::Component* c :
          {static_cast<plat::Component*>(weiXinBtn.get()), static_cast<plat::Component*>(phoneBtn.get()),
           static_cast<plat::Component*>(weiXinLinkText.get()), static_cast<plat::Component*>(phoneLinkText.get())})
         SetShown(c, false);
-    if (weiXinLinkText) weiXinLinkText->SetText(language.GameSet(24));
-    if (phoneLinkText) phoneLinkText->SetText(language.GameSet(23));
-    if (stroy) stroy->Init();
-    if (exchange) exchange->Init();
-    if (loading) loading->Init();
-    if (phoneRegister) phoneRegister->Init();
+    weiXinLinkText->SetText(language.GameSet(24));
+    phoneLinkText->SetText(language.GameSet(23));
+    stroy->Init();
+    exchange->Init();
+    loading->Init();
+    phoneRegister->Init();
     const auto* base = Base();
     const bool exchangeOn = base && base->isExchange == 1;
     SetShown(exchangeBtn.get(), exchangeOn);
@@ -101,9 +101,9 @@ void SuvexUiGameSet::Show() {
 
 void SuvexUiGameSet::Hide() {
     object()->SetActive(false);
-    if (stroy) stroy->Hide();
-    if (exchange) exchange->Hide();
-    if (loading) loading->Hide();
+    stroy->Hide();
+    exchange->Hide();
+    loading->Hide();
 }
 
 void SuvexUiGameSet::UpdateUi() {
@@ -132,7 +132,7 @@ void SuvexUiGameSet::CloseBtnClick() {
 
 void SuvexUiGameSet::ExchangeBtnClick() {
     SuvexUiLinks::PlayBtnSound();
-    if (exchange) exchange->Show();
+    exchange->Show();
 }
 
 void SuvexUiGameSet::StroyBtnClick() {
@@ -144,7 +144,7 @@ void SuvexUiGameSet::StroyBtnClick() {
 void SuvexUiGameSet::LoadingBtnClick() {
     SuvexUiLinks::PlayBtnSound();
     if (SuvexUiGameSetLoading::ResidueSize() > 0) {
-        if (loading) loading->Show();
+        loading->Show();
     } else {
         OpenTip(1);
     }
@@ -162,7 +162,7 @@ void SuvexUiGameSet::WeiXinBtnClick() {
 
 void SuvexUiGameSet::PhoneBtnClick() {
     SuvexUiLinks::PlayBtnSound();
-    if (phoneRegister) phoneRegister->Show();
+    phoneRegister->Show();
 }
 
 void SuvexUiGameSet::BackBtnClick() {

@@ -8,19 +8,19 @@
 #include "suvex/ui/SuvexUiLinks.h"
 
 void SuvexUiGameSetExchange::Init() {
-    if (titleText) titleText->SetText("");
-    if (tipText) tipText->SetText("");
+    titleText->SetText("");
+    tipText->SetText("");
     if (input && input->placeholder) input->placeholder->SetText(LanguageSuvex().GameSet(5));
     auto self = plat::RefOf(this);
-    if (closeBtn) closeBtn->onClick.Set(self, [this] { CloseBtnClick(); });
-    if (exchengeBtn) exchengeBtn->onClick.Set(self, [this] { ExchangeBtnClick(); });
+    closeBtn->onClick.Set(self, [this] { CloseBtnClick(); });
+    exchengeBtn->onClick.Set(self, [this] { ExchangeBtnClick(); });
     Hide();
 }
 
 void SuvexUiGameSetExchange::Reset() {
-    if (titleText) titleText->SetText(LanguageSuvex().GameSet(5));
-    if (tipText) tipText->SetText("");
-    if (input) input->SetTextWithoutNotify("");
+    titleText->SetText(LanguageSuvex().GameSet(5));
+    tipText->SetText("");
+    input->SetTextWithoutNotify("");
 }
 
 void SuvexUiGameSetExchange::Show() {

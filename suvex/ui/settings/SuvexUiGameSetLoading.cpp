@@ -41,18 +41,18 @@ float SuvexUiGameSetLoading::ResidueSize() {
 }
 
 void SuvexUiGameSetLoading::Init() {
-    if (titleText) titleText->SetText(LanguageSuvex().GameSet(22));
-    if (tipText) tipText->SetText("");
+    titleText->SetText(LanguageSuvex().GameSet(22));
+    tipText->SetText("");
     auto self = plat::RefOf(this);
-    if (closeBtn) closeBtn->onClick.Set(self, [this] { CloseBtnClick(); });
-    if (okBtn) okBtn->onClick.Set(self, [this] { OkBtnClick(); });
-    if (cancelBtn) cancelBtn->onClick.Set(self, [this] { CancelBtnClick(); });
+    closeBtn->onClick.Set(self, [this] { CloseBtnClick(); });
+    okBtn->onClick.Set(self, [this] { OkBtnClick(); });
+    cancelBtn->onClick.Set(self, [this] { CancelBtnClick(); });
     Hide();
 }
 
 void SuvexUiGameSetLoading::Show() {
     const LanguageSuvex::List size{Decimal(ResidueSize())};
-    if (tipText) tipText->SetText(LanguageSuvex().GameSet(6, &size));
+    tipText->SetText(LanguageSuvex().GameSet(6, &size));
     object()->SetActive(true);
 }
 

@@ -27,19 +27,19 @@ std::string Typed(const plat::Ref<plat::InputField>& field) { return field ? fie
 }  // namespace
 
 void SuvexUiGameSetPhoneRegister::Init() {
-    if (bgTitleText) bgTitleText->SetText(SuvexUiLinks::General(9));
-    if (bgPhoneText) bgPhoneText->SetText(SuvexUiLinks::General(5));
-    if (bgVerificationCodeText) bgVerificationCodeText->SetText(SuvexUiLinks::General(8));
-    if (bgPasswordText) bgPasswordText->SetText(SuvexUiLinks::General(6));
-    if (bgPasswordAgainText) bgPasswordAgainText->SetText(SuvexUiLinks::General(7));
+    bgTitleText->SetText(SuvexUiLinks::General(9));
+    bgPhoneText->SetText(SuvexUiLinks::General(5));
+    bgVerificationCodeText->SetText(SuvexUiLinks::General(8));
+    bgPasswordText->SetText(SuvexUiLinks::General(6));
+    bgPasswordAgainText->SetText(SuvexUiLinks::General(7));
     Placeholder(phoneText.get(), 10);
     Placeholder(verificationCodeText.get(), 11);
     Placeholder(passwordText.get(), 12);
     Placeholder(passwordAgainText.get(), 13);
     auto self = plat::RefOf(this);
-    if (closeBtn) closeBtn->onClick.Set(self, [this] { CloseBtnClick(); });
-    if (linkBtn) linkBtn->onClick.Set(self, [this] { LinkBtnClick(); });
-    if (verificationCodeBtn) verificationCodeBtn->onClick.Set(self, [this] { VerificationCodeBtnClick(); });
+    closeBtn->onClick.Set(self, [this] { CloseBtnClick(); });
+    linkBtn->onClick.Set(self, [this] { LinkBtnClick(); });
+    verificationCodeBtn->onClick.Set(self, [this] { VerificationCodeBtnClick(); });
     Hide();
 }
 

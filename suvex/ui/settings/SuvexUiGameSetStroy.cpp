@@ -12,18 +12,18 @@
 #include "suvex/ui/settings/SuvexUiGameSet.h"
 
 void SuvexUiGameSetStroy::Init() {
-    if (tipText) tipText->SetText(LanguageSuvex().GameSet(21));
-    if (titleText) titleText->SetText("");
+    tipText->SetText(LanguageSuvex().GameSet(21));
+    titleText->SetText("");
     auto self = plat::RefOf(this);
-    if (closeBtn) closeBtn->onClick.Set(self, [this] { CloseBtnClick(); });
-    if (okBtn) okBtn->onClick.Set(self, [this] { OkBtnClick(); });
-    if (cancelBtn) cancelBtn->onClick.Set(self, [this] { CancelBtnClick(); });
+    closeBtn->onClick.Set(self, [this] { CloseBtnClick(); });
+    okBtn->onClick.Set(self, [this] { OkBtnClick(); });
+    cancelBtn->onClick.Set(self, [this] { CancelBtnClick(); });
     Hide();
 }
 
 void SuvexUiGameSetStroy::Show(int stroyReset) {
     const LanguageSuvex::List cost{std::to_string(stroyReset)};
-    if (titleText) titleText->SetText(LanguageSuvex().GameSet(19, &cost));
+    titleText->SetText(LanguageSuvex().GameSet(19, &cost));
     object()->SetActive(true);
 }
 

@@ -36,9 +36,9 @@ T* MakeUnder(plat::Object* parent, const plat::TemplatePtr& tpl) {
 }  // namespace
 
 void SuvexUiBag::Init() {
-    if (nextBtn) nextBtn->onClick.Set(SelfRef(), [this] { NextBtnClick(); });
-    if (previousBtn) previousBtn->onClick.Set(SelfRef(), [this] { PreviousBtnClick(); });
-    if (backBtn) backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
+    nextBtn->onClick.Set(SelfRef(), [this] { NextBtnClick(); });
+    previousBtn->onClick.Set(SelfRef(), [this] { PreviousBtnClick(); });
+    backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
     if (noText) {
         noText->SetText(LanguageSuvex().Bag(1));
         noText->object()->SetActive(false);
@@ -114,9 +114,9 @@ void SuvexUiBag::UpdateUi() {
     DestroyGrids();
     const int count = EquipCount();
     const bool empty = count <= 0;
-    if (nextBtn) nextBtn->object()->SetActive(!empty);
-    if (previousBtn) previousBtn->object()->SetActive(!empty);
-    if (noText) noText->object()->SetActive(empty);
+    nextBtn->object()->SetActive(!empty);
+    previousBtn->object()->SetActive(!empty);
+    noText->object()->SetActive(empty);
     if (!empty && startIndex > 0 && count - 1 < startIndex) startIndex -= GRID_NUM;
     CreateGrid(gridStartX);
 }

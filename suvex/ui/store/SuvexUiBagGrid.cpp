@@ -10,7 +10,7 @@
 #include "suvex/ui/store/SuvexUiBag.h"
 
 void SuvexUiBagGrid::Init(int index) {
-    if (selectImg) selectImg->object()->SetActive(false);
+    selectImg->object()->SetActive(false);
     bagIndex = index;
     isDel = false;
     isMove = false;
@@ -81,13 +81,9 @@ void SuvexUiBagGrid::Run(float time) {
         rect->SetLocalX(moveTargetX);
 }
 
-void SuvexUiBagGrid::Select() {
-    if (selectImg) selectImg->object()->SetActive(true);
-}
+void SuvexUiBagGrid::Select() { selectImg->object()->SetActive(true); }
 
-void SuvexUiBagGrid::UnSelect() {
-    if (selectImg) selectImg->object()->SetActive(false);
-}
+void SuvexUiBagGrid::UnSelect() { selectImg->object()->SetActive(false); }
 
 void SuvexUiBagGrid::MoveLeft(float dx) {
     moveTargetX = plat::RectTransform::Of(object())->localX() - dx;

@@ -63,10 +63,10 @@ void SuvexUiEquipBuyPage::Init() {
         buyInput->SetTextWithoutNotify("");
         buyInput->onValueChanged.Set(SelfRef(), [this](const std::string& text) { BuyInpuChange(text); });
     }
-    if (closeBtn) closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
-    if (buyBtn) buyBtn->onClick.Set(SelfRef(), [this] { BuyBtnClick(); });
-    if (addBtn) addBtn->onClick.Set(SelfRef(), [this] { AddBtnClick(); });
-    if (reduceBtn) reduceBtn->onClick.Set(SelfRef(), [this] { ReduceBtnClick(); });
+    closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
+    buyBtn->onClick.Set(SelfRef(), [this] { BuyBtnClick(); });
+    addBtn->onClick.Set(SelfRef(), [this] { AddBtnClick(); });
+    reduceBtn->onClick.Set(SelfRef(), [this] { ReduceBtnClick(); });
     Show(rmbIcon, false);
     Show(moneyIcon, false);
     Show(diamondIcon, false);
@@ -90,9 +90,9 @@ void SuvexUiEquipBuyPage::SetData(const SuvexDataShopBuyItem* record) {
     if (row) {
         if (nameText) nameText->SetText(row->name);
         if (descText) descText->SetText(row->des);
-        if (equipItem) equipItem->object()->SetActive(true);
+        equipItem->object()->SetActive(true);
     }
-    if (buyInput) buyInput->SetTextWithoutNotify("1");
+    buyInput->SetTextWithoutNotify("1");
     const LanguageSuvex words;
     if (owned) {
         const LanguageSuvex::List count{std::to_string(owned->count)};
@@ -104,7 +104,7 @@ void SuvexUiEquipBuyPage::SetData(const SuvexDataShopBuyItem* record) {
         equipData.ID = record->equipID;
         equipData.count = 0;
     }
-    if (equipItem) equipItem->SetData(equipData);
+    equipItem->SetData(equipData);
     CreatePrice(1);
 }
 
@@ -117,7 +117,7 @@ void SuvexUiEquipBuyPage::CreatePrice(int count) {
         Show(moneyIcon, true);
     else
         return;
-    if (priceText) priceText->SetText(std::to_string(GetPrice(count)));
+    priceText->SetText(std::to_string(GetPrice(count)));
 }
 
 void SuvexUiEquipBuyPage::BuyInpuChange(const std::string& text) {
@@ -127,7 +127,7 @@ void SuvexUiEquipBuyPage::BuyInpuChange(const std::string& text) {
 
 void SuvexUiEquipBuyPage::ShowCount() {
     // The same text fires nothing.
-    if (buyInput) buyInput->SetText(std::to_string(buyCount));
+    buyInput->SetText(std::to_string(buyCount));
     CreatePrice(buyCount);
 }
 

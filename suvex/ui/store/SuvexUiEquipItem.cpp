@@ -13,7 +13,7 @@
 void SuvexUiEquipItem::Init() {
     itemImg = plat::RefOf(object()->GetComponent<plat::Image>());
     if (itemBtn) itemBtn->onClick.Set(SelfRef(), [this] { ItemClick(); });
-    if (icon) icon->object()->SetActive(false);
+    icon->object()->SetActive(false);
     if (nameText) nameText->SetText("");
     if (countText) countText->SetText("");
     data = SuvexDataEquipItem{};

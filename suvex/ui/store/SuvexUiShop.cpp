@@ -21,15 +21,15 @@ SuvexUiShop* SuvexUiShop::Current() {
 }
 
 void SuvexUiShop::Init() {
-    if (btnBar) btnBar->shop = plat::RefOf(this);
+    btnBar->shop = plat::RefOf(this);
     if (equipListPage) {
         equipListPage->Init();
         if (btnBar) equipListPage->barWidth = btnBar->GetBarWidth();
     }
-    if (myInfo) myInfo->Init();
-    if (buyPage) buyPage->Init();
-    if (btnBar) btnBar->Init();
-    if (backBtn) backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
+    myInfo->Init();
+    buyPage->Init();
+    btnBar->Init();
+    backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
     Clear();
     object()->SetActive(false);
 }
@@ -40,8 +40,8 @@ void SuvexUiShop::Show(bool rmb, bool diamond, bool equip) {
     SuvexUiLinks::MoveWaitMask(object());
     if (ui) ui->MovePrizeTip(object(), 0);
     object()->SetActive(true);
-    if (myInfo) myInfo->UpdateUi();
-    if (btnBar) btnBar->Show(rmb, diamond, equip);
+    myInfo->UpdateUi();
+    btnBar->Show(rmb, diamond, equip);
 }
 
 void SuvexUiShop::Hide() {
@@ -53,16 +53,16 @@ void SuvexUiShop::Hide() {
 
 void SuvexUiShop::Clear() {
     ShowPages(false, false);
-    if (equipListPage) equipListPage->Clear();
-    if (buyPage) buyPage->Clear();
-    if (btnBar) btnBar->Clear();
+    equipListPage->Clear();
+    buyPage->Clear();
+    btnBar->Clear();
     CloseEquipBuyPage();
     selectShopType = ShopType::NULL_;
 }
 
 void SuvexUiShop::UpdateUi() {
-    if (equipListPage) equipListPage->UpdateUi();
-    if (buyPage) buyPage->UpdateUi();
+    equipListPage->UpdateUi();
+    buyPage->UpdateUi();
 }
 
 bool SuvexUiShop::IsShow() const { return object()->activeSelf(); }
@@ -74,14 +74,14 @@ void SuvexUiShop::BackBtnClick() {
 }
 
 void SuvexUiShop::ShowPages(bool buy, bool list) {
-    if (buyPage) buyPage->object()->SetActive(buy);
-    if (equipListPage) equipListPage->object()->SetActive(list);
+    buyPage->object()->SetActive(buy);
+    equipListPage->object()->SetActive(list);
 }
 
 bool SuvexUiShop::SelectRmb() {
     if (selectShopType == ShopType::RMB) return false;
     selectShopType = ShopType::RMB;
-    if (buyPage) buyPage->SetShopType(ROW_RMB);
+    buyPage->SetShopType(ROW_RMB);
     ShowPages(true, false);
     return true;
 }
@@ -89,7 +89,7 @@ bool SuvexUiShop::SelectRmb() {
 bool SuvexUiShop::SelectDiamond() {
     if (selectShopType == ShopType::DIAMOND) return false;
     selectShopType = ShopType::DIAMOND;
-    if (buyPage) buyPage->SetShopType(ROW_DIAMOND);
+    buyPage->SetShopType(ROW_DIAMOND);
     ShowPages(true, false);
     return true;
 }
@@ -97,7 +97,7 @@ bool SuvexUiShop::SelectDiamond() {
 bool SuvexUiShop::SelectEquip() {
     if (selectShopType == ShopType::EQUIP) return false;
     selectShopType = ShopType::EQUIP;
-    if (equipListPage) equipListPage->SetShopType(ROW_EQUIP);
+    equipListPage->SetShopType(ROW_EQUIP);
     ShowPages(false, true);
     return true;
 }
@@ -135,10 +135,6 @@ void SuvexUiShop::BuyFail(int result) {
         tip->okBtnClickFun.Set(SelfRef(), [this] { BuyFailTipOkBtnClickRMB(); });
 }
 
-void SuvexUiShop::BuyFailTipOkBtnClickRMB() {
-    if (btnBar) btnBar->RmbBtnClick();
-}
+void SuvexUiShop::BuyFailTipOkBtnClickRMB() { btnBar->RmbBtnClick(); }
 
-void SuvexUiShop::BuyFailTipOkBtnClickMoney() {
-    if (btnBar) btnBar->DiamondBtnClick();
-}
+void SuvexUiShop::BuyFailTipOkBtnClickMoney() { btnBar->DiamondBtnClick(); }

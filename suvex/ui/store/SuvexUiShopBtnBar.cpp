@@ -5,9 +5,9 @@
 #include "suvex/ui/store/SuvexUiShop.h"
 
 void SuvexUiShopBtnBar::Init() {
-    if (rmbBtn) rmbBtn->onClick.Set(SelfRef(), [this] { RmbBtnClick(); });
-    if (diamondBtn) diamondBtn->onClick.Set(SelfRef(), [this] { DiamondBtnClick(); });
-    if (equipBtn) equipBtn->onClick.Set(SelfRef(), [this] { EquipBtnClick(); });
+    rmbBtn->onClick.Set(SelfRef(), [this] { RmbBtnClick(); });
+    diamondBtn->onClick.Set(SelfRef(), [this] { DiamondBtnClick(); });
+    equipBtn->onClick.Set(SelfRef(), [this] { EquipBtnClick(); });
     Clear();
 }
 
@@ -25,9 +25,9 @@ void SuvexUiShopBtnBar::Show(bool rmb, bool diamond, bool equip) {
 void SuvexUiShopBtnBar::Clear() { Mark(false, false, false); }
 
 void SuvexUiShopBtnBar::Mark(bool rmb, bool diamond, bool equip) {
-    if (rmbSelectImg) rmbSelectImg->object()->SetActive(rmb);
-    if (diamondSelectImg) diamondSelectImg->object()->SetActive(diamond);
-    if (equipSelectImg) equipSelectImg->object()->SetActive(equip);
+    rmbSelectImg->object()->SetActive(rmb);
+    diamondSelectImg->object()->SetActive(diamond);
+    equipSelectImg->object()->SetActive(equip);
 }
 
 void SuvexUiShopBtnBar::RmbBtnClick() {

@@ -81,7 +81,7 @@ int SuvexUiShopBuyPageItem::LoginChannel() {
 }
 
 void SuvexUiShopBuyPageItem::Init() {
-    if (itemBtn) itemBtn->onClick.Set(SelfRef(), [this] { ItemClick(); });
+    itemBtn->onClick.Set(SelfRef(), [this] { ItemClick(); });
     buyItemData = SuvexDataShopBuyItem{};
     hasBuyItemData = true;
     Clear();
@@ -91,7 +91,7 @@ void SuvexUiShopBuyPageItem::Clear() {
     for (const auto& number : priceNumberList)
         if (number) number->object()->Destroy();
     priceNumberList.clear();
-    if (iconImg) iconImg->SetTexture(nullptr);
+    iconImg->SetTexture(nullptr);
     for (auto* t : {&prizeText, &descText, &rmbPriceText, &priceText})
         if (*t) (*t)->SetText("");
     Show(firstImg, false);
@@ -126,10 +126,10 @@ void SuvexUiShopBuyPageItem::UpdateUi() {
         if (rmbPriceText) rmbPriceText->SetText(RmbPriceText(row->price, row->priceUSD, LoginChannel()));
     } else if (row->subtype == SUBTYPE_MONEY) {
         Show(moneyIcon, true);
-        if (priceText) priceText->SetText(std::to_string(GetPrice()));
+        priceText->SetText(std::to_string(GetPrice()));
     } else if (row->subtype == SUBTYPE_DIAMOND) {
         Show(diamondIcon, true);
-        if (priceText) priceText->SetText(std::to_string(GetPrice()));
+        priceText->SetText(std::to_string(GetPrice()));
     }
     if (prizeText) prizeText->SetText(PrizeText(*row, buyItemData.isFirst));
 }

@@ -20,7 +20,7 @@ void Show(const plat::Ref<plat::Image>& image, bool on) {
 }  // namespace
 
 void SuvexUiShopEquipListItem::Init() {
-    if (itemBtn) itemBtn->onClick.Set(SelfRef(), [this] { ItemClick(); });
+    itemBtn->onClick.Set(SelfRef(), [this] { ItemClick(); });
     buyItemData = SuvexDataShopBuyItem{};
     hasBuyItemData = true;
     Clear();
@@ -30,7 +30,7 @@ void SuvexUiShopEquipListItem::Clear() {
     for (const auto& number : priceNumberList)
         if (number) number->object()->Destroy();
     priceNumberList.clear();
-    if (iconImg) iconImg->SetTexture(nullptr);
+    iconImg->SetTexture(nullptr);
     for (auto* t : {&nameText, &descText, &priceText})
         if (*t) (*t)->SetText("");
     Show(firstImg, false);
@@ -60,10 +60,10 @@ void SuvexUiShopEquipListItem::UpdateUi() {
     Show(firstImg, first);
     if (row->subtype == SuvexUiShopBuyPageItem::SUBTYPE_MONEY) {
         Show(moneyIcon, true);
-        if (priceText) priceText->SetText(std::to_string(GetPrice()));
+        priceText->SetText(std::to_string(GetPrice()));
     } else if (row->subtype == SuvexUiShopBuyPageItem::SUBTYPE_DIAMOND) {
         Show(diamondIcon, true);
-        if (priceText) priceText->SetText(std::to_string(GetPrice()));
+        priceText->SetText(std::to_string(GetPrice()));
     }
     if (!row->items.empty()) {
         const auto fields = Hux_UtilString::CutString(row->items, ',');

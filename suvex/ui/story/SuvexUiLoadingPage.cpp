@@ -32,8 +32,8 @@ std::string SuvexUiLoadingPage::Percent(float value) {
 }
 
 void SuvexUiLoadingPage::Init() {
-    if (progressText) progressText->SetText(LoadingText("0"));
-    if (progressBar) progressBar->SetFillAmount(0);
+    progressText->SetText(LoadingText("0"));
+    progressBar->SetFillAmount(0);
     if (bgImg) {
         SuvexResources* r = SuvexUiLinks::Resources();
         plat::TexturePtr bg =
@@ -44,13 +44,13 @@ void SuvexUiLoadingPage::Init() {
     const ConfigSuvex* config = SuvexUiLinks::Config();
     const auto* base = config ? config->GetSuvexBase() : nullptr;
     if (base && base->isCloseGameLoadingBar == 1) {
-        if (progressBarBg) progressBarBg->object()->SetActive(false);
-        if (progressBar) progressBar->object()->SetActive(false);
-        if (progressText) progressText->object()->SetActive(false);
+        progressBarBg->object()->SetActive(false);
+        progressBar->object()->SetActive(false);
+        progressText->object()->SetActive(false);
     }
 }
 
 void SuvexUiLoadingPage::SetProgress(float value) {
-    if (progressText) progressText->SetText(LoadingText(Percent(value)));
-    if (progressBar) progressBar->SetFillAmount(value);
+    progressText->SetText(LoadingText(Percent(value)));
+    progressBar->SetFillAmount(value);
 }

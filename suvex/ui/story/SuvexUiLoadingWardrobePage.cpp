@@ -4,11 +4,9 @@
 #include "shell/LanguageMgr.h"
 
 void SuvexUiLoadingWardrobePage::Init() {
-    if (progressBar) progressBar->SetFillAmount(0);
+    progressBar->SetFillAmount(0);
     if (progressText && Kelvaro::language && Kelvaro::language->suvex)
         progressText->SetText(Kelvaro::language->suvex->Wardrobe(1));
 }
 
-void SuvexUiLoadingWardrobePage::SetProgress(float value) {
-    if (progressBar) progressBar->SetFillAmount(value);
-}
+void SuvexUiLoadingWardrobePage::SetProgress(float value) { progressBar->SetFillAmount(value); }

@@ -53,9 +53,7 @@ void SuvexUiStroy::Init() {
     Hide();
 }
 
-void SuvexUiStroy::Run(float time) {
-    if (dialogue) dialogue->Run(time);
-}
+void SuvexUiStroy::Run(float time) { dialogue->Run(time); }
 
 void SuvexUiStroy::Show() {
     if (SuvexUi* ui = SuvexUiLinks::Ui()) ui->MovePrizeTip(object(), -2);
@@ -153,7 +151,7 @@ void SuvexUiStroy::StartStroy() {
         auto* player = obj ? obj->GetComponent<MyRawImgVideoPlayer>() : nullptr;
         if (player) {
             obj->SetAsFirstSibling();
-            if (bgImg) bgImg->object()->SetAsFirstSibling();
+            bgImg->object()->SetAsFirstSibling();
             player->Init(MyVideoPlayerBase::SOURCE_URL);
             player->pauseFun = nullptr;
             player->Stop();
@@ -182,7 +180,7 @@ const SuvexUiStroy::Line* SuvexUiStroy::FindLine(int id) const {
 void SuvexUiStroy::GoTo(const Line& found) {
     const Line line = found;
     plat::LogDetail("Next id : " + std::to_string(line.id));
-    if (bgImg) bgImg->object()->SetActive(false);
+    bgImg->object()->SetActive(false);
     if (myVideoPlayer) {
         myVideoPlayer->pauseFun = nullptr;
         if (dialogue && dialogue->isHideVideo) myVideoPlayer->Hide();
@@ -221,7 +219,7 @@ void SuvexUiStroy::NextStroy(int choiceID, int nextID) {
 void SuvexUiStroy::End() {
     plat::LogDetail("last id : -1");
     DestroyVideoPlayer();
-    if (bgImg) bgImg->object()->SetActive(false);
+    bgImg->object()->SetActive(false);
     if (dialogue) {
         dialogue->EndDialogue();
         dialogue->Hide();

@@ -110,8 +110,8 @@ void SuvexUiStroyDialogue::Init() {
             scrollContentHeight = content->height();
             scrollPos = content->localPosition();
         }
-    if (btn) btn->onClick.Set(plat::RefOf(this), [this] { BtnClick(); });
-    if (videoFastBtn) videoFastBtn->onClick.Set(plat::RefOf(this), [this] { VideoFastBtnClick(); });
+    btn->onClick.Set(plat::RefOf(this), [this] { BtnClick(); });
+    videoFastBtn->onClick.Set(plat::RefOf(this), [this] { VideoFastBtnClick(); });
     if (stroyFastBtn) {
         stroyFastBtn->onClick.Set(plat::RefOf(this), [this] { StroyFastBtnClick(); });
         SetShown(stroyFastBtn.get(), IsShowTestObj());
@@ -136,7 +136,7 @@ void SuvexUiStroyDialogue::Clear() {
     SetShown(nameImg.get(), false);
     SetShown(famaleImg.get(), false);
     SetShown(maleImg.get(), false);
-    if (nameText) nameText->SetText("");
+    nameText->SetText("");
     if (contentText) {
         contentText->SetText("");
         contentText->SetOutline(false);
@@ -260,7 +260,7 @@ void SuvexUiStroyDialogue::Text(const Line& line) {
 void SuvexUiStroyDialogue::Name(const Line& line) {
     if (line.name.empty() || line.namepos.empty()) {
         SetShown(nameImg.get(), false);
-        if (nameText) nameText->SetText("");
+        nameText->SetText("");
         return;
     }
     plat::LogDetail("Name ： " + line.namepos);
@@ -489,7 +489,7 @@ void SuvexUiStroyDialogue::Run(float time) {
         if (!IsHavenVideo()) CheckGuide();
         return;
     }
-    if (contentText) contentText->SetText(stroyContentString.substr(0, contentChars_[printContentIndex]));
+    contentText->SetText(stroyContentString.substr(0, contentChars_[printContentIndex]));
     startPrintContentTime = time;
 }
 
@@ -497,7 +497,7 @@ void SuvexUiStroyDialogue::ContentTextPrintFinish() {
     isPrintContent = false;
     startPrintContentTime = 0;
     printContentIndex = 0;
-    if (contentText) contentText->SetText(stroyContentString);
+    contentText->SetText(stroyContentString);
 }
 
 void SuvexUiStroyDialogue::Next() {

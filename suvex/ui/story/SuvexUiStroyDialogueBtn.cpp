@@ -9,8 +9,8 @@
 #include "suvex/ui/story/SuvexUiStroyDialogue.h"
 
 void SuvexUiStroyDialogueBtn::Init() {
-    if (contentText) contentText->SetText("");
-    if (btn) btn->onClick.Set(plat::RefOf(this), [this] { BtnClick(); });
+    contentText->SetText("");
+    btn->onClick.Set(plat::RefOf(this), [this] { BtnClick(); });
 }
 
 void SuvexUiStroyDialogueBtn::SetData(const ConfigDefSuvex::SuvexStoryChooseAnswer* choice, int _nextID) {
@@ -18,7 +18,7 @@ void SuvexUiStroyDialogueBtn::SetData(const ConfigDefSuvex::SuvexStoryChooseAnsw
     hasDialogueData = true;
     dialogueData = *choice;
     nextID = _nextID;
-    if (contentText) contentText->SetText(choice->text);
+    contentText->SetText(choice->text);
 }
 
 float SuvexUiStroyDialogueBtn::GetHeight() const {

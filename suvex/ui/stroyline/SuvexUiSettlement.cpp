@@ -23,14 +23,14 @@ void Shown(plat::Component* c, bool shown) {
 
 void SuvexUiSettlement::Init() {
     LanguageSuvex language;
-    if (tipTimeText) tipTimeText->SetText(language.Settlement(1));
-    if (tipRoleInfoText) tipRoleInfoText->SetText(language.Settlement(2));
-    if (tipEquipText) tipEquipText->SetText(language.Settlement(3));
+    tipTimeText->SetText(language.Settlement(1));
+    tipRoleInfoText->SetText(language.Settlement(2));
+    tipEquipText->SetText(language.Settlement(3));
     for (auto& row : roleItemList)
         if (row) row->Init();
     for (auto& slot : equipItemList)
         if (slot) slot->Init();
-    if (okBtn) okBtn->onClick.Set(SelfRef(), [this] { OkBtnClick(); });
+    okBtn->onClick.Set(SelfRef(), [this] { OkBtnClick(); });
     Clear();
     Hide();
 }
@@ -39,8 +39,8 @@ void SuvexUiSettlement::Clear() {
     Shown(jobImg.get(), false);
     Shown(lifeImg.get(), false);
     Shown(loveImg.get(), false);
-    if (nameText) nameText->SetText("");
-    if (timeText) timeText->SetText("");
+    nameText->SetText("");
+    timeText->SetText("");
     for (auto& row : roleItemList)
         if (row) row->Hide();
     HideSlots();
@@ -77,8 +77,8 @@ void SuvexUiSettlement::SetEventData(int eventID) {
         default:
             break;
     }
-    if (nameText) nameText->SetText(row->tile);
-    if (timeText) timeText->SetText(std::to_string(row->time) + SuvexUiLinks::General(26));
+    nameText->SetText(row->tile);
+    timeText->SetText(std::to_string(row->time) + SuvexUiLinks::General(26));
 }
 
 void SuvexUiSettlement::SetRewardData(const GamePexoDLL::Reward* reward,

@@ -4,8 +4,8 @@
 #include "suvex/ui/SuvexUiLinks.h"
 
 void SuvexUiSettlementItem::Init() {
-    if (text) text->SetText("0");
-    if (img) img->object()->SetActive(false);
+    text->SetText("0");
+    img->object()->SetActive(false);
     Hide();
 }
 
@@ -17,7 +17,7 @@ std::string SuvexUiSettlementItem::CheckText(int value) {
 }
 
 void SuvexUiSettlementItem::Set(const char* icon, int value) {
-    if (text) text->SetText(CheckText(value));
+    text->SetText(CheckText(value));
     if (!img) return;
     img->SetSprite(SuvexUiLinks::EventDescIcon(icon));
     img->SetNativeSize();

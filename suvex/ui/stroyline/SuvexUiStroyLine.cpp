@@ -124,14 +124,14 @@ void SuvexUiStroyLine::Init() {
     MakeBars();
     if (myInfo) myInfo->Init();
     if (girlInfo) girlInfo->Init();
-    if (unlockTip) unlockTip->Init();
+    unlockTip->Init();
     if (loveUnlockTip) {
         loveUnlockTip->owner = plat::RefOf(this);
         loveUnlockTip->Init();
     }
-    if (backBtn) backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
-    if (loveBtn) loveBtn->onClick.Set(SelfRef(), [this] { LoveBtnClick(); });
-    if (loveBtnEffect) loveBtnEffect->SetActive(false);
+    backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
+    loveBtn->onClick.Set(SelfRef(), [this] { LoveBtnClick(); });
+    loveBtnEffect->SetActive(false);
     if (plat::RectTransform* content = ContentOf(lineList.get())) {
         lineListWidth = CanvasWidth();
         lineListHeight = content->height();
@@ -149,8 +149,8 @@ void SuvexUiStroyLine::Show() {
         ui->MovePrizeTip(object(), 0);
     }
     object()->SetActive(true);
-    if (loveUnlockTip) loveUnlockTip->Hide();
-    if (unlockTip) unlockTip->Hide();
+    loveUnlockTip->Hide();
+    unlockTip->Hide();
     if (plat::RectTransform* content = ContentOf(lineList.get())) content->SetLocalPosition(lineListPos);
     MoveCurrentEvent();
     CheckEventState();
@@ -184,12 +184,10 @@ void SuvexUiStroyLine::CheckEventState() {
     const SuvexDataStroyLine* line = LineData();
     const bool runnable = line && line->GetCurrentEventID() != 0 &&
                           (line->GetCurrentEventState() == 0 || line->GetCurrentEventState() == 1);
-    if (loveBtnEffect) loveBtnEffect->SetActive(runnable);
+    loveBtnEffect->SetActive(runnable);
 }
 
-void SuvexUiStroyLine::HideAllEffect() {
-    if (loveBtnEffect) loveBtnEffect->SetActive(false);
-}
+void SuvexUiStroyLine::HideAllEffect() { loveBtnEffect->SetActive(false); }
 
 void SuvexUiStroyLine::ShowUnlockTip(const Row* row) {
     if (!row || !unlockTip) return;
@@ -197,9 +195,7 @@ void SuvexUiStroyLine::ShowUnlockTip(const Row* row) {
     unlockTip->SetData(row);
 }
 
-void SuvexUiStroyLine::HideUnlockTip() {
-    if (unlockTip) unlockTip->Hide();
-}
+void SuvexUiStroyLine::HideUnlockTip() { unlockTip->Hide(); }
 
 SuvexUiStroyLineItem* SuvexUiStroyLine::GetStroyLineItem(int eventID) const {
     for (const auto& item : itemList)
@@ -242,7 +238,7 @@ void SuvexUiStroyLine::LoveBtnClick() {
 void SuvexUiStroyLine::BackBtnClick() {
     if (myInfo) myInfo->CloseRefreshTimeTip();
     HideUnlockTip();
-    if (loveUnlockTip) loveUnlockTip->Hide();
+    loveUnlockTip->Hide();
     SuvexUiLinks::PlayBtnSound();
     SuvexUi* ui = SuvexUiLinks::Ui();
     if (ui) ui->IndexVideoBgPlay();

@@ -62,7 +62,7 @@ void SuvexUiStroyLineItem::Line::ChangeSprite(const plat::TexturePtr& horizontal
 }
 
 void SuvexUiStroyLineItem::Init() {
-    if (itemBtn) itemBtn->onClick.Set(SelfRef(), [this] { ItemClick(); });
+    itemBtn->onClick.Set(SelfRef(), [this] { ItemClick(); });
     Shown(selectImg.get(), false);
     SetText(idText.get(), "");
     Shown(idText.get(), false);
@@ -103,7 +103,7 @@ void SuvexUiStroyLineItem::SetLastData(const std::vector<int>& ids, const std::v
         if (!previousIDList) previousIDList.emplace();
         if (!Has(*previousIDList, id)) previousIDList->push_back(id);
     }
-    if (itemImg) itemImg->SetTexture(IconTexture(icon));
+    itemImg->SetTexture(IconTexture(icon));
     SetText(idText.get(), "");
     Shown(tipBg.get(), true);
     SetText(tipText.get(), LanguageSuvex().StroyLine(2));

@@ -6,14 +6,12 @@
 #include "suvex/ui/stroyline/SuvexUiStroyLineUnlockTip.h"
 
 void SuvexUiStroyLineLoveUnlockTip::Init() {
-    if (tipText) tipText->SetText("");
-    if (closeBtn) closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
-    if (dailyBtn) dailyBtn->onClick.Set(SelfRef(), [this] { DailyBtnClick(); });
+    tipText->SetText("");
+    closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
+    dailyBtn->onClick.Set(SelfRef(), [this] { DailyBtnClick(); });
 }
 
-void SuvexUiStroyLineLoveUnlockTip::SetData(const std::string& text) {
-    if (tipText) tipText->SetText(text);
-}
+void SuvexUiStroyLineLoveUnlockTip::SetData(const std::string& text) { tipText->SetText(text); }
 
 void SuvexUiStroyLineLoveUnlockTip::CloseBtnClick() {
     SuvexUiLinks::PlayBtnSound();

@@ -8,7 +8,7 @@
 #include "suvex/ui/SuvexUiLinks.h"
 
 void SuvexUiStroyLineUnlockTip::Init() {
-    if (titleText) titleText->SetText(LanguageSuvex().StroyLine(3));
+    titleText->SetText(LanguageSuvex().StroyLine(3));
     Hide();
 }
 
@@ -32,7 +32,7 @@ void SuvexUiStroyLineUnlockTip::Hide() {
 
 void SuvexUiStroyLineUnlockTip::SetData(const ConfigDefSuvex::SuvexStroyLine* row) {
     LanguageSuvex language;
-    if (titleText) titleText->SetText(language.StroyLine(3));
+    titleText->SetText(language.StroyLine(3));
     needType = 0;
     if (!row || tipIconList.empty() || tipTextList.empty()) return;
     SuvexData* data = SuvexUiLinks::Data();

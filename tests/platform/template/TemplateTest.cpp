@@ -38,22 +38,53 @@ struct Panel : Component {
     ~Panel() override { --livePanels; }
 };
 
+// Required references, list and template, and optional ones.
+struct Form : Component {
+    Ref<Button> sendBtn;
+    std::vector<Ref<Object>> rows;
+    TemplatePtr rowObj;
+    Ref<Button> helpBtn;
+    std::vector<Ref<Object>> extras;
+    TemplatePtr extraObj;
+    TexturePtr icon;
+    std::string title;
+};
+
 ComponentRegistry& Registry() {
     static ComponentRegistry r = [] {
         ComponentRegistry reg;
+        // Panel shows how each kind binds, so its fields may be left out;
+        // Form below has the required ones.
         reg.Register<Panel>("Panel")
             .Field("okBtn", &Panel::okBtn)
+            .Optional()
             .Field("title", &Panel::title)
+            .Optional()
             .Field("items", &Panel::items)
+            .Optional()
             .Field("tabs", &Panel::tabs)
+            .Optional()
             .Field("icon", &Panel::icon)
             .Field("faces", &Panel::faces)
             .Field("sound", &Panel::sound)
             .Field("rowTemplate", &Panel::rowTemplate)
+            .Optional()
             .Field("speed", &Panel::speed)
             .Field("count", &Panel::count)
             .Field("locked", &Panel::locked)
             .Field("label", &Panel::label);
+        reg.Register<Form>("Form")
+            .Field("sendBtn", &Form::sendBtn)
+            .Field("rows", &Form::rows)
+            .Field("rowObj", &Form::rowObj)
+            .Field("helpBtn", &Form::helpBtn)
+            .Optional()
+            .Field("extras", &Form::extras)
+            .Optional()
+            .Field("extraObj", &Form::extraObj)
+            .Optional()
+            .Field("icon", &Form::icon)
+            .Field("title", &Form::title);
         return reg;
     }();
     return r;
@@ -246,6 +277,53 @@ TEST_F(TemplateFixture, BadTemplatesNameTheTemplateAndNodeAndLeaveNothing) {
         EXPECT_EQ(canvas.ChildCount(), before);
         Object::FreeDestroyed();
         EXPECT_EQ(livePanels, panelsBefore);  // the half-built components are gone
+    }
+}
+
+// References, lists and templates must find their node or name unless marked
+// optional; pictures and values never have to be given.
+TEST_F(TemplateFixture, RequiredFieldsFailNamingTemplateNodeAndField) {
+    auto form = [](const std::string& fields, const std::string& children) {
+        return R"({"root": {"name": "f", "children": [{"name": "body", "components": [{"kind": "Form", "fields": {)" +
+               fields + R"(}}], "children": [)" + children + "]}]}}";
+    };
+    const std::string whole = R"({"name": "sendBtn", "button": {}}, {"name": "rows", "children": [{"name": "r1"}]})";
+    struct Case {
+        std::string json;
+        const char* error;  // expected fragment; empty: instantiates
+    } cases[] = {
+        {form(R"("rowObj": "row")", whole), ""},
+        {form(R"("rowObj": "row", "sendBtn": "rows/r1/go")",
+              R"({"name": "rows", "children": [{"name": "r1", "children": [{"name": "go", "button": {}}]}]})"),
+         ""},
+        {form(R"("rowObj": "row", "rows": [])", R"({"name": "sendBtn", "button": {}})"), ""},
+        {form(R"("rowObj": "row")", R"({"name": "rows"}, {"name": "send", "button": {}})"),
+         R"(template "t", node "f/body": Form: field "sendBtn": no node "sendBtn")"},
+        {form(R"("rowObj": "row")", R"({"name": "sendBtn", "button": {}})"),
+         R"(node "f/body": Form: field "rows": no node "rows")"},
+        {form("", whole), R"(node "f/body": Form: field "rowObj": no template given)"},
+        {form(R"("rowObj": "row", "sendBtn": null)", whole), R"(Form: field "sendBtn" is required and cannot be null)"},
+        {form(R"("rowObj": "nothing")", whole), R"(Form: field "rowObj": no template "nothing")"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto t = Parse(c.json, &error);
+        ASSERT_TRUE(t) << error;
+        size_t before = canvas.ChildCount();
+        Object* made = t->Instantiate(&canvas, {}, &assets, &error);
+        if (!*c.error) {
+            ASSERT_TRUE(made) << c.json << "\n" << error;
+            auto* f = made->Find("body")->GetComponent<Form>();
+            EXPECT_TRUE(f->sendBtn);
+            EXPECT_FALSE(f->helpBtn);
+            EXPECT_TRUE(f->extras.empty());
+            EXPECT_FALSE(f->extraObj);
+            EXPECT_FALSE(f->icon);
+            continue;
+        }
+        EXPECT_FALSE(made) << c.json;
+        EXPECT_NE(error.find(c.error), std::string::npos) << "got: " << error << "\nwanted: " << c.error;
+        EXPECT_EQ(canvas.ChildCount(), before);
     }
 }
 
