@@ -1,8 +1,14 @@
 # kelvaro_library(NAME folder_name SOURCES ... DEPS ...)
-# One static library per source folder; include paths are from the repo root.
+# One library per source folder; include paths are from the repo root. Static,
+# or shared with KELVARO_SHARED_LIBS (the sanitizer trees: every test program
+# then shares one copy of the game libraries instead of linking its own).
 function(kelvaro_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  if(KELVARO_SHARED_LIBS)
+    add_library(${name} SHARED ${ARG_SOURCES})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()

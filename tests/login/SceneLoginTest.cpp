@@ -29,8 +29,8 @@ protected:
                        [this](TcpTestServer& s, const ReceivedFrame&) { s.Send(SessionOpenReply(sessionId)); });
         for (auto [request, reply] : {std::pair{CS_LOGIN, SC_LOGIN}, std::pair{CS_QUICK_LOGIN, SC_QUICK_LOGIN},
                                       std::pair{CS_PHONE_LOGIN, SC_PHONE_LOGIN}, std::pair{CS_SDK_LOGIN, SC_SDK_LOGIN}})
-            root.server.On(request, [this, reply](TcpTestServer& s, const ReceivedFrame&) {
-                s.Send(SignInReply(reply, result, games));
+            root.server.On(request, [this, code = reply](TcpTestServer& s, const ReceivedFrame&) {
+                s.Send(SignInReply(code, result, games));
             });
         root.server.On(CS_REGISTER,
                        [this](TcpTestServer& s, const ReceivedFrame&) { s.Send(RegisterReply(registerResult)); });

@@ -276,6 +276,8 @@ struct Inner {
 NET_RECORD(Outer, (std::vector<Inner>, items), (std::optional<Inner>, extra), (uint8_t, tail))
 NET_MESSAGE(Both, 900, (Outer, outer), (std::string, text))
 NET_REQUEST(Empty, 901)
+// A message holding records with lists keeps storage of its own; one without fields does not.
+static_assert(Both::kOwnsStorage && !Empty::kOwnsStorage);
 
 TEST(MessageForm, NestedRecordsRoundTrip) {
     Both m;

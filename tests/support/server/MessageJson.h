@@ -84,7 +84,10 @@ bool FromJson(simdjson::dom::element json, T& value, const std::string& where, s
     } else {
         simdjson::dom::object object;
         if (json.get_object().get(object) != simdjson::SUCCESS) return fail("expected an object");
-        for (auto [key, field] : object) {
+        for (auto entry : object) {
+            // Named locals: lambdas may not capture structured bindings everywhere yet.
+            std::string_view key = entry.key;
+            simdjson::dom::element field = entry.value;
             bool known = false;
             bool ok = true;
             value.VisitNamedFields([&](const char* name, auto& member) {

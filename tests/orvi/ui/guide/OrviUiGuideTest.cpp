@@ -19,7 +19,7 @@ using guidetest::Row;
 using guidetest::Step;
 using QuonGameProtocolClient::CS_PlayerGuideStep;
 
-constexpr int HOME = 1, LINE = 2, SETTLEMENT = 3;
+constexpr int HOME = 1, LINE = 2;
 
 Row Flags(Row row, int isnext, int isback, const std::string& check = "") {
     row.isnext = isnext;

@@ -30,7 +30,6 @@ using Outfit = ConfigDefSuvex::SuvexWardrobe;
 namespace GP = GameProtocolClient;
 
 constexpr const char* VOICE = "suvex_voice_mirrin_1";
-constexpr const char* FAR_VOICE = "suvex_voice_mirrin_2";
 
 class SuvexUiWardrobeTest : public CollectionWorld {
 protected:

@@ -194,7 +194,7 @@ TEST_F(SuvexUiCalendarTest, AReplacedSelectedButtonCountsAsNoneAndTheNewOneIsSel
     const float pageX = Pos(&page()).x;
 
     // An arrange reply: the slot's button goes, the new event comes with the self flag.
-    Reply(CommandDef::SUVEX_EVENT_ARRANGE, suvexreply::Make<P::SC_PlayerSetSchedule>([this](auto& m) {
+    Reply(CommandDef::SUVEX_EVENT_ARRANGE, suvexreply::Make<P::SC_PlayerSetSchedule>([](auto& m) {
               m.self = true;
               m.scheduleID = 103;
               m.removeschedulelist = {Info(101, 2, 8, 1)};
@@ -285,7 +285,7 @@ TEST_F(SuvexUiCalendarTest, CachedWeeksPageAtOnceAndOthersWaitBehindTheMaskForTh
     EXPECT_EQ(Requests(from), std::vector<std::string>{"list -1"});
 
     // Its list goes to the selector, not to the player's week.
-    Reply(CommandDef::SUVEX_CALENDAR, suvexreply::Make<P::SC_PlayerScheduleList>([this](auto& m) {
+    Reply(CommandDef::SUVEX_CALENDAR, suvexreply::Make<P::SC_PlayerScheduleList>([](auto& m) {
               m.schedulelist = GamePexoDLL::ScheduleWeekInfo{-1, {Info(103, 4, 8, 1)}};
           }));
     EXPECT_FALSE(selector.IsSelectWeek());
@@ -314,7 +314,7 @@ TEST_F(SuvexUiCalendarTest, CachedWeeksPageAtOnceAndOthersWaitBehindTheMaskForTh
 TEST_F(SuvexUiCalendarTest, ANewWeekFromTheServerIsThePlayersWeekWithoutAPlayerInfo) {
     Week(0, {Info(101, 0, 8, 1), Info(103, 3, 8, 1)});
     ui->CalendarOpen();
-    Reply(CommandDef::SUVEX_NEXT_WEEK, suvexreply::Make<P::SC_PlayerScheduleNext>([this](auto& m) {
+    Reply(CommandDef::SUVEX_NEXT_WEEK, suvexreply::Make<P::SC_PlayerScheduleNext>([](auto& m) {
               m.schedulelist = GamePexoDLL::ScheduleWeekInfo{1, {Info(102, 2, 10, 2)}};
               m.scheduleproceed = GamePexoDLL::ScheduleProceed{1, 2, 10};
           }));

@@ -218,7 +218,7 @@ TEST_F(SuvexUiEventPageTest, ArrangeRepliesMoveTheSlotAndTheListAndAShortageOpen
     ASSERT_EQ(Entries(), (std::vector<int>{101, 103}));
 
     // One of two copies placed: the count drops, the entries stay.
-    Reply(CommandDef::SUVEX_EVENT_ARRANGE, suvexreply::Make<P::SC_PlayerSetSchedule>([this](auto& m) {
+    Reply(CommandDef::SUVEX_EVENT_ARRANGE, suvexreply::Make<P::SC_PlayerSetSchedule>([](auto& m) {
               m.self = true;
               m.removeschedulelist = {Info(103, 2, 8, 1)};
               m.addschedulelist = {Info(101, 2, 8, 1)};
@@ -230,12 +230,12 @@ TEST_F(SuvexUiEventPageTest, ArrangeRepliesMoveTheSlotAndTheListAndAShortageOpen
 
     // The last copy placed (into another slot): the entry goes.
     Reply(CommandDef::SUVEX_EVENT_ARRANGE,
-          suvexreply::Make<P::SC_PlayerSetSchedule>([this](auto& m) { m.addschedulelist = {Info(101, 3, 8, 1)}; }));
+          suvexreply::Make<P::SC_PlayerSetSchedule>([](auto& m) { m.addschedulelist = {Info(101, 3, 8, 1)}; }));
     EXPECT_EQ(week().GetSelectEventBtn(), week().GetEventObj(101));
     EXPECT_EQ(Entries(), (std::vector<int>{103}));
 
     // Cancelled: the event comes back and the slot's new event is selected.
-    Reply(CommandDef::SUVEX_EVENT_CANCEL, suvexreply::Make<P::SC_PlayerScheduleRemove>([this](auto& m) {
+    Reply(CommandDef::SUVEX_EVENT_CANCEL, suvexreply::Make<P::SC_PlayerScheduleRemove>([](auto& m) {
               m.removeschedulelist = {Info(101, 2, 8, 1)};
               m.addschedulelist = {Info(105, 2, 8, 1)};
           }));
