@@ -31,7 +31,7 @@ from make_orvi_index import HERE, SCENE, cover, mix, over, round_rect, write_png
 P = "orvi_ui_icon_"
 PS = "orvi_ui_icon_small_"
 S = 44  # the counters show their icon at its native size
-SMALL = 32  # price tags, daily buttons and the story line
+SMALL = 26  # the story line's need icons; price tags and daily buttons too
 BG = "orvi_ui_loading_bg"
 BG_W, BG_H = 1280, 720  # shown at its native size over the whole screen
 
