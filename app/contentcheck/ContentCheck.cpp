@@ -14,6 +14,7 @@
 #include "hux/Hux_StringCode.h"
 #include "orvi/config/ConfigOrvi.h"
 #include "orvi/core/OrviCodeVariable.h"
+#include "orvi/core/OrviResources.h"
 #include "platform/content/Bundle.h"
 #include "platform/template/ComponentRegistry.h"
 #include "platform/template/Template.h"
@@ -437,6 +438,78 @@ struct ContentCheck::State {
                      "no Suvex error text the tips show");
     }
 
+    // --- bench scenarios ---
+
+    // A refusal a Suvex scenario answers shows the tip of its reply: the code
+    // needs its reason and both error texts their rows, else the player reads
+    // a bare heading or a number. Orvi words its refusals with built-in texts.
+    void ScenarioCodes() {
+        std::string dir = options.scenarioDir;
+        if (dir.empty()) dir = (fs::path(options.contentDir) / "scenarios").string();
+        std::error_code ec;
+        if (!fs::is_directory(dir, ec)) return;
+        using A = SuvexUiErrorTip::Action;
+        static const std::map<std::string, A, std::less<>> kReplies = {
+            {"SC_PlayerSetSchedule", A::ARRANGE},
+            {"SC_PlayerScheduleRemove", A::CANCEL},
+            {"SC_PlayerScheduleProceed", A::RUN},
+            {"SC_PlayerApplyKey", A::EXCHANGE},
+            {"SC_ReStart", A::RESTART},
+            {"SC_LinkMobilePhone", A::LINK_PHONE},
+            {"SC_LinkWeChat", A::LINK_WEIXIN},
+            {"SC_MarketItem", A::SHOP_BUY},
+            {"SC_PlayerProcessScheme", A::DAILY_RUN},
+            {"SC_PlayerFastProcessScheme", A::DAILY_RUN},
+            {"SC_PlayerMainVideoUnlocked", A::UNLOCK_VIDEO},
+            {"SC_MomoryUnLocked", A::BUY_MEMORY},
+            {"SC_PlayerFinishScheme", A::DAILY_FINISH},
+            {"SC_UnlockPlayerFastScheme", A::DAILY_FAST},
+            {"SC_UnlockClothes", A::UNLOCK_WARDROBE},
+            {"SC_PlayerPowerReward", A::POWER_RECEIVE},
+        };
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(dir, ec))
+            if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        simdjson::dom::parser parser;
+        for (const fs::path& path : files) {
+            const std::string file = "scenarios/" + path.filename().string();
+            simdjson::dom::element doc;
+            if (parser.load(path.string()).get(doc)) {
+                Find(file, "", "", "unreadable scenario");
+                continue;
+            }
+            std::string_view catalogue;
+            if (doc["catalogue"].get(catalogue)) catalogue = "Orvi";
+            simdjson::dom::array answers;
+            if (catalogue != "Suvex" || doc["answers"].get(answers)) continue;
+            size_t index = 0;
+            for (simdjson::dom::element answer : answers) {
+                const size_t at = index++;
+                simdjson::dom::array sends;
+                if (answer["send"].get(sends)) continue;
+                for (simdjson::dom::element send : sends) {
+                    std::string_view message;
+                    int64_t result = 0;
+                    if (send["message"].get(message) || send["fields"]["result"].get(result) || result == 0) continue;
+                    auto reply = kReplies.find(message);
+                    if (reply == kReplies.end()) continue;
+                    const std::string row = "answer " + std::to_string(at) + " " + std::string(message);
+                    const std::string code = std::to_string(result);
+                    const auto rows = SuvexUiErrorTip::RowsOf(reply->second, static_cast<int>(result));
+                    if (!rows) {
+                        Find(file, row, "result", "refusal " + code + " has no reason: the tip shows the bare code");
+                        continue;
+                    }
+                    for (int text : *rows)
+                        if (!language.GetSuvexLanguage(kPageScene, kErrorPage, text))
+                            Find(file, row, "result",
+                                 "refusal " + code + ": no error text scene 4 page 3 index " + std::to_string(text));
+                }
+            }
+        }
+    }
+
     // --- templates ---
 
     void TemplateAssets(const std::string& file, const std::string& path, const plat::Template::Node& node, int game) {
@@ -456,6 +529,7 @@ struct ContentCheck::State {
                                                    [&](const auto& v) { return v.first->name == frame; });
                     if (!named) Find(file, here, std::string("OrviUiCard.") + frame, "names no picture");
                 }
+            if (component.kind->name == "OrviResources") ResourceNames(file, here, component, game);
             for (const auto& [field, value] : component.values) {
                 if (field->shape != plat::ComponentRegistry::Shape::Asset) continue;
                 const std::string expected = field->expected;
@@ -482,6 +556,29 @@ struct ContentCheck::State {
             }
         }
         for (const auto& child : node.children) TemplateAssets(file, here, child, game);
+    }
+
+    // The Orvi resources answer the names the screens ask for: every small
+    // icon (as the game looks it up, by exact or spelt name) and a download
+    // background; a listed picture that is not there does not answer.
+    void ResourceNames(const std::string& file, const std::string& here, const plat::Template::ComponentSpec& component,
+                       int game) {
+        auto listed = [&](const char* field) {
+            std::vector<std::string> names;
+            for (const auto& [f, value] : component.values)
+                if (f->name == field)
+                    for (const plat::FieldValue& v : value.list)
+                        if (v.type == plat::FieldValue::Type::Text && pictures.HasPicture(v.text, game))
+                            names.push_back(v.text);
+            return names;
+        };
+        const std::vector<std::string> small = listed("iconSmallList");
+        for (const char* name : OrviResources::SMALL_ICON_NAMES)
+            if (std::none_of(small.begin(), small.end(),
+                             [&](const std::string& s) { return OrviResources::NameMatches(s, name); }))
+                Find(file, here, "OrviResources.iconSmallList", std::string("no small icon \"") + name + "\"");
+        if (listed("loadingResBgList").empty())
+            Find(file, here, "OrviResources.loadingResBgList", "no loading background");
     }
 
     std::map<std::string, std::pair<std::string, plat::TemplatePtr>> templateFiles;
@@ -538,6 +635,7 @@ std::vector<ContentFinding> ContentCheck::Run() {
     state.Stories();
     state.References();
     state.ErrorRows();
+    state.ScenarioCodes();
     state.Templates();
     return state.findings;
 }

@@ -1,4 +1,4 @@
-// kelvaro-content-check DIR [--launcher-templates DIR] [--packed-dir DIR]
+// kelvaro-content-check DIR [--launcher-templates DIR] [--packed-dir DIR] [--scenarios DIR]
 // Prints one line per gap in the content folder and exits 1 when there is any.
 #include <cstdio>
 #include <string>
@@ -11,7 +11,8 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: kelvaro-content-check DIR [--launcher-templates DIR] [--packed-dir DIR]\n");
+    std::fprintf(stderr,
+                 "usage: kelvaro-content-check DIR [--launcher-templates DIR] [--packed-dir DIR] [--scenarios DIR]\n");
     return 2;
 }
 
@@ -21,8 +22,10 @@ int main(int argc, char** argv) {
     ContentCheck::Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if ((arg == "--launcher-templates" || arg == "--packed-dir") && i + 1 < argc) {
-            (arg == "--packed-dir" ? options.packedDir : options.launcherTemplates) = argv[++i];
+        if ((arg == "--launcher-templates" || arg == "--packed-dir" || arg == "--scenarios") && i + 1 < argc) {
+            (arg == "--packed-dir"  ? options.packedDir
+             : arg == "--scenarios" ? options.scenarioDir
+                                    : options.launcherTemplates) = argv[++i];
         } else if (!arg.starts_with("--") && options.contentDir.empty()) {
             options.contentDir = std::string(arg);
         } else {

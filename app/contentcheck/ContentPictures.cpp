@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "orvi/ui/OrviUiIcons.h"
+#include "orvi/core/OrviResources.h"
 
 namespace fs = std::filesystem;
 
@@ -47,7 +47,7 @@ bool ContentPictures::Matches(const std::set<std::string, std::less<>>& names, s
     if (names.count(name)) return true;
     if (spelt)
         for (const std::string& candidate : names)
-            if (OrviUiIcons::NameMatches(candidate, name)) return true;
+            if (OrviResources::NameMatches(candidate, name)) return true;
     return false;
 }
 

@@ -16,7 +16,7 @@
 //   Assets          any texture of a downloaded bundle, the icon bundle, the
 //                   built-in pictures and the launcher's packed pictures (the
 //                   asset resolver of the templates); a picture also answers
-//                   to its ASCII spelling (OrviUiIcons::NameMatches:
+//                   to its ASCII spelling (OrviResources::NameMatches:
 //                   "orvi_ui_icon_u91d1u5e01" is "金币")
 class ContentPictures {
 public:

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Makes the Orvi large icons of the currencies and role values (diamonds,
-gold, stamina, favour, flowers, pieces, crystals and the seven story values)
-and lists them as the iconList of the game resources in the Orvi STROY scene
+gold, stamina, favour, flowers, pieces, crystals and the seven story values),
+their small copies for price tags, daily buttons and the story line, and the
+download overlay's background, and lists them as the iconList, iconSmallList
+and loading background lists of the game resources in the Orvi STROY scene
 template. Counters and reward values without their picture show its name
 instead: the name text of the currency bar's counter (orvi_ui_my_info.json)
 and of the settlement's value row (orvi_ui_stroy_settlement.json) is added
@@ -11,7 +13,8 @@ character page templates that lack it.
 The widgets ask for these icons by their Chinese names ("金币"); the files
 are named orvi_ui_icon_<name> with the name spelt in ASCII ("u" and the code
 point in hex for each character other than a letter, digit or "_":
-"orvi_ui_icon_u91d1u5e01" is "金币"), which the look-up accepts.
+"orvi_ui_icon_u91d1u5e01" is "金币"; the small ones orvi_ui_icon_small_<name>),
+which the look-up accepts.
 
 Run from anywhere: python3 assets/tools/make_orvi_icons.py [--no-art]
 """
@@ -26,7 +29,11 @@ from make_orvi_chapter import ascii_name  # noqa: E402
 from make_orvi_index import HERE, SCENE, cover, mix, over, round_rect, write_png  # noqa: E402
 
 P = "orvi_ui_icon_"
+PS = "orvi_ui_icon_small_"
 S = 44  # the counters show their icon at its native size
+SMALL = 26  # the story line's need icons; price tags and daily buttons too
+BG = "orvi_ui_loading_bg"
+BG_W, BG_H = 1280, 720  # shown at its native size over the whole screen
 
 
 def heart_d(x, y, cx, tip, r):
@@ -164,6 +171,32 @@ ICONS = [
 ]
 
 
+def small(draw):
+    """The icon drawn at SMALL pixels, four samples a pixel."""
+    k = S / SMALL
+    def px(x, y):
+        acc = [0.0] * 4
+        for dx in (-0.25, 0.25):
+            for dy in (-0.25, 0.25):
+                r, g, b, a = draw((x + dx) * k, (y + dy) * k)
+                acc = [acc[0] + r * a, acc[1] + g * a, acc[2] + b * a, acc[3] + a]
+        a = acc[3]
+        return (0, 0, 0, 0) if a <= 0 else (acc[0] / a, acc[1] / a, acc[2] / a, a / 4)
+    return px
+
+
+def loading_bg(x, y):
+    """A dusk-rose field with soft lights, dark enough under the progress bar."""
+    c = (*mix((58, 36, 92), (214, 120, 150), y / BG_H), 255)
+    for lx, ly, lr, la in ((210, 150, 90, 60), (1010, 120, 130, 45), (640, 300, 220, 28), (1120, 520, 70, 50),
+                           (160, 560, 110, 35)):
+        d = math.hypot(x - lx, y - ly) - lr
+        c = over((255, 235, 220, la * cover(d, lr * 0.6)), c)
+    # A band behind the progress bar and its text.
+    band = abs(y - 610) - 70
+    return over((30, 18, 48, 110 * cover(band, 30)), c)
+
+
 def load(path):
     with open(path, encoding="utf-8") as f:
         return json.load(f)
@@ -209,13 +242,20 @@ def name_text(template, kind):
 
 def main():
     names = [P + ascii_name(name) for name, _ in ICONS]
+    smalls = [PS + ascii_name(name) for name, _ in ICONS]
     if "--no-art" not in sys.argv:
-        for file, (_, draw) in zip(names, ICONS):
+        for file, small_file, (_, draw) in zip(names, smalls, ICONS):
             write_png(os.path.join(HERE, file + ".png"), S, S, draw)
+            write_png(os.path.join(HERE, small_file + ".png"), SMALL, SMALL, small(draw))
+        write_png(os.path.join(HERE, BG + ".png"), BG_W, BG_H, loading_bg)
     scene = load(SCENE)
     for comp in scene["root"]["components"]:
         if comp["kind"] == "OrviResources":
-            comp.setdefault("fields", {})["iconList"] = names
+            fields = comp.setdefault("fields", {})
+            fields["iconList"] = names
+            fields["iconSmallList"] = smalls
+            fields["loadingResBgList"] = [BG]
+            fields["loadingResSuvexBgList"] = [BG]
     texts = {"OrviUiMyInfoItem": name_text("orvi_ui_my_info.json", "OrviUiMyInfoItem"),
              "OrviUiStroySettlementValue": name_text("orvi_ui_stroy_settlement.json", "OrviUiStroySettlementValue")}
     add_name_texts(scene["root"], texts)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,8 +11,9 @@
 #include "platform/template/AssetResolver.h"
 
 // The Orvi game's built-in pictures, clips and templates, set in the scene
-// template. Sprites are found by exact name, the first match in list order;
-// every getter gives none for a missing, empty or unmatched list.
+// template. Icons are found by name, exact or spelt (FindSprite); the other
+// sprites by exact name; the first match in list order wins and every getter
+// gives none for a missing, empty or unmatched list.
 class OrviResources : public plat::Component {
 public:
     // Sprite names of the seven role values, the same in both icon lists.
@@ -22,6 +24,12 @@ public:
     static constexpr const char* ICON_GCHARM = "魅力";
     static constexpr const char* ICON_GHEART = "心情";
     static constexpr const char* ICON_GHOT = "活力";
+    // Currencies the price tags show.
+    static constexpr const char* ICON_CRYSTAL = "水晶";
+    static constexpr const char* ICON_GOLD = "金币";
+    // Every small icon the screens ask for by name.
+    static constexpr const char* SMALL_ICON_NAMES[] = {ICON_FAVOR,  ICON_HEART, ICON_HEALTH,  ICON_TALENT, ICON_GCHARM,
+                                                       ICON_GHEART, ICON_GHOT,  ICON_CRYSTAL, ICON_GOLD};
 
     // Nothing plays it.
     plat::VideoClipPtr cardVideoClip;
@@ -73,5 +81,15 @@ public:
     plat::TexturePtr GetChapterNumSprite(std::string_view _name) const;
 
     static plat::TexturePtr FindByName(const std::vector<plat::TexturePtr>& list, std::string_view name);
+
+    // A name spelt for a file name: each character other than a letter, digit
+    // or "_" as "u" and its code point in lower-case hex ("第" is "u7b2c",
+    // "!" is "u21"), so pictures named in Chinese keep plain file names.
+    static std::string AsciiName(std::string_view name);
+    // A sprite's name matches when it equals the name, or when it ends with
+    // "_" and the spelt name ("orvi_ui_icon_u91d1u5e01" is "金币").
+    static bool NameMatches(std::string_view spriteName, std::string_view name);
+    // The sprite of that exact name, else the first whose name matches.
+    static plat::TexturePtr FindSprite(const std::vector<plat::TexturePtr>& list, std::string_view name);
     static plat::TexturePtr PickAny(const std::vector<plat::TexturePtr>& list);
 };

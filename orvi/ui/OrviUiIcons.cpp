@@ -1,8 +1,5 @@
 #include "orvi/ui/OrviUiIcons.h"
 
-#include <cctype>
-#include <cstdint>
-#include <cstdio>
 #include <set>
 
 #include "orvi/core/Orvi.h"
@@ -60,7 +57,7 @@ plat::TexturePtr OrviUiIcons::Found(plat::TexturePtr found, const std::string& w
 plat::TexturePtr OrviUiIcons::GetIcon(std::string_view name) {
     auto& f = Current().icon;
     const OrviResources* r = f ? nullptr : Resources();
-    return Found(f ? f(name) : r ? FindSprite(r->iconList, name) : nullptr, "icon " + std::string(name));
+    return Found(f ? f(name) : r ? r->GetIcon(name) : nullptr, "icon " + std::string(name));
 }
 
 plat::TexturePtr OrviUiIcons::GetRoleIcon(int roleType) {
@@ -68,7 +65,7 @@ plat::TexturePtr OrviUiIcons::GetRoleIcon(int roleType) {
     const OrviResources* r = f ? nullptr : Resources();
     const char* name = RoleIconName(roleType);
     return Found(f           ? f(roleType)
-                 : r && name ? FindSprite(r->iconList, name)
+                 : r && name ? r->GetIcon(name)
                              : nullptr,
                  name ? "icon " + std::string(name) : std::string("role icon ").append(std::to_string(roleType)));
 }
@@ -84,46 +81,12 @@ plat::TexturePtr OrviUiIcons::GetLabel(int labelID) {
 
 void OrviUiIcons::ResetMissing() { Missing().clear(); }
 
-std::string OrviUiIcons::AsciiName(std::string_view name) {
-    std::string out;
-    size_t i = 0;
-    while (i < name.size()) {
-        auto c = static_cast<unsigned char>(name[i]);
-        if (std::isalnum(c) || c == '_') {
-            out += static_cast<char>(c);
-            ++i;
-            continue;
-        }
-        if (c < 0x80) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "u%x", c);
-            out += buf;
-            ++i;
-            continue;
-        }
-        int len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
-        uint32_t cp = c & (len == 4 ? 0x07 : len == 3 ? 0x0F : 0x1F);
-        for (int k = 1; k < len && i + k < name.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(name[i + k]) & 0x3F);
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "u%x", cp);
-        out += buf;
-        i += static_cast<size_t>(len);
-    }
-    return out;
-}
+std::string OrviUiIcons::AsciiName(std::string_view name) { return OrviResources::AsciiName(name); }
 
 bool OrviUiIcons::NameMatches(std::string_view spriteName, std::string_view name) {
-    if (name.empty()) return false;
-    if (spriteName == name) return true;
-    std::string tail = std::string("_").append(AsciiName(name));
-    return spriteName.size() > tail.size() && spriteName.substr(spriteName.size() - tail.size()) == tail;
+    return OrviResources::NameMatches(spriteName, name);
 }
 
 plat::TexturePtr OrviUiIcons::FindSprite(const std::vector<plat::TexturePtr>& list, std::string_view name) {
-    for (const auto& s : list)
-        if (s && s->name == name) return s;
-    for (const auto& s : list)
-        if (s && NameMatches(s->name, name)) return s;
-    return nullptr;
+    return OrviResources::FindSprite(list, name);
 }

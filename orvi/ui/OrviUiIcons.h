@@ -30,13 +30,9 @@ public:
     // Forgets which missing pictures were logged.
     static void ResetMissing();
 
-    // A name spelt for a file name: each character other than a letter, digit
-    // or "_" as "u" and its code point in lower-case hex ("第" is "u7b2c",
-    // "!" is "u21"), so pictures named in Chinese keep plain file names.
+    // The resources' name resolver (OrviResources::AsciiName, NameMatches,
+    // FindSprite), for the widgets.
     static std::string AsciiName(std::string_view name);
-    // A sprite's name matches when it equals the name, or when it ends with
-    // "_" and the spelt name ("orvi_ui_icon_u91d1u5e01" is "金币").
     static bool NameMatches(std::string_view spriteName, std::string_view name);
-    // The sprite of that exact name, else the first whose name matches.
     static plat::TexturePtr FindSprite(const std::vector<plat::TexturePtr>& list, std::string_view name);
 };

@@ -1,5 +1,6 @@
 #include "suvex/ui/SuvexUiErrorTip.h"
 
+#include <iterator>
 #include <set>
 #include <span>
 
@@ -150,4 +151,14 @@ std::vector<int> SuvexUiErrorTip::ErrorRows() {
         for (const Reason& r : w->reasons) rows.insert(r.text);
     }
     return {rows.begin(), rows.end()};
+}
+
+std::optional<std::vector<int>> SuvexUiErrorTip::RowsOf(Action action, int result) {
+    if ((action == Action::ARRANGE && result == -12) || (action == Action::RUN && result == -5))
+        return std::vector<int>{};
+    static_assert(std::size(WORDINGS) == static_cast<size_t>(Action::POWER_RECEIVE) + 1);
+    const Wording* wording = WORDINGS[static_cast<size_t>(action)];
+    for (const Reason& r : wording->reasons)
+        if (r.code == result) return std::vector<int>{wording->heading, r.text};
+    return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,4 +36,27 @@ public:
 
     // The error-text indexes (language page 3) these tips can show.
     static std::vector<int> ErrorRows();
+
+    // The refused actions these tips word.
+    enum class Action {
+        ARRANGE,
+        CANCEL,
+        RUN,
+        EXCHANGE,
+        RESTART,
+        LINK_PHONE,
+        LINK_WEIXIN,
+        SHOP_BUY,
+        DAILY_RUN,
+        UNLOCK_VIDEO,
+        BUY_MEMORY,
+        DAILY_FINISH,
+        DAILY_FAST,
+        UNLOCK_WARDROBE,
+        POWER_RECEIVE
+    };
+    // The error-text indexes that word that result of the action (heading,
+    // then reason); empty when another tip words it (a shortage of
+    // attributes); none when the action has no reason for the code.
+    static std::optional<std::vector<int>> RowsOf(Action action, int result);
 };

@@ -75,9 +75,12 @@ struct CheckedCopy {
         fs::create_directories(packed);
         for (const char* folder : {"launcher", "1images", "2images"})
             fs::copy(fs::path(kAssets) / folder, packed / folder, fs::copy_options::recursive);
+        // The bench scenarios go with the packed copy, for the cases to change.
+        fs::copy(kSample + "/scenarios", packed / "scenarios", fs::copy_options::recursive);
         if (pack) pack(packed);
         plat::LogCapture quiet;
-        ContentCheck::Options check{content, (packed / "launcher").string(), packed.string()};
+        ContentCheck::Options check{content, (packed / "launcher").string(), packed.string(),
+                                    (packed / "scenarios").string()};
         findings = ContentCheck(check).Run();
         return true;
     }
@@ -106,6 +109,15 @@ TEST(ContentCheck, ASeededGapIsFoundWithItsFileRowAndField) {
          {},
          [](const fs::path& p) { fs::remove(p / "launcher/orvi/ui/orvi_ui_icon_u94bbu77f3.png"); },
          {"orvi/scene_stroy_orvi.json", "", "OrviResources.iconList", "no asset \"orvi_ui_icon_u94bbu77f3\""}},
+        // Pictures the code asks the game's resources for by name.
+        {"a small icon the daily buttons and the story line ask for removed",
+         {},
+         [](const fs::path& p) { fs::remove(p / "launcher/orvi/ui/orvi_ui_icon_small_u597du611fu5ea6.png"); },
+         {"orvi/scene_stroy_orvi.json", "", "OrviResources.iconSmallList", "no small icon \"好感度\""}},
+        {"the download overlay's background removed",
+         {},
+         [](const fs::path& p) { fs::remove(p / "launcher/orvi/ui/orvi_ui_loading_bg.png"); },
+         {"orvi/scene_stroy_orvi.json", "", "OrviResources.loadingResBgList", "no loading background"}},
         {"a gift shelf entry without its picture",
          [](json& d) { Table(d, "orvi_gift")[0].erase("icon"); },
          {},
@@ -158,6 +170,31 @@ TEST(ContentCheck, ASeededGapIsFoundWithItsFileRowAndField) {
          },
          {},
          {"AndroidConfigGG2p5/languageInfo", "scene 4 page 3 index 40", "language", "no Suvex error text"}},
+        {"the error text of a refusal a scenario answers removed",
+         [](json& d) {
+             json& rows = Table(d, "languageInfo");
+             for (size_t i = 0; i < rows.size(); ++i)
+                 if (rows[i]["scene"] == 4 && rows[i]["page"] == 3 && rows[i]["index"] == 24) rows.erase(i--);
+         },
+         {},
+         {"scenarios/suvex_settings.json", "SC_PlayerApplyKey", "result", "no error text scene 4 page 3 index 24"}},
+        {"a scenario answering a refusal the tip has no reason for",
+         {},
+         [](const fs::path& p) {
+             const fs::path file = p / "scenarios/suvex_settings.json";
+             std::string text;
+             {
+                 std::ifstream in(file);
+                 text.assign(std::istreambuf_iterator<char>(in), {});
+             }
+             json scenario = json::parse(text);
+             for (json& answer : scenario["answers"])
+                 for (json& send : answer["send"])
+                     if (send["message"] == "SC_PlayerApplyKey" && send["fields"]["result"] == -2)
+                         send["fields"]["result"] = -9;
+             std::ofstream(file) << scenario.dump();
+         },
+         {"scenarios/suvex_settings.json", "SC_PlayerApplyKey", "result", "refusal -9 has no reason"}},
         {"a story's affair removed",
          [](json& d) {
              json& rows = Table(d, "affairInfo");
@@ -204,7 +241,7 @@ TEST(ContentCheck, ASeededGapIsFoundWithItsFileRowAndField) {
 }
 
 TEST(ContentCheck, AFolderThatIsNotThereIsAFinding) {
-    const auto findings = ContentCheck({"/nonexistent/content", "", ""}).Run();
+    const auto findings = ContentCheck({"/nonexistent/content", "", "", ""}).Run();
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].message, "no such content folder");
 }

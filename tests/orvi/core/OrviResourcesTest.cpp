@@ -70,6 +70,25 @@ TEST_F(OrviResourcesLookUps, SpritesByExactNameFirstMatchWins) {
     EXPECT_EQ(empty.GetLabel(1), nullptr);
 }
 
+// Files keep ASCII names: both icon lists answer to the spelt name, exact
+// names first; labels and chapter numbers stay exact.
+TEST_F(OrviResourcesLookUps, IconsAnswerToTheirSpeltNames) {
+    plat::TexturePtr smallFavor = Texture("orvi_ui_icon_small_u597du611fu5ea6");
+    Texture("orvi_ui_icon_small_u91d1u5e01");
+    plat::TexturePtr exactGold = Texture("金币");
+    plat::TexturePtr heart = Texture("orvi_ui_icon_u5fc3u60c5u7537");
+    OrviResources* holder = Holder(R"("iconList": ["orvi_ui_icon_u5fc3u60c5u7537"],
+        "iconSmallList": ["orvi_ui_icon_small_u597du611fu5ea6", "orvi_ui_icon_small_u91d1u5e01", "金币"],
+        "labelList": ["orvi_ui_icon_small_u597du611fu5ea6"])");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->GetIconSmallFavor(), smallFavor);
+    EXPECT_EQ(holder->GetIconSmall(OrviResources::ICON_GOLD), exactGold);
+    EXPECT_EQ(holder->GetIconHeart(), heart);
+    EXPECT_EQ(holder->GetIconSmallGHeart(), nullptr);  // "心情" is not the end of "心情男"
+    EXPECT_EQ(holder->GetIconSmallHeart(), nullptr);   // only in the large list
+    EXPECT_EQ(holder->GetLabel("好感度"), nullptr);
+}
+
 TEST_F(OrviResourcesLookUps, BackgroundsComeFromTheWholeList) {
     plat::TexturePtr only = Texture("only");
     std::vector<plat::TexturePtr> three = {Texture("a"), Texture("b"), Texture("c")};
