@@ -20,7 +20,7 @@
 // Every reply is written as the server frames it and read by the receiver
 // of the game's catalogue, as the listener does; one frame runs after it, so
 // the reply methods run from the frame's drain. FUZZ_REPLY_LOG=1 shows the
-// client's log lines.
+// client's log lines. The seed corpus is written by make_corpus.py.
 
 #include <pthread.h>
 #include <signal.h>
