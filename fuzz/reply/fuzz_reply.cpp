@@ -20,8 +20,10 @@
 // Every reply is written as the server frames it and read by the receiver
 // of the game's catalogue, as the listener does; one frame runs after it, so
 // the reply methods run from the frame's drain. FUZZ_REPLY_LOG=1 shows the
-// client's log lines.
+// client's log lines. The seed corpus is written by make_corpus.py.
 
+#include <pthread.h>
+#include <signal.h>
 #include <simdjson.h>
 #include <unistd.h>
 
@@ -293,14 +295,20 @@ const std::vector<Builder> kSuvexReplies = {SUVEX_GAME_REPLIES(REPLY_FUZZ_SUVEX)
 // ---- the running client ----
 
 // Accepts the client's connections on 127.0.0.1 and reads and drops what
-// they send, so its writes never block.
+// they send, so its writes never block. Its threads take no signals (the
+// fuzzer's timer would end their waits early).
 class Sink {
 public:
     bool Start() {
         if (!acceptor_.Listen()) return false;
+        sigset_t all;
+        sigset_t before;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &before);
         std::thread([this] {
-            while (auto client = acceptor_.Accept(3600)) {
-                std::shared_ptr<plat::TcpSocket> socket(std::move(client));
+            for (;;) {
+                std::shared_ptr<plat::TcpSocket> socket = acceptor_.Accept(3600);
+                if (!socket) continue;
                 std::thread([socket] {
                     uint8_t buffer[4096];
                     while (socket->Receive(buffer, sizeof buffer) > 0) {
@@ -308,6 +316,7 @@ public:
                 }).detach();
             }
         }).detach();
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
         return true;
     }
     int Port() const { return acceptor_.Port(); }
