@@ -50,22 +50,20 @@ OrviUiCard::Media& OrviUiCard::MediaSource() {
 }
 
 void OrviUiCard::Init() {
-    if (cardBtn) cardBtn->onClick.Set(SelfRef(), [this] { CardBtnClick(); });
+    cardBtn->onClick.Set(SelfRef(), [this] { CardBtnClick(); });
     SetShown(icon.get(), false);
     SetShown(maskImg.get(), false);
     SetShown(qualityIcon.get(), false);
-    if (videoIcon) {
-        videoIcon->Init(MyVideoPlayerBase::SOURCE_URL);
-        videoIcon->SetIsUpdateCheckEnd(false);
-        videoIcon->Stop();
-        videoIcon->Hide();
-        videoIcon->SetAutoPlay(true);
-    }
-    if (nameText) nameText->SetText("");
-    if (levelText) levelText->SetText("");
+    videoIcon->Init(MyVideoPlayerBase::SOURCE_URL);
+    videoIcon->SetIsUpdateCheckEnd(false);
+    videoIcon->Stop();
+    videoIcon->Hide();
+    videoIcon->SetAutoPlay(true);
+    nameText->SetText("");
+    levelText->SetText("");
     SetShown(levelUpArrowImg.get(), false);
     SetShown(pieceIcon.get(), false);
-    if (pieceText) pieceText->SetText("");
+    pieceText->SetText("");
     HideLabels();
     if (auto* rect = RectOf(this)) cardScale = rect->localScale();
     isShowLevelUpArrow = true;
@@ -111,9 +109,7 @@ void OrviUiCard::ShowVideo(const std::string& path) {
     videoIcon->Play();
 }
 
-void OrviUiCard::HideVideo() {
-    if (videoIcon) videoIcon->Hide();
-}
+void OrviUiCard::HideVideo() { videoIcon->Hide(); }
 
 void OrviUiCard::HideLabels() {
     for (auto& slot : labelIconList) {
@@ -158,11 +154,9 @@ void OrviUiCard::UpdateUi() {
     }
 
     // Name, level and quality.
-    if (levelText) {
-        std::string text;
-        if (isShowLevel) text.append("LV :").append(std::to_string(owned->level));
-        levelText->SetText(text);
-    }
+    std::string text;
+    if (isShowLevel) text.append("LV :").append(std::to_string(owned->level));
+    levelText->SetText(text);
     const plat::TexturePtr* frame = &frameC;
     const plat::TexturePtr* badge = nullptr;
     const plat::TexturePtr* piece = &pieceC;
@@ -182,19 +176,15 @@ void OrviUiCard::UpdateUi() {
         default:
             break;
     }
-    if (nameText) nameText->SetText(badge ? row->name : QUALITY_ERROR_NAME);
-    if (frameImg) {
-        frameImg->SetSprite(*frame);
-        if (frameImg->sprite()) frameImg->SetNativeSize();
+    nameText->SetText(badge ? row->name : QUALITY_ERROR_NAME);
+    frameImg->SetSprite(*frame);
+    if (frameImg->sprite()) frameImg->SetNativeSize();
+    if (badge) {
+        qualityIcon->SetSprite(*badge);
+        if (qualityIcon->sprite()) qualityIcon->SetNativeSize();
     }
-    if (qualityIcon) {
-        if (badge) {
-            qualityIcon->SetSprite(*badge);
-            if (qualityIcon->sprite()) qualityIcon->SetNativeSize();
-        }
-        SetShown(qualityIcon.get(), badge && isShowQualityIcon);
-    }
-    if (pieceIcon) pieceIcon->SetSprite(*piece);
+    SetShown(qualityIcon.get(), badge && isShowQualityIcon);
+    pieceIcon->SetSprite(*piece);
 
     // Labels.
     if (!owned->labelList.empty() && !labelIconList.empty()) {
@@ -217,7 +207,7 @@ void OrviUiCard::UpdateUi() {
     } else {
         SetShown(maskImg.get(), isShowMask);
         int have = data->bag ? data->bag->GetItemCount(row->broke) : 0;
-        if (pieceText) pieceText->SetText(std::to_string(have) + "/" + std::to_string(row->number));
+        pieceText->SetText(std::to_string(have) + "/" + std::to_string(row->number));
         SetShown(pieceIcon.get(), isShowPieceIcon);
     }
 
@@ -271,9 +261,7 @@ void OrviUiCard::VideoIconPlay() {
     if (videoIcon && videoIcon->object()->activeSelf()) videoIcon->Play();
 }
 
-void OrviUiCard::VideoIconStopAndClear() {
-    if (videoIcon) videoIcon->Clear();
-}
+void OrviUiCard::VideoIconStopAndClear() { videoIcon->Clear(); }
 
 void OrviUiCard::CheckSameLabelTypeAndSet(const std::vector<int>& labelTypes) {
     if (labelTypes.empty() || labelIDList.empty()) return;

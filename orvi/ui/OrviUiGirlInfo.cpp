@@ -7,8 +7,8 @@
 #include "orvi/ui/OrviUiLinks.h"
 
 void OrviUiGirlInfo::Init() {
-    if (iconBtn) iconBtn->onClick.Set(SelfRef(), [this] { IconBtnClick(); });
-    if (favorText) favorText->SetText("0/0");
+    iconBtn->onClick.Set(SelfRef(), [this] { IconBtnClick(); });
+    favorText->SetText("0/0");
     if (!icon) return;
     if (OrviUiLinks::IsOrviGame())
         icon->SetTexture(orviIconTexture);

@@ -47,7 +47,7 @@ void OrviUiIndexLeftMenu::InitBtn(const std::vector<plat::Button*>& list) {
 void OrviUiIndexLeftMenu::UpdateUi() {
     OrviData* data = OrviUiLinks::Data();
     bool notSigned = data && data->sign && data->sign->GetType() == OrviDataSignDef::TYPE_NOT_SIGN;
-    if (signBtnTipImg) signBtnTipImg->object()->SetActive(notSigned);
+    signBtnTipImg->object()->SetActive(notSigned);
 }
 
 void OrviUiIndexLeftMenu::Show() {

@@ -16,22 +16,20 @@ void OrviUiIndexTopMenu::Init() {
                 OrviUiLinks::PlayBtnSound();
                 OrviUiIndex::PopUp(call);
             });
-    if (powerBtn) powerBtn->onClick.Set(SelfRef(), [this] { PowerBtnClick(); });
-    if (powerTip) powerTip->SetActive(false);
-    if (invitationBtn) invitationBtn->object()->SetActive(false);
+    powerBtn->onClick.Set(SelfRef(), [this] { PowerBtnClick(); });
+    powerTip->SetActive(false);
+    invitationBtn->object()->SetActive(false);
 }
 
 void OrviUiIndexTopMenu::PowerBtnClick() {
     OrviUiLinks::PlayBtnSound();
-    if (powerTip) powerTip->SetActive(!powerTip->activeSelf());
+    powerTip->SetActive(!powerTip->activeSelf());
 }
 
-void OrviUiIndexTopMenu::Clear() {
-    if (powerTip) powerTip->SetActive(false);
-}
+void OrviUiIndexTopMenu::Clear() { powerTip->SetActive(false); }
 
 void OrviUiIndexTopMenu::UpdateUi() {
     OrviData* data = OrviUiLinks::Data();
     bool unlocked = data && data->invitation && data->invitation->IsUnlock();
-    if (invitationBtn) invitationBtn->object()->SetActive(unlocked);
+    invitationBtn->object()->SetActive(unlocked);
 }

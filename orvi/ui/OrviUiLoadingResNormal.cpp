@@ -36,18 +36,15 @@ void OrviUiLoadingResNormal::Init() {
 void OrviUiLoadingResNormal::Clear() { SetProgress(0); }
 
 void OrviUiLoadingResNormal::Open() {
-    if (bgImg) {
-        Orvi* orvi = Orvi::Current();
-        const OrviResources* resources = orvi && orvi->resources ? orvi->resources.get() : nullptr;
-        plat::TexturePtr bg;
-        if (OrviUiLinks::IsOrviGame())
-            bg = OrviUiIcons::Found(resources ? resources->GetLoadingResBg() : nullptr, "loading background");
-        else if (OrviUiLinks::IsSuvexGame())
-            bg = OrviUiIcons::Found(resources ? resources->GetLoadingResSuvexBg() : nullptr,
-                                    "loading background (Suvex)");
-        bgImg->SetTexture(bg);
-        if (bg) bgImg->SetNativeSize();
-    }
+    Orvi* orvi = Orvi::Current();
+    const OrviResources* resources = orvi && orvi->resources ? orvi->resources.get() : nullptr;
+    plat::TexturePtr bg;
+    if (OrviUiLinks::IsOrviGame())
+        bg = OrviUiIcons::Found(resources ? resources->GetLoadingResBg() : nullptr, "loading background");
+    else if (OrviUiLinks::IsSuvexGame())
+        bg = OrviUiIcons::Found(resources ? resources->GetLoadingResSuvexBg() : nullptr, "loading background (Suvex)");
+    bgImg->SetTexture(bg);
+    if (bg) bgImg->SetNativeSize();
     object()->SetActive(true);
 }
 
@@ -56,6 +53,6 @@ void OrviUiLoadingResNormal::Close() { object()->SetActive(false); }
 bool OrviUiLoadingResNormal::IsOpen() const { return object()->activeSelf(); }
 
 void OrviUiLoadingResNormal::SetProgress(float p) {
-    if (progressText) progressText->SetText(ProgressText(p));
-    if (progressBar) progressBar->SetFillAmount(p);
+    progressText->SetText(ProgressText(p));
+    progressBar->SetFillAmount(p);
 }

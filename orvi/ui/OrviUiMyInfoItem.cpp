@@ -41,8 +41,8 @@ void JumpTo(OrviUi::UI_PAGE page) {
 }  // namespace
 
 void OrviUiMyInfoItem::Init() {
-    if (addBtn) addBtn->onClick.Set(SelfRef(), [this] { AddBtnClick(); });
-    if (valText) valText->SetText("0");
+    addBtn->onClick.Set(SelfRef(), [this] { AddBtnClick(); });
+    valText->SetText("0");
     itemType = MyInfoItemType::NULL_;
 }
 
@@ -63,7 +63,7 @@ void OrviUiMyInfoItem::SetData(MyInfoItemType kind) {
             nameText->SetText(picture ? "" : name);
             nameText->object()->SetActive(picture == nullptr);
         }
-        if (addBtn) addBtn->object()->SetActive(kind != MyInfoItemType::EQUIP);
+        addBtn->object()->SetActive(kind != MyInfoItemType::EQUIP);
         object()->SetActive(true);
     }
     UpdateUi();

@@ -8,7 +8,7 @@
 
 void OrviUiRoleInfoChangeTipItem::Init() {
     if (icon) icon->SetSprite(nullptr);
-    if (valueText) valueText->SetText("");
+    valueText->SetText("");
     startStayTime = 0;
     isDel = false;
 }
@@ -23,11 +23,9 @@ void OrviUiRoleInfoChangeTipItem::SetData(OrviDataRoleDef::RoleType roleType, in
         // A missing picture would draw as a white square.
         icon->object()->SetActive(icon->sprite() != nullptr);
     }
-    if (valueText) {
-        std::string text = value > 0 ? "+" : "";
-        text += std::to_string(value);
-        valueText->SetText(text);
-    }
+    std::string text = value > 0 ? "+" : "";
+    text += std::to_string(value);
+    valueText->SetText(text);
     startStayTime = plat::FrameLoop::Current().Now();
 }
 

@@ -3,13 +3,13 @@
 #include "orvi/ui/OrviUiLinks.h"
 
 void OrviUiRulePage::Init() {
-    if (closeBtn) closeBtn->onClick.Set(plat::RefOf(this), [this] { CloseBtnClick(); });
+    closeBtn->onClick.Set(plat::RefOf(this), [this] { CloseBtnClick(); });
     Close();
 }
 
 void OrviUiRulePage::Open(const std::string& text) {
     Clear();
-    if (ruleText) ruleText->SetText(text);
+    ruleText->SetText(text);
     object()->SetActive(true);
 }
 
@@ -23,6 +23,4 @@ void OrviUiRulePage::CloseBtnClick() {
     Close();
 }
 
-void OrviUiRulePage::Clear() {
-    if (ruleText) ruleText->SetText("");
-}
+void OrviUiRulePage::Clear() { ruleText->SetText(""); }

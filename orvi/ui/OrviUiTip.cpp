@@ -5,20 +5,16 @@
 #include "platform/core/Log.h"
 
 void OrviUiTip::Init() {
-    if (buyPower) {
-        buyPower->owner = plat::RefOf(this);
-        buyPower->Init();
-    }
-    if (roleInfoChangeTip) roleInfoChangeTip->Init();
+    buyPower->owner = plat::RefOf(this);
+    buyPower->Init();
+    roleInfoChangeTip->Init();
 }
 
-void OrviUiTip::Run(float time) {
-    if (roleInfoChangeTip) roleInfoChangeTip->Run(time);
-}
+void OrviUiTip::Run(float time) { roleInfoChangeTip->Run(time); }
 
 void OrviUiTip::Clear() {
-    if (buyPower) buyPower->Clear();
-    if (roleInfoChangeTip) roleInfoChangeTip->Clear();
+    buyPower->Clear();
+    roleInfoChangeTip->Clear();
     DropCallbacks();
     DestroyPage();
 }

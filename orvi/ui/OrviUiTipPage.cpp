@@ -15,14 +15,12 @@ OrviUiTip* TipOf(const plat::Ref<OrviUiTip>& owner) {
 }  // namespace
 
 void OrviUiTipPage::Init() {
-    if (okBtn) okBtn->onClick.Set(SelfRef(), [this] { OkBtnClick(); });
+    okBtn->onClick.Set(SelfRef(), [this] { OkBtnClick(); });
     if (cancelBtn) cancelBtn->onClick.Set(SelfRef(), [this] { CancelBtnClick(); });
-    if (tipText) tipText->SetText("");
+    tipText->SetText("");
 }
 
-void OrviUiTipPage::SetData(const std::string& text) {
-    if (tipText) tipText->SetText(text);
-}
+void OrviUiTipPage::SetData(const std::string& text) { tipText->SetText(text); }
 
 void OrviUiTipPage::OkBtnClick() {
     if (OrviUiTip* tip = TipOf(owner)) tip->PageOkBtnClick();

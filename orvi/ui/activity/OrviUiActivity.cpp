@@ -10,13 +10,13 @@
 #include "platform/ui/RectTransform.h"
 
 void OrviUiActivity::Init() {
-    if (closeBtn) closeBtn->onClick.Set(SelfRef(), [this] { Close(); });
+    closeBtn->onClick.Set(SelfRef(), [this] { Close(); });
     if (plat::RectTransform* content = titleList ? titleList->Content() : nullptr) {
         scrollPos = content->localPosition();
         scrollWidth = content->width();
         scrollHeight = content->height();
     }
-    if (infoPage) infoPage->Init();
+    infoPage->Init();
     Close();
 }
 
@@ -45,10 +45,8 @@ void OrviUiActivity::DestroyRows() {
 
 void OrviUiActivity::Clear() {
     DestroyRows();
-    if (infoPage) {
-        infoPage->Clear();
-        infoPage->Close();
-    }
+    infoPage->Clear();
+    infoPage->Close();
 }
 
 void OrviUiActivity::UpdateList() {

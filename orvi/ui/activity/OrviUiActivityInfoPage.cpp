@@ -147,14 +147,12 @@ std::string OrviUiActivityInfoPage::GoalText(const OrviDataActivityItem& data, c
 }
 
 void OrviUiActivityInfoPage::Init() {
-    if (prizeTitleText) {
-        prizeTitleText->SetText("即可獲得：");
-        Show(prizeTitleText.get(), false);
-    }
-    if (infoText) infoText->SetText("");
+    prizeTitleText->SetText("即可獲得：");
+    Show(prizeTitleText.get(), false);
+    infoText->SetText("");
     Show(girlImg.get(), false);
-    if (goPageBtn) goPageBtn->onClick.Set(SelfRef(), [this] { GoPageBtnClick(); });
-    if (prizeBtn) prizeBtn->onClick.Set(SelfRef(), [this] { PrizeBtnClick(); });
+    goPageBtn->onClick.Set(SelfRef(), [this] { GoPageBtnClick(); });
+    prizeBtn->onClick.Set(SelfRef(), [this] { PrizeBtnClick(); });
     Show(goPageBtn.get(), false);
     Show(prizeBtn.get(), false);
     itemList.clear();
@@ -192,7 +190,7 @@ void OrviUiActivityInfoPage::Clear() {
     Show(girlImg.get(), false);
     Show(goPageBtn.get(), false);
     Show(prizeBtn.get(), false);
-    if (infoText) infoText->SetText("");
+    infoText->SetText("");
     for (auto& cell : equipItemList)
         if (cell) cell->Hide();
     for (auto& text : equipTextList)
@@ -233,7 +231,7 @@ void OrviUiActivityInfoPage::UpdateUi(const OrviDataActivityItem* data) {
     } else if (activityState == Def::STATE_FINISH) {
         Show(prizeBtn.get(), true);
     }
-    if (infoText) infoText->SetText(GoalText(*data, config));
+    infoText->SetText(GoalText(*data, config));
 }
 
 bool OrviUiActivityInfoPage::IsShowing() const { return object()->IsActiveInTree(); }

@@ -8,19 +8,18 @@
 #include "platform/ui/RectTransform.h"
 
 void OrviUiActivityTitleItem::Init() {
-    if (itemBtn)
-        itemBtn->onClick.Set(SelfRef(), [this] {
-            OrviUi* ui = OrviUiLinks::Ui();
-            if (ui && ui->index && ui->index->activity) ui->index->activity->SelectItem(this);
-        });
-    if (nameText) nameText->SetText("");
+    itemBtn->onClick.Set(SelfRef(), [this] {
+        OrviUi* ui = OrviUiLinks::Ui();
+        if (ui && ui->index && ui->index->activity) ui->index->activity->SelectItem(this);
+    });
+    nameText->SetText("");
 }
 
 void OrviUiActivityTitleItem::SetData(OrviDataActivityItem* data) {
     if (!data) return;
     activityData = data;
     id_ = data->ID;
-    if (nameText) nameText->SetText(data->title);
+    nameText->SetText(data->title);
 }
 
 void OrviUiActivityTitleItem::UpdateUi() {
@@ -34,19 +33,13 @@ OrviDataActivityItem* OrviUiActivityTitleItem::GetData() const {
     return data && data->activity ? data->activity->GetItem(id_) : nullptr;
 }
 
-void OrviUiActivityTitleItem::Select() {
-    if (itemImg) itemImg->SetSprite(selectSprite);
-}
+void OrviUiActivityTitleItem::Select() { itemImg->SetSprite(selectSprite); }
 
-void OrviUiActivityTitleItem::Unselect() {
-    if (itemImg) itemImg->SetSprite(normalSprite);
-}
+void OrviUiActivityTitleItem::Unselect() { itemImg->SetSprite(normalSprite); }
 
 float OrviUiActivityTitleItem::GetHeight() const {
     plat::RectTransform* rect = itemImg ? plat::RectTransform::Of(itemImg->object()) : nullptr;
     return rect ? rect->height() : 0;
 }
 
-void OrviUiActivityTitleItem::Clear() {
-    if (nameText) nameText->SetText("");
-}
+void OrviUiActivityTitleItem::Clear() { nameText->SetText(""); }

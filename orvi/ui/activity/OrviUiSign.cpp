@@ -26,19 +26,17 @@ bool OrviUiSign::HasRows(int week) {
 
 void OrviUiSign::Init() {
     auto self = SelfRef();
-    if (closeBtn) closeBtn->onClick.Set(self, [this] { Close(); });
-    if (leftBtn) leftBtn->onClick.Set(self, [this] { LeftBtnClick(); });
-    if (rightBtn) rightBtn->onClick.Set(self, [this] { RightBtnClick(); });
+    closeBtn->onClick.Set(self, [this] { Close(); });
+    leftBtn->onClick.Set(self, [this] { LeftBtnClick(); });
+    rightBtn->onClick.Set(self, [this] { RightBtnClick(); });
     for (auto& item : itemList)
         if (item) item->Init();
-    if (roleIcon) {
-        const plat::TexturePtr* sprite = OrviUiLinks::IsOrviGame()    ? &orviRoleSprite
-                                         : OrviUiLinks::IsSuvexGame() ? &suvexRoleSprite
-                                                                      : nullptr;
-        if (sprite) {
-            roleIcon->SetSprite(*sprite);
-            if (*sprite) roleIcon->SetNativeSize();
-        }
+    const plat::TexturePtr* sprite = OrviUiLinks::IsOrviGame()    ? &orviRoleSprite
+                                     : OrviUiLinks::IsSuvexGame() ? &suvexRoleSprite
+                                                                  : nullptr;
+    if (sprite) {
+        roleIcon->SetSprite(*sprite);
+        if (*sprite) roleIcon->SetNativeSize();
     }
     Close();
 }
@@ -60,7 +58,7 @@ void OrviUiSign::Close() {
 
 void OrviUiSign::UpdateUi() {
     if (itemList.empty()) return;
-    if (weekText) weekText->SetText("第" + std::to_string(currentWeek + 1) + "周");
+    weekText->SetText("第" + std::to_string(currentWeek + 1) + "周");
     const ConfigOrvi* config = OrviUiLinks::Config();
     auto rows = config ? config->GetSignList(currentWeek) : std::nullopt;
     if (!rows) return;

@@ -11,8 +11,8 @@
 #include "orvi/ui/shop/OrviUiEquipItem.h"
 
 void OrviUiSignItem::Init() {
-    if (itemBtn) itemBtn->onClick.Set(SelfRef(), [this] { ItemBtnClick(); });
-    if (equipItem) equipItem->Init();
+    itemBtn->onClick.Set(SelfRef(), [this] { ItemBtnClick(); });
+    equipItem->Init();
     Clear();
     Close();
 }
@@ -28,10 +28,10 @@ void OrviUiSignItem::Close() {
 }
 
 void OrviUiSignItem::Clear() {
-    if (prizeIcon) prizeIcon->object()->SetActive(false);
-    if (equipItem) equipItem->Hide();
-    if (dayText) dayText->SetText("");
-    if (nameText) nameText->SetText("");
+    prizeIcon->object()->SetActive(false);
+    equipItem->Hide();
+    dayText->SetText("");
+    nameText->SetText("");
     day = 0;
 }
 
@@ -40,16 +40,14 @@ void OrviUiSignItem::SetData(const ConfigDefOrvi::OrviSign* row) {
     const auto* item = row && config ? config->GetEquip(row->item) : nullptr;
     if (!item) return;
     day = row->week * OrviUiSign::WEEK_DAY + row->day + 1;
-    if (equipItem) {
-        equipItem->SetData(item);
-        equipItem->Show();
-    }
-    if (nameText) nameText->SetText(item->name + " x" + std::to_string(row->num));
-    if (dayText) dayText->SetText("第" + std::to_string(row->day + 1) + "天");
+    equipItem->SetData(item);
+    equipItem->Show();
+    nameText->SetText(item->name + " x" + std::to_string(row->num));
+    dayText->SetText("第" + std::to_string(row->day + 1) + "天");
     OrviData* data = OrviUiLinks::Data();
     const bool received = IsReceived(data && data->sign ? data->sign->GetDay() : 0, day);
-    if (itemImg) itemImg->SetSprite(received ? prizeSprite : normalSprite);
-    if (prizeIcon) prizeIcon->object()->SetActive(received);
+    itemImg->SetSprite(received ? prizeSprite : normalSprite);
+    prizeIcon->object()->SetActive(received);
 }
 
 void OrviUiSignItem::ItemBtnClick() {

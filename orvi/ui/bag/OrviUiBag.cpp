@@ -9,24 +9,20 @@
 #include "orvi/ui/shop/OrviUiEquipWeiXinUse.h"
 
 void OrviUiBag::Init() {
-    if (backBtn) backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
-    if (myInfo) {
-        using K = OrviUiMyInfo::MyInfoItemType;
-        myInfo->Init();
-        myInfo->SetData(K::MONEY, K::DIAMOND, K::NULL_);
-    }
-    if (list) {
-        list->bag = plat::RefOf(this);
-        list->Init();
-    }
-    if (equipUse) equipUse->Init();
-    if (equipWeiXinUse) equipWeiXinUse->Init();
+    backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
+    using K = OrviUiMyInfo::MyInfoItemType;
+    myInfo->Init();
+    myInfo->SetData(K::MONEY, K::DIAMOND, K::NULL_);
+    list->bag = plat::RefOf(this);
+    list->Init();
+    equipUse->Init();
+    equipWeiXinUse->Init();
     Close();
 }
 
 void OrviUiBag::Open() {
     Clear();
-    if (list) list->UpdateUi();
+    list->UpdateUi();
     object()->SetActive(true);
 }
 
@@ -36,27 +32,21 @@ void OrviUiBag::Close() {
 }
 
 void OrviUiBag::Clear() {
-    if (list) list->Clear();
-    if (equipUse) {
-        equipUse->Clear();
-        equipUse->Close();
-    }
-    if (equipWeiXinUse) {
-        equipWeiXinUse->Clear();
-        equipWeiXinUse->Close();
-    }
+    list->Clear();
+    equipUse->Clear();
+    equipUse->Close();
+    equipWeiXinUse->Clear();
+    equipWeiXinUse->Close();
     if (selectItem) selectItem->Unselect();
     selectItem.reset();
 }
 
 void OrviUiBag::UpdateUi() {
     UpdateRoleInfo();
-    if (list) list->UpdateUi();
+    list->UpdateUi();
 }
 
-void OrviUiBag::UpdateRoleInfo() {
-    if (myInfo) myInfo->UpdateUi();
-}
+void OrviUiBag::UpdateRoleInfo() { myInfo->UpdateUi(); }
 
 void OrviUiBag::SelectItem(OrviUiBagItem* item) {
     if (selectItem) selectItem->Unselect();
@@ -67,19 +57,15 @@ void OrviUiBag::SelectItem(OrviUiBagItem* item) {
 void OrviUiBag::BagItemSelect(OrviUiBagItem* item) {
     if (!item) return;
     SelectItem(item);
-    if (equipUse) {
-        equipUse->Open();
-        equipUse->SetData(item->GetEquipID());
-    }
+    equipUse->Open();
+    equipUse->SetData(item->GetEquipID());
 }
 
 void OrviUiBag::BagWeiXinItemSelect(OrviUiBagItem* item) {
     if (!item) return;
     SelectItem(item);
-    if (equipWeiXinUse) {
-        equipWeiXinUse->Open();
-        equipWeiXinUse->SetData(item->GetEquipID());
-    }
+    equipWeiXinUse->Open();
+    equipWeiXinUse->SetData(item->GetEquipID());
 }
 
 void OrviUiBag::BackBtnClick() {

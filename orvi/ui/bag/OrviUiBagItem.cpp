@@ -19,25 +19,23 @@ plat::RectTransform* IconRect(const plat::Ref<OrviUiEquipItem>& item) {
 }  // namespace
 
 void OrviUiBagItem::Init() {
-    if (itemBtn) itemBtn->onClick.Set(SelfRef(), [this] { ItemClick(); });
-    if (selectImg) selectImg->object()->SetActive(false);
+    itemBtn->onClick.Set(SelfRef(), [this] { ItemClick(); });
+    selectImg->object()->SetActive(false);
     // No picture until an item row gives one.
     if (equipItem && equipItem->icon) equipItem->icon->object()->SetActive(false);
-    if (nameText) nameText->SetText("");
-    if (countText) countText->SetText("");
+    nameText->SetText("");
+    countText->SetText("");
 }
 
 void OrviUiBagItem::SetData(const OrviDataBagItem& entry) {
     const ConfigOrvi* config = OrviUiLinks::Config();
     const auto* row = config ? config->GetEquip(entry.equipID) : nullptr;
     if (!row) return;
-    if (nameText) nameText->SetText(row->name);
-    if (countText) {
-        std::string count = "x";
-        count += std::to_string(entry.count);
-        countText->SetText(count);
-    }
-    if (equipItem) equipItem->SetData(row);
+    nameText->SetText(row->name);
+    std::string count = "x";
+    count += std::to_string(entry.count);
+    countText->SetText(count);
+    equipItem->SetData(row);
 }
 
 void OrviUiBagItem::ItemClick() {
@@ -61,13 +59,9 @@ void OrviUiBagItem::ItemClick() {
     }
 }
 
-void OrviUiBagItem::Select() {
-    if (selectImg) selectImg->object()->SetActive(true);
-}
+void OrviUiBagItem::Select() { selectImg->object()->SetActive(true); }
 
-void OrviUiBagItem::Unselect() {
-    if (selectImg) selectImg->object()->SetActive(false);
-}
+void OrviUiBagItem::Unselect() { selectImg->object()->SetActive(false); }
 
 int32_t OrviUiBagItem::GetEquipID() const { return equipItem ? equipItem->equipID : 0; }
 int32_t OrviUiBagItem::GetEquipMode() const { return equipItem ? equipItem->equipMode : 0; }

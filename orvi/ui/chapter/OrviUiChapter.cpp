@@ -9,17 +9,15 @@
 
 void OrviUiChapter::Init() {
     if (index) index->Init();
-    if (nodeInfo) nodeInfo->Init();
-    if (selectPage) selectPage->Init();
-    if (selectCharacter) selectCharacter->Init();
-    if (animation) animation->Init();
-    if (finish) finish->Init();
+    nodeInfo->Init();
+    selectPage->Init();
+    selectCharacter->Init();
+    animation->Init();
+    finish->Init();
     Close();
 }
 
-void OrviUiChapter::Run(float time) {
-    if (animation) animation->Run(time);
-}
+void OrviUiChapter::Run(float time) { animation->Run(time); }
 
 void OrviUiChapter::Open() {
     Clear();
@@ -34,11 +32,11 @@ void OrviUiChapter::Close() {
 
 void OrviUiChapter::Clear() {
     if (index) index->Close();
-    if (nodeInfo) nodeInfo->Close();
-    if (selectPage) selectPage->Close();
-    if (selectCharacter) selectCharacter->Close();
-    if (animation) animation->Close();
-    if (finish) finish->Close();
+    nodeInfo->Close();
+    selectPage->Close();
+    selectCharacter->Close();
+    animation->Close();
+    finish->Close();
 }
 
 void OrviUiChapter::UpdateUi() {

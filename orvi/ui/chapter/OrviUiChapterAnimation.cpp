@@ -33,7 +33,7 @@ OrviUiEffect* Effects() {
 }  // namespace
 
 void OrviUiChapterAnimation::Init() {
-    if (pageBtn) pageBtn->onClick.Set(SelfRef(), [this] { PageBtnClick(); });
+    pageBtn->onClick.Set(SelfRef(), [this] { PageBtnClick(); });
     if (plat::RectTransform* rt = P::Rect(heroineImg.get())) heroineImgPos = rt->localPosition();
     for (auto& card : cardList)
         if (card) {
@@ -64,10 +64,8 @@ void OrviUiChapterAnimation::Clear() {
     barTween_.Kill();
     heroineTween_.Kill();
     if (plat::RectTransform* rt = P::Rect(scoreBar.get())) rt->SetSize(0, scoreBarHeight);
-    if (heroineImg) {
-        P::Show(heroineImg.get(), false);
-        if (plat::RectTransform* rt = P::Rect(heroineImg.get())) rt->SetLocalPosition(heroineImgPos);
-    }
+    P::Show(heroineImg.get(), false);
+    if (plat::RectTransform* rt = P::Rect(heroineImg.get())) rt->SetLocalPosition(heroineImgPos);
     P::Show(heroineScoreObj.get(), false);
     P::DestroyAll(heroineScoreImgList);
     for (auto& card : cardList) P::Show(card.get(), false);

@@ -1,12 +1,8 @@
 #include "orvi/ui/chapter/OrviUiChapterAnimationArrow.h"
 
-void OrviUiChapterAnimationArrow::SetData(int score) {
-    if (scoreText) scoreText->SetText(std::to_string(score));
-}
+void OrviUiChapterAnimationArrow::SetData(int score) { scoreText->SetText(std::to_string(score)); }
 
-void OrviUiChapterAnimationArrow::Clear() {
-    if (scoreText) scoreText->SetText("");
-}
+void OrviUiChapterAnimationArrow::Clear() { scoreText->SetText(""); }
 
 void OrviUiChapterAnimationArrow::Open() {
     Clear();

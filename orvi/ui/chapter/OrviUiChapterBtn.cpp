@@ -13,14 +13,14 @@
 using P = OrviUiChapterParts;
 
 void OrviUiChapterBtn::Init() {
-    if (btn) btn->onClick.Set(SelfRef(), [this] { BtnClick(); });
+    btn->onClick.Set(SelfRef(), [this] { BtnClick(); });
     chapter = 0;
 }
 
 void OrviUiChapterBtn::SetData(int chapterNumber) {
     chapter = chapterNumber;
     CreateChapterImg();
-    if (lockImg) lockImg->object()->SetAsLastSibling();
+    lockImg->object()->SetAsLastSibling();
     UpdateUi();
 }
 

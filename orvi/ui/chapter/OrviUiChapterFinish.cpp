@@ -16,9 +16,9 @@
 using P = OrviUiChapterParts;
 
 void OrviUiChapterFinish::Init() {
-    if (prizeTitleText) prizeTitleText->SetText("獎勵");
-    if (closeBtn) closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
-    if (againBtn) againBtn->onClick.Set(SelfRef(), [this] { AgainBtnClick(); });
+    prizeTitleText->SetText("獎勵");
+    closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
+    againBtn->onClick.Set(SelfRef(), [this] { AgainBtnClick(); });
     if (scoreObj)
         if (plat::RectTransform* rt = plat::RectTransform::Of(scoreObj.get()))
             rt->SetLocalEulerAngles(plat::Vec3{0, 0, 15});

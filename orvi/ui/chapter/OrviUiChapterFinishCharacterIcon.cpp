@@ -9,7 +9,7 @@ using P = OrviUiChapterParts;
 
 void OrviUiChapterFinishCharacterIcon::Clear() {
     P::Show(icon.get(), false);
-    if (iconText) iconText->SetText("");
+    iconText->SetText("");
 }
 
 void OrviUiChapterFinishCharacterIcon::Open() {
@@ -23,14 +23,12 @@ void OrviUiChapterFinishCharacterIcon::Close() {
 }
 
 void OrviUiChapterFinishCharacterIcon::SetData(int characterID, int exp) {
-    if (iconText) iconText->SetText(std::string("exp+").append(std::to_string(exp)));
+    iconText->SetText(std::string("exp+").append(std::to_string(exp)));
     const ConfigOrvi* config = P::Config();
     const auto* row = config ? config->GetCharacter(characterID) : nullptr;
     if (!row) return;
-    if (icon) {
-        icon->SetTexture(P::IconResource(row->icon));
-        P::Show(icon.get(), true);
-    }
+    icon->SetTexture(P::IconResource(row->icon));
+    P::Show(icon.get(), true);
     OrviUiChapter* screen = P::Chapter();
     OrviUiChapterFinish* finish = screen ? screen->finish.get() : nullptr;
     if (frame && finish)

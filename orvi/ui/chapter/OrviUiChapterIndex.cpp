@@ -14,26 +14,20 @@
 using P = OrviUiChapterParts;
 
 void OrviUiChapterIndex::Init() {
-    if (backBtn) backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
-    if (myInfo) {
-        myInfo->Init();
-        using Kind = OrviUiMyInfo::MyInfoItemType;
-        myInfo->SetData(Kind::POWER, Kind::MONEY, Kind::DIAMOND);
+    backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
+    myInfo->Init();
+    using Kind = OrviUiMyInfo::MyInfoItemType;
+    myInfo->SetData(Kind::POWER, Kind::MONEY, Kind::DIAMOND);
+    map->Init();
+    if (plat::RectTransform* c = btnScroll->Content()) btnScrollPos = c->localPosition();
+    if (plat::RectTransform* v = btnScroll->View()) {
+        btnScrollWidth = v->width();
+        btnScrollHeight = v->height();
     }
-    if (map) map->Init();
-    if (btnScroll) {
-        if (plat::RectTransform* c = btnScroll->Content()) btnScrollPos = c->localPosition();
-        if (plat::RectTransform* v = btnScroll->View()) {
-            btnScrollWidth = v->width();
-            btnScrollHeight = v->height();
-        }
-    }
-    if (mapScroll) {
-        if (plat::RectTransform* c = mapScroll->Content()) mapScrollPos = c->localPosition();
-        if (plat::RectTransform* v = mapScroll->View()) {
-            mapScrollWidth = v->width();
-            mapScrollHeight = v->height();
-        }
+    if (plat::RectTransform* c = mapScroll->Content()) mapScrollPos = c->localPosition();
+    if (plat::RectTransform* v = mapScroll->View()) {
+        mapScrollWidth = v->width();
+        mapScrollHeight = v->height();
     }
     CreateBtnList();
     Clear();
@@ -67,12 +61,10 @@ void OrviUiChapterIndex::CreateBtnList() {
 void OrviUiChapterIndex::Clear() {
     if (btnScroll)
         if (plat::RectTransform* c = btnScroll->Content()) c->SetLocalPosition(btnScrollPos);
-    if (mapScroll) {
-        if (plat::RectTransform* c = mapScroll->Content()) c->SetLocalPosition(mapScrollPos);
-        P::Show(mapScroll.get(), false);
-    }
+    if (plat::RectTransform* c = mapScroll->Content()) c->SetLocalPosition(mapScrollPos);
+    P::Show(mapScroll.get(), false);
     P::Show(titleImg.get(), false);
-    if (heartText) heartText->SetText("0/0");
+    heartText->SetText("0/0");
 }
 
 void OrviUiChapterIndex::Open() {
@@ -89,29 +81,23 @@ void OrviUiChapterIndex::Close() {
 
 void OrviUiChapterIndex::UpdateUi() {
     UpdateRoleInfo();
-    if (map) map->UpdateUi();
+    map->UpdateUi();
     for (auto& btn : chapterBtnList)
         if (btn) btn->UpdateUi();
     UpdateHeartText();
 }
 
-void OrviUiChapterIndex::UpdateRoleInfo() {
-    if (myInfo) myInfo->UpdateUi();
-}
+void OrviUiChapterIndex::UpdateRoleInfo() { myInfo->UpdateUi(); }
 
 void OrviUiChapterIndex::SelectChapter(OrviUiChapterBtn* btn) {
     if (!btn) return;
-    if (mapScroll) {
-        P::Show(mapScroll.get(), true);
-        if (plat::RectTransform* c = mapScroll->Content()) c->SetLocalPosition(mapScrollPos);
-    }
-    if (map) map->SetData(btn->GetChapter());
+    P::Show(mapScroll.get(), true);
+    if (plat::RectTransform* c = mapScroll->Content()) c->SetLocalPosition(mapScrollPos);
+    map->SetData(btn->GetChapter());
     const ConfigOrvi* config = P::Config();
     const auto* row = config ? config->GetChapterMain(btn->GetChapter()) : nullptr;
-    if (titleImg) {
-        if (row) titleImg->SetTexture(P::IconResource(row->chaptertitleicon));
-        P::Show(titleImg.get(), row != nullptr);
-    }
+    if (row) titleImg->SetTexture(P::IconResource(row->chaptertitleicon));
+    P::Show(titleImg.get(), row != nullptr);
     UpdateHeartText();
 }
 

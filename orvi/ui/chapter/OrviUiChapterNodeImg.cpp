@@ -8,7 +8,7 @@
 using P = OrviUiChapterParts;
 
 void OrviUiChapterNodeImg::Init() {
-    if (nodeBtn) nodeBtn->onClick.Set(SelfRef(), [this] { NodeBtnClick(); });
+    nodeBtn->onClick.Set(SelfRef(), [this] { NodeBtnClick(); });
     for (auto& h : heartList)
         if (h) h->SetSprite(heartNormalSprite);
     Close();

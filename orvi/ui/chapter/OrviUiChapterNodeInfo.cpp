@@ -10,8 +10,8 @@
 using P = OrviUiChapterParts;
 
 void OrviUiChapterNodeInfo::Init() {
-    if (closeBtn) closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
-    if (enterBtn) enterBtn->onClick.Set(SelfRef(), [this] { EnterBtnClick(); });
+    closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
+    enterBtn->onClick.Set(SelfRef(), [this] { EnterBtnClick(); });
     Close();
 }
 
@@ -19,8 +19,8 @@ void OrviUiChapterNodeInfo::Clear() {
     P::Show(enterBtn.get(), false);
     P::Show(icon.get(), false);
     P::Show(titleImg.get(), false);
-    if (chapterText) chapterText->SetText("");
-    if (descText) descText->SetText("");
+    chapterText->SetText("");
+    descText->SetText("");
     for (auto& l : labelList) P::Show(l.get(), false);
     for (auto& t : scoreTextList)
         if (t) t->SetText("");
@@ -47,17 +47,15 @@ void OrviUiChapterNodeInfo::SetData(int id) {
     if (!row) return;
     if (row->chaptericon.empty() || row->chaptericon == "0") {
         P::Show(icon.get(), false);
-        if (chapterText) chapterText->SetText(std::to_string(row->chapter) + " - " + std::to_string(row->order));
+        chapterText->SetText(std::to_string(row->chapter) + " - " + std::to_string(row->order));
     } else {
         P::Show(icon.get(), true);
-        if (chapterText) chapterText->SetText("");
+        chapterText->SetText("");
     }
     const auto* main = config->GetChapterMain(row->chapter);
-    if (titleImg) {
-        if (main) titleImg->SetTexture(P::IconResource(main->chaptertitleicon));
-        P::Show(titleImg.get(), main != nullptr);
-    }
-    if (descText) descText->SetText(row->des);
+    if (main) titleImg->SetTexture(P::IconResource(main->chaptertitleicon));
+    P::Show(titleImg.get(), main != nullptr);
+    descText->SetText(row->des);
     P::FillLabels(labelList, row->labelTypeList ? &*row->labelTypeList : nullptr);
     if (row->scoreList)
         for (size_t i = 0; i < row->scoreList->size() && i < scoreTextList.size(); ++i)

@@ -10,7 +10,7 @@
 using P = OrviUiChapterParts;
 
 void OrviUiChapterNodeNormal::Init() {
-    if (nodeBtn) nodeBtn->onClick.Set(SelfRef(), [this] { NodeBtnClick(); });
+    nodeBtn->onClick.Set(SelfRef(), [this] { NodeBtnClick(); });
     for (auto& h : heartList)
         if (h) h->SetSprite(heartNormalSprite);
     Close();
@@ -22,8 +22,8 @@ void OrviUiChapterNodeNormal::SetData(int id) {
     const auto* row = config ? config->GetChapter(id) : nullptr;
     if (row && (row->mapicon.empty() || row->mapicon == "0")) {
         object()->SetActive(true);
-        if (chapterText) chapterText->SetText(std::to_string(row->chapter));
-        if (nodeText) nodeText->SetText(std::to_string(row->order));
+        chapterText->SetText(std::to_string(row->chapter));
+        nodeText->SetText(std::to_string(row->order));
     } else {
         Close();
     }
@@ -62,8 +62,8 @@ void OrviUiChapterNodeNormal::NodeBtnClick() {
 }
 
 void OrviUiChapterNodeNormal::Clear() {
-    if (chapterText) chapterText->SetText("");
-    if (nodeText) nodeText->SetText("");
+    chapterText->SetText("");
+    nodeText->SetText("");
     P::Show(lockImg.get(), false);
     for (auto& h : heartList) P::Show(h.get(), false);
     nodeID = 0;

@@ -32,10 +32,10 @@ void RefreshGrid() {
 }  // namespace
 
 void OrviUiChapterSelect::Init() {
-    if (titleText) titleText->SetText("演員屬性");
-    if (closeBtn) closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
-    if (okBtn) okBtn->onClick.Set(SelfRef(), [this] { OkBtnClick(); });
-    if (quickBtn) quickBtn->onClick.Set(SelfRef(), [this] { QuickBtnClick(); });
+    titleText->SetText("演員屬性");
+    closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
+    okBtn->onClick.Set(SelfRef(), [this] { OkBtnClick(); });
+    quickBtn->onClick.Set(SelfRef(), [this] { QuickBtnClick(); });
     for (auto& add : addBtnList)
         if (add) add->onClick.Set(SelfRef(), [this] { AddBtnClick(); });
     for (auto& item : selectItemList) {

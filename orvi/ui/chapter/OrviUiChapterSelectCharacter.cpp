@@ -14,13 +14,11 @@
 using P = OrviUiChapterParts;
 
 void OrviUiChapterSelectCharacter::Init() {
-    if (closeBtn) closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
-    if (characterScroll) {
-        if (plat::RectTransform* c = characterScroll->Content()) scrollPos = c->localPosition();
-        if (plat::RectTransform* v = characterScroll->View()) {
-            scrollWidth = v->width();
-            scrollHeight = v->height();
-        }
+    closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
+    if (plat::RectTransform* c = characterScroll->Content()) scrollPos = c->localPosition();
+    if (plat::RectTransform* v = characterScroll->View()) {
+        scrollWidth = v->width();
+        scrollHeight = v->height();
     }
     Close();
 }

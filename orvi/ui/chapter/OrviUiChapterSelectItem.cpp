@@ -20,21 +20,19 @@ plat::Image* MarkerImage(const plat::Button* btn) { return btn ? btn->object()->
 }  // namespace
 
 void OrviUiChapterSelectItem::Init() {
-    if (actingTitleText) actingTitleText->SetText("才藝：");
-    if (talentTitleText) talentTitleText->SetText("演藝：");
-    if (exertTitleText) exertTitleText->SetText("臨場發揮：");
-    if (selectBtn) selectBtn->onClick.Set(SelfRef(), [this] { SelectBtnClick(); });
-    if (card) {
-        card->Init();
-        card->clickFun.Set(SelfRef(), [this](OrviUiCard* clicked) { CardClick(clicked); });
-    }
+    actingTitleText->SetText("才藝：");
+    talentTitleText->SetText("演藝：");
+    exertTitleText->SetText("臨場發揮：");
+    selectBtn->onClick.Set(SelfRef(), [this] { SelectBtnClick(); });
+    card->Init();
+    card->clickFun.Set(SelfRef(), [this](OrviUiCard* clicked) { CardClick(clicked); });
     Close();
 }
 
 void OrviUiChapterSelectItem::SetData(int id, bool showSelectBtn) {
     characterID = id;
     isShowSelectBtn = showSelectBtn;
-    if (card) card->SetData(id, true, true, false, false, true, true);
+    card->SetData(id, true, true, false, false, true, true);
     const ConfigOrvi* config = P::Config();
     const auto* row = config ? config->GetCharacter(id) : nullptr;
     OrviDataCharacter* owned = P::CharacterData();
@@ -44,9 +42,9 @@ void OrviUiChapterSelectItem::SetData(int id, bool showSelectBtn) {
         auto level = std::find_if(row->levelUplist.begin(), row->levelUplist.end(),
                                   [&](const auto& l) { return l.level == item->level; });
         if (level != row->levelUplist.end()) {
-            if (actingText) actingText->SetText(std::to_string(level->acting));
-            if (talentText) talentText->SetText(std::to_string(level->talent));
-            if (exertText) exertText->SetText(std::to_string(level->exert));
+            actingText->SetText(std::to_string(level->acting));
+            talentText->SetText(std::to_string(level->talent));
+            exertText->SetText(std::to_string(level->exert));
         }
         UpdateUi();
     } else {

@@ -31,12 +31,10 @@ T* Make(const plat::TemplatePtr& tpl, plat::Object* parent, plat::Vec3 position)
 }  // namespace
 
 void OrviUiCompanyCharacter::Init() {
-    if (backBtn) backBtn->onClick.Set(plat::RefOf(this), [this] { BackBtnClick(); });
-    if (myInfo) {
-        using Kind = OrviUiMyInfo::MyInfoItemType;
-        myInfo->Init();
-        myInfo->SetData(Kind::MONEY, Kind::DIAMOND, Kind::PIECE);
-    }
+    backBtn->onClick.Set(plat::RefOf(this), [this] { BackBtnClick(); });
+    using Kind = OrviUiMyInfo::MyInfoItemType;
+    myInfo->Init();
+    myInfo->SetData(Kind::MONEY, Kind::DIAMOND, Kind::PIECE);
     if (plat::RectTransform* content = cardScroll ? cardScroll->Content() : nullptr) {
         scrollPos = content->localPosition();
         scrollWidth = content->width();
@@ -169,9 +167,7 @@ void OrviUiCompanyCharacter::UpdateUi(int characterID) {
         if (btn) btn->UpdateUi();
 }
 
-void OrviUiCompanyCharacter::UpdateRoleInfo() {
-    if (myInfo) myInfo->UpdateUi();
-}
+void OrviUiCompanyCharacter::UpdateRoleInfo() { myInfo->UpdateUi(); }
 
 void OrviUiCompanyCharacter::CardClick(OrviUiCard* card) {
     if (!card) return;

@@ -11,10 +11,8 @@
 #include "platform/ui/RectTransform.h"
 
 void OrviUiCompanyCharacterComposeBtn::Init() {
-    if (btn) {
-        btn->onClick.Set(plat::RefOf(this), [this] { BtnClick(); });
-        btn->object()->SetActive(true);
-    }
+    btn->onClick.Set(plat::RefOf(this), [this] { BtnClick(); });
+    btn->object()->SetActive(true);
 }
 
 void OrviUiCompanyCharacterComposeBtn::SetData(int characterID, int recipeID, int pieceID, int pieceCount) {

@@ -43,25 +43,21 @@ float Ratio(int part, int whole) { return whole > 0 ? static_cast<float>(part) /
 
 void OrviUiCompanyCharacterInfo::Init() {
     SetText(labelTitleText, "角色風格");
-    if (card) {
-        card->Init();
-        Show(card.get(), false);
-    }
+    card->Init();
+    Show(card.get(), false);
     auto self = SelfRef();
-    if (cardSoundBtn) cardSoundBtn->onClick.Set(self, [this] { CardSoundBtnClick(); });
-    if (backBtn) backBtn->onClick.Set(self, [this] { BackBtnClick(); });
-    if (myInfo) {
-        using Kind = OrviUiMyInfo::MyInfoItemType;
-        myInfo->Init();
-        myInfo->SetData(Kind::MONEY, Kind::DIAMOND, Kind::PIECE);
-    }
-    if (levelUpBtn) levelUpBtn->onClick.Set(self, [this] { LevelUpBtnClick(); });
-    if (changeBtn) changeBtn->onClick.Set(self, [this] { ChangeBtnClick(); });
-    if (expBtn) expBtn->onClick.Set(self, [this] { ExpBtnClick(); });
+    cardSoundBtn->onClick.Set(self, [this] { CardSoundBtnClick(); });
+    backBtn->onClick.Set(self, [this] { BackBtnClick(); });
+    using Kind = OrviUiMyInfo::MyInfoItemType;
+    myInfo->Init();
+    myInfo->SetData(Kind::MONEY, Kind::DIAMOND, Kind::PIECE);
+    levelUpBtn->onClick.Set(self, [this] { LevelUpBtnClick(); });
+    changeBtn->onClick.Set(self, [this] { ChangeBtnClick(); });
+    expBtn->onClick.Set(self, [this] { ExpBtnClick(); });
     for (const auto& slot : equipList)
         if (slot) slot->Init();
-    if (equipTip) equipTip->Init();
-    if (equipUse) equipUse->Init();
+    equipTip->Init();
+    equipUse->Init();
     Close();
 }
 
@@ -78,7 +74,7 @@ void OrviUiCompanyCharacterInfo::Close() {
 bool OrviUiCompanyCharacterInfo::IsOpen() const { return object()->activeSelf(); }
 
 void OrviUiCompanyCharacterInfo::Clear() {
-    if (card) card->VideoIconStopAndClear();
+    card->VideoIconStopAndClear();
     const ConfigOrvi* config = OrviUiLinks::Config();
     if (const auto* first = config ? config->GetLevel(1) : nullptr) {
         SetText(expText, "0/" + std::to_string(first->experience));
@@ -89,15 +85,15 @@ void OrviUiCompanyCharacterInfo::Clear() {
     }
     SetText(eventUnlockText, "");
     SetText(levelText, "LV:1");
-    if (expBar) expBar->SetFillAmount(0);
+    expBar->SetFillAmount(0);
     SetText(valueText, EMPTY_VALUE_TEXT);
     SetText(descText, "");
     Show(levelUpArrowImg.get(), false);
     for (const auto& icon : labelIconList) Show(icon.get(), false);
     for (const auto& slot : equipList)
         if (slot) slot->Clear();
-    if (equipTip) equipTip->Close();
-    if (equipUse) equipUse->Close();
+    equipTip->Close();
+    equipUse->Close();
     characterID = 0;
 }
 
@@ -151,9 +147,7 @@ OrviDataCharacterItem* OrviUiCompanyCharacterInfo::Entry() const {
     return data && data->character ? data->character->GetCharacter(characterID) : nullptr;
 }
 
-void OrviUiCompanyCharacterInfo::UpdateRoleInfo() {
-    if (myInfo) myInfo->UpdateUi();
-}
+void OrviUiCompanyCharacterInfo::UpdateRoleInfo() { myInfo->UpdateUi(); }
 
 void OrviUiCompanyCharacterInfo::UpdateUi() {
     UpdateRoleInfo();
@@ -161,10 +155,8 @@ void OrviUiCompanyCharacterInfo::UpdateUi() {
     const auto* row = config ? config->GetCharacter(characterID) : nullptr;
     OrviDataCharacterItem* entry = Entry();
     if (!row || !entry) return;
-    if (card) {
-        Show(card.get(), true);
-        card->SetData(row, false, true, false, false, false, false);
-    }
+    Show(card.get(), true);
+    card->SetData(row, false, true, false, false, false, false);
     SetText(descText, row->desc);
     SetText(levelText, "LV:" + std::to_string(entry->level > 0 ? entry->level : 1));
     if (const auto* level = config->GetLevel(entry->level)) {
@@ -172,7 +164,7 @@ void OrviUiCompanyCharacterInfo::UpdateUi() {
         Exp line;
         if (ExpLine(*config, entry->level, entry->exp, row->maxlevel, &line)) {
             if (line.setText) SetText(expText, line.text);
-            if (expBar) expBar->SetFillAmount(line.fill);
+            expBar->SetFillAmount(line.fill);
             Show(levelUpArrowImg.get(), line.arrow);
         }
     }

@@ -21,24 +21,22 @@ OrviUiCompanyCharacterInfo* PageOf(const plat::Object* object) {
 }  // namespace
 
 void OrviUiCompanyCharacterInfoEquipItem::Init() {
-    if (itemBtn) itemBtn->onClick.Set(SelfRef(), [this] { ItemBtnClick(); });
+    itemBtn->onClick.Set(SelfRef(), [this] { ItemBtnClick(); });
     Show(icon.get(), false);
     Show(nameText.get(), false);
-    if (noText) {
-        noText->SetText(NONE_TEXT);
-        Show(noText.get(), false);
-    }
+    noText->SetText(NONE_TEXT);
+    Show(noText.get(), false);
     Show(levelText.get(), false);
 }
 
 void OrviUiCompanyCharacterInfoEquipItem::Clear() {
-    if (itemBtn) itemBtn->SetInteractable(false);
+    itemBtn->SetInteractable(false);
     ID = level = exp = 0;
 }
 
 void OrviUiCompanyCharacterInfoEquipItem::SetData(const OrviDataCharacterItemEquip* equip) {
     if (!equip) {
-        if (itemBtn) itemBtn->SetInteractable(false);
+        itemBtn->SetInteractable(false);
         Show(noText.get(), true);
         Show(icon.get(), false);
         Show(nameText.get(), false);
@@ -48,22 +46,18 @@ void OrviUiCompanyCharacterInfoEquipItem::SetData(const OrviDataCharacterItemEqu
     ID = equip->ID;
     level = equip->level;
     exp = equip->exp;
-    if (itemBtn) itemBtn->SetInteractable(true);
+    itemBtn->SetInteractable(true);
     Show(noText.get(), false);
     Show(nameText.get(), true);
     const ConfigOrvi* config = OrviUiLinks::Config();
     if (const auto* row = config ? config->GetGirlEquip(ID) : nullptr) {
-        if (nameText) nameText->SetText(row->name);
-        if (icon) {
-            icon->SetTexture(OrviUiLuckDraw::IconTexture(row->icon));
-            icon->SetNativeSize();
-            Show(icon.get(), true);
-        }
+        nameText->SetText(row->name);
+        icon->SetTexture(OrviUiLuckDraw::IconTexture(row->icon));
+        icon->SetNativeSize();
+        Show(icon.get(), true);
     }
-    if (levelText) {
-        levelText->SetText("Lv:" + std::to_string(level));
-        Show(levelText.get(), true);
-    }
+    levelText->SetText("Lv:" + std::to_string(level));
+    Show(levelText.get(), true);
 }
 
 void OrviUiCompanyCharacterInfoEquipItem::ItemBtnClick() {

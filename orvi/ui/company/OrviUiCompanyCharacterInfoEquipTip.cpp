@@ -30,7 +30,7 @@ void FillLabels(const std::vector<plat::Ref<plat::Image>>& list, const std::vect
 }  // namespace
 
 void OrviUiCompanyCharacterInfoEquipTip::Init() {
-    if (tipBtn) tipBtn->onClick.Set(SelfRef(), [this] { TipBtnClick(); });
+    tipBtn->onClick.Set(SelfRef(), [this] { TipBtnClick(); });
     Close();
 }
 
@@ -52,8 +52,8 @@ void OrviUiCompanyCharacterInfoEquipTip::Clear() {
     SetText(valueText, "");
     SetText(descText, "");
     SetText(expText, "");
-    if (expBar) expBar->SetFillAmount(0);
-    if (icon) icon->object()->SetActive(false);
+    expBar->SetFillAmount(0);
+    icon->object()->SetActive(false);
     HideAll(currentLabelIconList);
     HideAll(nextLabelIconList);
 }
@@ -92,11 +92,9 @@ void OrviUiCompanyCharacterInfoEquipTip::SetData(int equipID, int level, int exp
     if (const auto* row = config->GetGirlEquip(equipID)) {
         SetText(nameText, row->name);
         SetText(descText, row->des);
-        if (icon) {
-            icon->SetTexture(OrviUiLuckDraw::IconTexture(row->icon));
-            icon->SetNativeSize();
-            icon->object()->SetActive(true);
-        }
+        icon->SetTexture(OrviUiLuckDraw::IconTexture(row->icon));
+        icon->SetNativeSize();
+        icon->object()->SetActive(true);
         for (const auto& step : row->levelUpList) {
             if (step.level != level) continue;
             if (step.acting > 0)
@@ -114,7 +112,7 @@ void OrviUiCompanyCharacterInfoEquipTip::SetData(int equipID, int level, int exp
     }
     float fill = 0;
     if (!ExpFill(*config, level, exp, &fill)) return;
-    if (expBar) expBar->SetFillAmount(fill);
+    expBar->SetFillAmount(fill);
     SetText(expText, PercentText(fill));
 }
 

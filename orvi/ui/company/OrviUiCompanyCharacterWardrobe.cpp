@@ -24,8 +24,8 @@ OrviUiLoadingRes* Overlay() {
 }  // namespace
 
 void OrviUiCompanyCharacterWardrobe::Init() {
-    if (card) card->Init();
-    if (closeBtn) closeBtn->onClick.Set(SelfRef(), [this] { Close(); });
+    card->Init();
+    closeBtn->onClick.Set(SelfRef(), [this] { Close(); });
     if (plat::RectTransform* content = itemScroll ? itemScroll->Content() : nullptr) {
         scrollPos = content->localPosition();
         scrollWidth = content->width();
@@ -51,10 +51,8 @@ void OrviUiCompanyCharacterWardrobe::Close() {
 bool OrviUiCompanyCharacterWardrobe::IsOpen() const { return object()->activeSelf(); }
 
 void OrviUiCompanyCharacterWardrobe::Clear() {
-    if (card) {
-        card->VideoIconStopAndClear();
-        card->object()->SetActive(false);
-    }
+    card->VideoIconStopAndClear();
+    card->object()->SetActive(false);
     if (plat::RectTransform* content = itemScroll ? itemScroll->Content() : nullptr) {
         content->SetLocalPosition(scrollPos);
         content->SetSize(scrollWidth, scrollHeight);

@@ -20,7 +20,7 @@ std::string OrviUiCompanyCharacterWardrobeItem::LockText(int level) {
 }
 
 void OrviUiCompanyCharacterWardrobeItem::Init() {
-    if (itemBtn) itemBtn->onClick.Set(SelfRef(), [this] { ItemBtnClick(); });
+    itemBtn->onClick.Set(SelfRef(), [this] { ItemBtnClick(); });
     Show(icon.get(), false);
     Show(videoIcon.get(), false);
     Show(lockText.get(), false);
@@ -36,14 +36,12 @@ void OrviUiCompanyCharacterWardrobeItem::SetData(int character, int level, const
     const ConfigOrvi* config = OrviUiLinks::Config();
     const auto* row = config ? config->GetCharacterWardrobe(iconName) : nullptr;
     if (row && wardrobe && !wardrobe->itemIconSpriteList.empty()) {
-        if (nameText) nameText->SetText(row->name);
+        nameText->SetText(row->name);
         if (unlockLevel > 0 && lockText) lockText->SetText(LockText(unlockLevel));
         if (plat::TexturePtr sprite = wardrobe->FindIconSprite(row->icon)) {
-            if (icon) {
-                icon->SetSprite(sprite);
-                icon->SetNativeSize();
-                Show(icon.get(), true);
-            }
+            icon->SetSprite(sprite);
+            icon->SetNativeSize();
+            Show(icon.get(), true);
             if (row->type == 2) {
                 Show(videoIcon.get(), true);
                 isVideoSkin = true;

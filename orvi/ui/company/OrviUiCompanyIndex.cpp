@@ -64,23 +64,19 @@ std::string OrviUiCompanyIndex::AddRangeText(int minTotal, int maxTotal) {
 void OrviUiCompanyIndex::Init() {
     SetText(levelTitleText, LEVEL_TITLE);
     SetText(addTitleText, ADD_TITLE);
-    if (myInfo) {
-        using Kind = OrviUiMyInfo::MyInfoItemType;
-        myInfo->Init();
-        myInfo->SetData(Kind::MONEY, Kind::DIAMOND, Kind::PIECE);
-    }
-    if (videoPlayer) {
-        videoPlayer->Init(MyVideoPlayerBase::SOURCE_URL);
-        videoPlayer->SetIsUpdateCheckEnd(false);
-        videoPlayer->Stop();
-        videoPlayer->SetAutoPlay(true);
-    }
+    using Kind = OrviUiMyInfo::MyInfoItemType;
+    myInfo->Init();
+    myInfo->SetData(Kind::MONEY, Kind::DIAMOND, Kind::PIECE);
+    videoPlayer->Init(MyVideoPlayerBase::SOURCE_URL);
+    videoPlayer->SetIsUpdateCheckEnd(false);
+    videoPlayer->Stop();
+    videoPlayer->SetAutoPlay(true);
     auto self = plat::RefOf(this);
-    if (backBtn) backBtn->onClick.Set(self, [this] { BackBtnClick(); });
-    if (flowerBtn) flowerBtn->onClick.Set(self, [this] { FlowerBtnClick(); });
-    if (levelUpBtn) levelUpBtn->onClick.Set(self, [this] { LevelUpBtnClick(); });
-    if (girlBtn) girlBtn->onClick.Set(self, [this] { GirlBtnClick(); });
-    if (wardrobeBtn) wardrobeBtn->onClick.Set(self, [this] { WardrobeBtnClick(); });
+    backBtn->onClick.Set(self, [this] { BackBtnClick(); });
+    flowerBtn->onClick.Set(self, [this] { FlowerBtnClick(); });
+    levelUpBtn->onClick.Set(self, [this] { LevelUpBtnClick(); });
+    girlBtn->onClick.Set(self, [this] { GirlBtnClick(); });
+    wardrobeBtn->onClick.Set(self, [this] { WardrobeBtnClick(); });
     const plat::Ref<plat::Button>* voices[] = {&audioBtn0, &audioBtn1, &audioBtn2, &audioBtn3};
     for (int i = 0; i < 4; ++i)
         if (*voices[i]) (*voices[i])->onClick.Set(self, [this, i] { AudioBtnClick(i); });
@@ -127,9 +123,7 @@ void OrviUiCompanyIndex::Close() {
     object()->SetActive(false);
 }
 
-void OrviUiCompanyIndex::UpdateRoleInfo() {
-    if (myInfo) myInfo->UpdateUi();
-}
+void OrviUiCompanyIndex::UpdateRoleInfo() { myInfo->UpdateUi(); }
 
 void OrviUiCompanyIndex::UpdateUi() {
     UpdateRoleInfo();
@@ -153,16 +147,16 @@ void OrviUiCompanyIndex::UpdateUi() {
     if (level == 1) {
         if (!m) return;
         SetText(expText, std::to_string(exp) + "/" + std::to_string(m->totalExp));
-        if (expBar) expBar->SetFillAmount(Fill(exp, m->totalExp));
+        expBar->SetFillAmount(Fill(exp, m->totalExp));
     } else if (level >= 2 && level >= config->GetMainLevelMax()) {
         SetText(expText, "MAX");
-        if (expBar) expBar->SetFillAmount(1.0f);
+        expBar->SetFillAmount(1.0f);
     } else if (level >= 2) {
         const D::OrviMainLevel* p = config->GetMainLevel(level - 1);
         if (!m || !p) return;
         const int into = exp - p->totalExp;
         SetText(expText, std::to_string(into) + "/" + std::to_string(m->mainExp));
-        if (expBar) expBar->SetFillAmount(Fill(into, m->mainExp));
+        expBar->SetFillAmount(Fill(into, m->mainExp));
     }
 }
 

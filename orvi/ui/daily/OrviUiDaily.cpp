@@ -51,16 +51,14 @@ Stat OrviUiDaily::StatOfDaily(int dailyType) {
 
 void OrviUiDaily::Init() {
     auto self = plat::RefOf(this);
-    if (backBtn) backBtn->onClick.Set(self, [this] { BackBtnClick(); });
-    if (startBtn) startBtn->onClick.Set(self, [this] { StartBtnClick(); });
-    if (finishBtn) finishBtn->onClick.Set(self, [this] { FinishBtnClick(); });
+    backBtn->onClick.Set(self, [this] { BackBtnClick(); });
+    startBtn->onClick.Set(self, [this] { StartBtnClick(); });
+    finishBtn->onClick.Set(self, [this] { FinishBtnClick(); });
     SetActive(finishBtn.get(), false);
-    if (myInfo) {
-        myInfo->Init();
-        using Item = OrviUiMyInfo::MyInfoItemType;
-        myInfo->SetData(Item::POWER, Item::MONEY, Item::FAVOR);
-    }
-    if (powerText) powerText->SetText("");
+    myInfo->Init();
+    using Item = OrviUiMyInfo::MyInfoItemType;
+    myInfo->SetData(Item::POWER, Item::MONEY, Item::FAVOR);
+    powerText->SetText("");
     for (size_t i = 0; i < btnList.size(); ++i) {
         OrviUiDailyBtn* btn = btnList[i].get();
         if (!btn) continue;
@@ -88,7 +86,7 @@ void OrviUiDaily::Clear() {
     if (OrviUi* ui = OrviUiLinks::Ui(); ui && ui->tip) ui->tip->Clear();
     SetActive(startBtn.get(), true);
     SetActive(finishBtn.get(), false);
-    if (powerText) powerText->SetText("");
+    powerText->SetText("");
     for (auto& btn : btnList) {
         if (!btn) continue;
         btn->Unselect();
@@ -105,17 +103,13 @@ void OrviUiDaily::Run(float time) {
         if (OrviUiDailyBtn* btn = btnList[i].get()) btn->Run(time);
 }
 
-void OrviUiDaily::UpdateUi() {
-    if (myInfo) myInfo->UpdateUi();
-}
+void OrviUiDaily::UpdateUi() { myInfo->UpdateUi(); }
 
-void OrviUiDaily::UpdateRoleInfo() {
-    if (myInfo) myInfo->UpdateUi();
-}
+void OrviUiDaily::UpdateRoleInfo() { myInfo->UpdateUi(); }
 
 void OrviUiDaily::Select(Kind kind) {
     selectBtn.reset();
-    if (powerText) powerText->SetText("");
+    powerText->SetText("");
     for (auto& btn : btnList) {
         if (!btn) continue;
         if (kind != Kind::NULL_ && btn->GetBtnType() == kind) {

@@ -50,14 +50,14 @@ void SetText(plat::Text* text, std::string value) {
 
 void OrviUiDailyBtn::Init(OrviUiDaily* owner) {
     owner_ = plat::RefOf(owner);
-    if (btn) btn->onClick.Set(SelfRef(), [this] { Click(); });
+    btn->onClick.Set(SelfRef(), [this] { Click(); });
     // The template's pictures stand in for what the content lacks.
     if (bgImg && !templateBg_) templateBg_ = bgImg->sprite();
     if (icon && !templateIcon_) templateIcon_ = icon->sprite();
-    if (bgImg) bgImg->SetSprite(nullptr);
-    if (icon) icon->SetSprite(nullptr);
+    bgImg->SetSprite(nullptr);
+    icon->SetSprite(nullptr);
     SetText(valueText.get(), "");
-    if (progressBg) progressBg->SetActive(false);
+    progressBg->SetActive(false);
     ShowProgress(0);
     Unselect();
     isStart = false;
@@ -75,7 +75,7 @@ void OrviUiDailyBtn::SetData(Kind kind) {
     if (!info) return;
     dailyType = info->dailyType;
     plat::TexturePtr bg = GetBgSprite(info->bgName);
-    if (bgImg) bgImg->SetSprite(bg ? bg : templateBg_);
+    bgImg->SetSprite(bg ? bg : templateBg_);
     Orvi* orvi = Orvi::Current();
     const OrviResources* resources = orvi ? orvi->resources.get() : nullptr;
     plat::TexturePtr small = resources ? (resources->*info->icon)() : nullptr;
@@ -105,18 +105,14 @@ void OrviUiDailyBtn::Run(float time) {
     ShowProgress(elapsed / dailyTime);
 }
 
-void OrviUiDailyBtn::Select() {
-    if (selectImg) selectImg->object()->SetActive(true);
-}
+void OrviUiDailyBtn::Select() { selectImg->object()->SetActive(true); }
 
-void OrviUiDailyBtn::Unselect() {
-    if (selectImg) selectImg->object()->SetActive(false);
-}
+void OrviUiDailyBtn::Unselect() { selectImg->object()->SetActive(false); }
 
 void OrviUiDailyBtn::StartDaily(float now, float seconds) {
     SetActive(icon.get(), false);
     SetActive(valueText.get(), false);
-    if (progressBg) progressBg->SetActive(true);
+    progressBg->SetActive(true);
     ShowProgress(0);
     isStart = true;
     startTime = now;
@@ -126,7 +122,7 @@ void OrviUiDailyBtn::StartDaily(float now, float seconds) {
 void OrviUiDailyBtn::EndDaily() {
     SetActive(icon.get(), true);
     SetActive(valueText.get(), true);
-    if (progressBg) progressBg->SetActive(false);
+    progressBg->SetActive(false);
     ShowProgress(0);
     isStart = false;
     startTime = 0;
@@ -149,5 +145,5 @@ void OrviUiDailyBtn::ShowProgress(float ratio) {
     if (ratio > 1) ratio = 1;
     // Whole percent, truncated.
     SetText(progressText.get(), std::to_string(static_cast<int>(ratio * 100.0)) + "%");
-    if (progressBar) progressBar->SetFillAmount(ratio);
+    progressBar->SetFillAmount(ratio);
 }

@@ -78,30 +78,28 @@ plat::TexturePtr OrviUiLuckDraw::PieceIconOf(int quality) const {
 
 void OrviUiLuckDraw::Init() {
     auto self = plat::RefOf(this);
-    if (backBtn) backBtn->onClick.Set(self, [this] { BackBtnClick(); });
-    if (helpBtn) helpBtn->onClick.Set(self, [this] { HelpBtnClick(); });
-    if (girlTenBtn) girlTenBtn->onClick.Set(self, [this] { GirlTenBtnClick(); });
-    if (girlOneBtn) girlOneBtn->onClick.Set(self, [this] { GirlOneBtnClick(); });
-    if (equipTenBtn) equipTenBtn->onClick.Set(self, [this] { EquipTenBtnClick(); });
-    if (equipOneBtn) equipOneBtn->onClick.Set(self, [this] { EquipOneBtnClick(); });
+    backBtn->onClick.Set(self, [this] { BackBtnClick(); });
+    helpBtn->onClick.Set(self, [this] { HelpBtnClick(); });
+    girlTenBtn->onClick.Set(self, [this] { GirlTenBtnClick(); });
+    girlOneBtn->onClick.Set(self, [this] { GirlOneBtnClick(); });
+    equipTenBtn->onClick.Set(self, [this] { EquipTenBtnClick(); });
+    equipOneBtn->onClick.Set(self, [this] { EquipOneBtnClick(); });
     // Written once: the server checks the diamonds.
     const ConfigOrvi* config = OrviUiLinks::Config();
     if (const auto* base = config ? config->GetBase() : nullptr) {
-        if (girlOnePriceText) girlOnePriceText->SetText(Times(base->luckdrawGirlOne));
-        if (girlTenPriceText) girlTenPriceText->SetText(Times(base->luckdrawGirlTen));
-        if (equipOnePriceText) equipOnePriceText->SetText(Times(base->luckdrawEquipOne));
-        if (equipTenPriceText) equipTenPriceText->SetText(Times(base->luckdrawEquipTen));
+        girlOnePriceText->SetText(Times(base->luckdrawGirlOne));
+        girlTenPriceText->SetText(Times(base->luckdrawGirlTen));
+        equipOnePriceText->SetText(Times(base->luckdrawEquipOne));
+        equipTenPriceText->SetText(Times(base->luckdrawEquipTen));
     }
-    if (myInfo) {
-        using Kind = OrviUiMyInfo::MyInfoItemType;
-        myInfo->Init();
-        myInfo->SetData(Kind::MONEY, Kind::DIAMOND, Kind::NULL_);
-    }
-    if (girlTenPage) girlTenPage->Init();
-    if (girlOnePage) girlOnePage->Init();
-    if (equipTenPage) equipTenPage->Init();
-    if (equipOnePage) equipOnePage->Init();
-    if (rulePage) rulePage->Init();
+    using Kind = OrviUiMyInfo::MyInfoItemType;
+    myInfo->Init();
+    myInfo->SetData(Kind::MONEY, Kind::DIAMOND, Kind::NULL_);
+    girlTenPage->Init();
+    girlOnePage->Init();
+    equipTenPage->Init();
+    equipOnePage->Init();
+    rulePage->Init();
     Close();
 }
 
@@ -116,44 +114,34 @@ void OrviUiLuckDraw::Close() {
 }
 
 void OrviUiLuckDraw::Clear() {
-    if (girlTenPage) girlTenPage->Close();
-    if (girlOnePage) girlOnePage->Close();
-    if (equipTenPage) equipTenPage->Close();
-    if (equipOnePage) equipOnePage->Close();
-    if (rulePage) rulePage->Close();
+    girlTenPage->Close();
+    girlOnePage->Close();
+    equipTenPage->Close();
+    equipOnePage->Close();
+    rulePage->Close();
 }
 
-void OrviUiLuckDraw::UpdateUi() {
-    if (myInfo) myInfo->UpdateUi();
-}
+void OrviUiLuckDraw::UpdateUi() { myInfo->UpdateUi(); }
 
 void OrviUiLuckDraw::LuckdrawGirlComplete(int count, const Results& results) {
     if (results.empty()) return;
     if (count == 10) {
-        if (girlTenPage) {
-            girlTenPage->Open();
-            girlTenPage->SetData(results);
-        }
+        girlTenPage->Open();
+        girlTenPage->SetData(results);
     } else if (count == 1) {
-        if (girlOnePage) {
-            girlOnePage->Open();
-            girlOnePage->SetData(results);
-        }
+        girlOnePage->Open();
+        girlOnePage->SetData(results);
     }
 }
 
 void OrviUiLuckDraw::LuckdrawEquipComplete(int count, const Results& results) {
     if (results.empty()) return;
     if (count == 10) {
-        if (equipTenPage) {
-            equipTenPage->Open();
-            equipTenPage->SetData(results);
-        }
+        equipTenPage->Open();
+        equipTenPage->SetData(results);
     } else if (count == 1) {
-        if (equipOnePage) {
-            equipOnePage->Open();
-            equipOnePage->SetData(results);
-        }
+        equipOnePage->Open();
+        equipOnePage->SetData(results);
     }
 }
 
@@ -174,7 +162,7 @@ void OrviUiLuckDraw::HelpBtnClick() {
     OrviUiLinks::PlayBtnSound();
     const ConfigOrvi* config = OrviUiLinks::Config();
     const auto* tip = config ? config->GetTipInfo() : nullptr;
-    if (rulePage) rulePage->Open(tip ? tip->luckdrawrule : std::string());
+    rulePage->Open(tip ? tip->luckdrawrule : std::string());
 }
 
 void OrviUiLuckDraw::GirlOneBtnClick() { Draw(true, 1); }

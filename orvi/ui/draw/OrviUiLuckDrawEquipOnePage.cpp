@@ -2,8 +2,8 @@
 
 void OrviUiLuckDrawEquipOnePage::Init() {
     // No click sound on the background.
-    if (bgBtn) bgBtn->onClick.Set(plat::RefOf(this), [this] { Close(); });
-    if (equipItem) equipItem->Init();
+    bgBtn->onClick.Set(plat::RefOf(this), [this] { Close(); });
+    equipItem->Init();
     Close();
 }
 
@@ -17,9 +17,7 @@ void OrviUiLuckDrawEquipOnePage::Close() {
     object()->SetActive(false);
 }
 
-void OrviUiLuckDrawEquipOnePage::Clear() {
-    if (equipItem) equipItem->Close();
-}
+void OrviUiLuckDrawEquipOnePage::Clear() { equipItem->Close(); }
 
 void OrviUiLuckDrawEquipOnePage::SetData(const std::vector<QuonGamePexoDLL::RewardItem>& results) {
     if (results.empty() || !equipItem) return;

@@ -41,7 +41,7 @@ void OrviUiLuckDrawEquipTenPageItem::SetData(const QuonGamePexoDLL::RewardItem& 
     const ConfigOrvi* config = OrviUiLinks::Config();
     if (const auto* row = config ? config->GetEquip(equipID) : nullptr) {
         if (row->type == OrviDataEquipDef::TYPE_EQUIP) girlEquipID = row->typevalue;
-        if (nameText) nameText->SetText(row->name);
+        nameText->SetText(row->name);
     }
     if (girlEquipID != 0) {
         SetShown(icon.get(), true);
@@ -54,19 +54,15 @@ void OrviUiLuckDrawEquipTenPageItem::SetData(const QuonGamePexoDLL::RewardItem& 
         SetShown(icon.get(), false);
     }
     if (money > 0) {
-        if (otherText) {
-            otherText->SetText(OrviUiLuckDraw::Times(money));
-            otherText->object()->SetActive(true);
-        }
-        if (otherIcon) {
-            const OrviUiLuckDraw* draw = OrviUiLuckDraw::Of(object());
-            otherIcon->SetSprite(draw ? draw->moneyIconSprite : nullptr);
-            otherIcon->SetNativeSize();
-            otherIcon->object()->SetActive(true);
-        }
+        otherText->SetText(OrviUiLuckDraw::Times(money));
+        otherText->object()->SetActive(true);
+        const OrviUiLuckDraw* draw = OrviUiLuckDraw::Of(object());
+        otherIcon->SetSprite(draw ? draw->moneyIconSprite : nullptr);
+        otherIcon->SetNativeSize();
+        otherIcon->object()->SetActive(true);
         SetShown(icon.get(), false);
         SetShown(frameImg.get(), false);
-        if (nameText) nameText->SetText("金币");
+        nameText->SetText("金币");
     } else {
         SetShown(otherText.get(), false);
         SetShown(otherIcon.get(), false);

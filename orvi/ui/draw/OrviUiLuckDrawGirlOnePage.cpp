@@ -2,8 +2,8 @@
 
 void OrviUiLuckDrawGirlOnePage::Init() {
     // No click sound on the background.
-    if (bgBtn) bgBtn->onClick.Set(plat::RefOf(this), [this] { Close(); });
-    if (girlItem) girlItem->Init();
+    bgBtn->onClick.Set(plat::RefOf(this), [this] { Close(); });
+    girlItem->Init();
     Close();
 }
 
@@ -17,9 +17,7 @@ void OrviUiLuckDrawGirlOnePage::Close() {
     object()->SetActive(false);
 }
 
-void OrviUiLuckDrawGirlOnePage::Clear() {
-    if (girlItem) girlItem->Close();
-}
+void OrviUiLuckDrawGirlOnePage::Clear() { girlItem->Close(); }
 
 void OrviUiLuckDrawGirlOnePage::SetData(const std::vector<QuonGamePexoDLL::RewardItem>& results) {
     if (results.empty() || !girlItem) return;

@@ -57,7 +57,7 @@ void OrviUiLuckDrawGirlTenPageItem::SetData(const QuonGamePexoDLL::RewardItem& i
         const bool isPiece = row->type == OrviDataEquipDef::TYPE_PIECE;
         SetShown(pieceIcon.get(), isPiece);
         SetShown(pieceText.get(), isPiece);
-        if (pieceText) pieceText->SetText(isPiece ? std::to_string(equipCount) : std::string());
+        pieceText->SetText(isPiece ? std::to_string(equipCount) : std::string());
         if (nameText) nameText->SetText(row->name);
     }
     if (girlID != 0) {
@@ -82,20 +82,16 @@ void OrviUiLuckDrawGirlTenPageItem::SetData(const QuonGamePexoDLL::RewardItem& i
         SetShown(icon.get(), false);
     }
     if (pieceID != 0 && pieceCount > 0) {
-        if (otherText) {
-            otherText->SetText(OrviUiLuckDraw::Times(pieceCount));
-            otherText->object()->SetActive(true);
-        }
+        otherText->SetText(OrviUiLuckDraw::Times(pieceCount));
+        otherText->object()->SetActive(true);
         ShowSprite(otherIcon.get(), draw ? draw->pieceIconSprite : nullptr);
         SetShown(frameImg.get(), false);
         SetShown(icon.get(), false);
         if (const auto* piece = config ? config->GetEquip(pieceID) : nullptr; piece && nameText)
             nameText->SetText(piece->name);
     } else if (money > 0) {
-        if (otherText) {
-            otherText->SetText(OrviUiLuckDraw::Times(money));
-            otherText->object()->SetActive(true);
-        }
+        otherText->SetText(OrviUiLuckDraw::Times(money));
+        otherText->object()->SetActive(true);
         ShowSprite(otherIcon.get(), draw ? draw->moneyIconSprite : nullptr);
         SetShown(frameImg.get(), false);
         SetShown(icon.get(), false);

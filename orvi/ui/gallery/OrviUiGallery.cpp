@@ -9,30 +9,22 @@
 #include "orvi/ui/gallery/OrviUiGalleryVideoPlay.h"
 
 void OrviUiGallery::Init() {
-    if (backBtn) backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
-    if (myInfo) {
-        using K = OrviUiMyInfo::MyInfoItemType;
-        myInfo->Init();
-        myInfo->SetData(K::EQUIP, K::MONEY, K::DIAMOND);
-    }
-    if (videoPlay) {
-        videoPlay->Init(object()->parent());
-        videoPlay->object()->SetActive(false);
-    }
-    if (btnBar) {
-        btnBar->gallery = plat::RefOf(this);
-        btnBar->Init();
-    }
-    if (videoList) {
-        videoList->gallery = plat::RefOf(this);
-        videoList->Init();
-    }
+    backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
+    using K = OrviUiMyInfo::MyInfoItemType;
+    myInfo->Init();
+    myInfo->SetData(K::EQUIP, K::MONEY, K::DIAMOND);
+    videoPlay->Init(object()->parent());
+    videoPlay->object()->SetActive(false);
+    btnBar->gallery = plat::RefOf(this);
+    btnBar->Init();
+    videoList->gallery = plat::RefOf(this);
+    videoList->Init();
     Close();
 }
 
 void OrviUiGallery::OpenTab(int btnType) {
     Clear();
-    if (btnBar) btnBar->BtnSelect(static_cast<OrviUiGalleryBtnBar::BtnType>(btnType));
+    btnBar->BtnSelect(static_cast<OrviUiGalleryBtnBar::BtnType>(btnType));
     object()->SetActive(true);
 }
 
@@ -46,20 +38,18 @@ void OrviUiGallery::Close() {
 }
 
 void OrviUiGallery::Clear() {
-    if (videoPlay) videoPlay->Clear();
-    if (videoList) videoList->Clear();
+    videoPlay->Clear();
+    videoList->Clear();
 }
 
 bool OrviUiGallery::IsOpen() const { return object()->activeSelf(); }
 
 void OrviUiGallery::UpdateUi() {
     UpdateRoleInfo();
-    if (videoList) videoList->UpdateUi();
+    videoList->UpdateUi();
 }
 
-void OrviUiGallery::UpdateRoleInfo() {
-    if (myInfo) myInfo->UpdateUi();
-}
+void OrviUiGallery::UpdateRoleInfo() { myInfo->UpdateUi(); }
 
 void OrviUiGallery::UnlockHYComplete() {
     if (OrviUi* ui = OrviUiLinks::Ui()) ui->TipOpen1(UNLOCK_HY_TEXT);

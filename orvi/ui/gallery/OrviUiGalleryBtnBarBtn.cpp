@@ -13,7 +13,7 @@ void SetShown(const plat::Ref<plat::Image>& image, bool on) {
 }  // namespace
 
 void OrviUiGalleryBtnBarBtn::Init() {
-    if (btn) btn->onClick.Set(SelfRef(), [this] { BtnClick(); });
+    btn->onClick.Set(SelfRef(), [this] { BtnClick(); });
     Unselect();
     btnType = 0;
 }

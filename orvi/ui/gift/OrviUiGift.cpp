@@ -17,7 +17,7 @@ constexpr float ITEM_GAP = 20;
 }  // namespace
 
 void OrviUiGift::Init() {
-    if (closeBtn) closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
+    closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
     if (plat::RectTransform* content = itemScroll ? itemScroll->Content() : nullptr) {
         itemScrollPos = content->localPosition();
         itemScrollWidth = content->width();
@@ -62,10 +62,10 @@ void OrviUiGift::BuildItems() {
 void OrviUiGift::Clear() {
     if (plat::RectTransform* content = itemScroll ? itemScroll->Content() : nullptr)
         content->SetLocalPosition(itemScrollPos);
-    if (giftBag) giftBag->Close();
-    if (giftVideoBag) giftVideoBag->Close();
-    if (giftCardBag) giftCardBag->Close();
-    if (giftDailyBag) giftDailyBag->Close();
+    giftBag->Close();
+    giftVideoBag->Close();
+    giftCardBag->Close();
+    giftDailyBag->Close();
 }
 
 void OrviUiGift::Open() {
@@ -96,17 +96,17 @@ int OrviUiGift::PackType(int shopID) const {
 }
 
 void OrviUiGift::GiftBagBuyGiftBagComplete(int shopID, const std::string& name) {
-    if (giftBag) giftBag->BuyGiftBagComplete(shopID, name);
+    giftBag->BuyGiftBagComplete(shopID, name);
 }
 
 void OrviUiGift::GiftVideoBagBuyGiftBagComplete(int shopID, const std::string& name) {
-    if (giftVideoBag) giftVideoBag->BuyGiftBagComplete(shopID, name);
+    giftVideoBag->BuyGiftBagComplete(shopID, name);
 }
 
 void OrviUiGift::GiftCardBagBuyGiftBagComplete(int shopID, const std::string& name) {
-    if (giftCardBag) giftCardBag->BuyGiftBagComplete(shopID, name);
+    giftCardBag->BuyGiftBagComplete(shopID, name);
 }
 
 void OrviUiGift::GiftDailyBagBuyGiftBagComplete(int shopID, const std::string& name) {
-    if (giftDailyBag) giftDailyBag->BuyGiftBagComplete(shopID, name);
+    giftDailyBag->BuyGiftBagComplete(shopID, name);
 }

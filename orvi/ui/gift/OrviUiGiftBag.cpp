@@ -10,5 +10,5 @@ std::string OrviUiGiftBag::PriceText(float priceUSD) {
 
 void OrviUiGiftBag::Fill(const ConfigDefOrvi::OrviGift& gift, const ConfigDefOrvi::OrviShop& goods) {
     (void)gift;
-    if (priceText) priceText->SetText(PriceText(goods.priceUSD));
+    priceText->SetText(PriceText(goods.priceUSD));
 }

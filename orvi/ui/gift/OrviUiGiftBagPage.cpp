@@ -11,8 +11,8 @@
 #include "shell/SDKMgrSlot.h"
 
 void OrviUiGiftBagPage::Init() {
-    if (closeBtn) closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
-    if (buyBtn) buyBtn->onClick.Set(SelfRef(), [this] { BuyBtnClick(); });
+    closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
+    buyBtn->onClick.Set(SelfRef(), [this] { BuyBtnClick(); });
     Close();
 }
 

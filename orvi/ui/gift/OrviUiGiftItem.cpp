@@ -13,8 +13,8 @@
 #include "platform/ui/RectTransform.h"
 
 void OrviUiGiftItem::Init() {
-    if (itemBtn) itemBtn->onClick.Set(SelfRef(), [this] { ItemBtnClick(); });
-    if (overIcon) overIcon->object()->SetActive(false);
+    itemBtn->onClick.Set(SelfRef(), [this] { ItemBtnClick(); });
+    overIcon->object()->SetActive(false);
     allBuyCount = 0;
     isCanClick = true;
 }
@@ -26,7 +26,7 @@ void OrviUiGiftItem::SetData(const ConfigDefOrvi::OrviGift* row) {
     copy.icon = row->icon;
     copy.type = row->type;
     data = copy;
-    if (nameText) nameText->SetText(row->name);
+    nameText->SetText(row->name);
     // Without a picture the entry shows no empty image (its frame stays).
     OrviUiShopPictures::Show(icon.get(), OrviUiShopPictures::GetBuiltIn(row->icon));
     const ConfigOrvi* config = OrviUiLinks::Config();
@@ -40,7 +40,7 @@ void OrviUiGiftItem::UpdateUi() {
     const int bought = all && all->shop ? all->shop->GetAllBuyCount(data->shopid) : 0;
     if (allBuyCount > 0 && bought >= allBuyCount) isCanClick = false;
     // Once sold out, always sold out.
-    if (overIcon) overIcon->object()->SetActive(!isCanClick);
+    overIcon->object()->SetActive(!isCanClick);
 }
 
 void OrviUiGiftItem::ItemBtnClick() {

@@ -19,8 +19,8 @@ OrviUiLoadingRes* Overlay() {
 }  // namespace
 
 void OrviUiGiftVideoBag::Init() {
-    if (videoPlayer) videoPlayer->Init(MyVideoPlayerBase::SOURCE_URL);
-    if (playBtn) playBtn->onClick.Set(SelfRef(), [this] { PlayBtnClick(); });
+    videoPlayer->Init(MyVideoPlayerBase::SOURCE_URL);
+    playBtn->onClick.Set(SelfRef(), [this] { PlayBtnClick(); });
     OrviUiGiftBagPage::Init();
 }
 

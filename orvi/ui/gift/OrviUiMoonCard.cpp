@@ -46,12 +46,10 @@ std::string OrviUiMoonCard::AskText(float price) {
 }
 
 void OrviUiMoonCard::Init() {
-    if (closeBtn) closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
-    if (buyBtn) buyBtn->onClick.Set(SelfRef(), [this] { BuyBtnClick(); });
-    if (getBtn) {
-        getBtn->onClick.Set(SelfRef(), [this] { GetBtnClick(); });
-        getBtn->object()->SetActive(false);
-    }
+    closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
+    buyBtn->onClick.Set(SelfRef(), [this] { BuyBtnClick(); });
+    getBtn->onClick.Set(SelfRef(), [this] { GetBtnClick(); });
+    getBtn->object()->SetActive(false);
     SetText(descText, "");
     SetText(dayText, "0");
     SetText(priceText, "");
@@ -91,7 +89,7 @@ void OrviUiMoonCard::UpdateUi() {
     OrviData* data = OrviUiLinks::Data();
     if (!data || !data->moonCard) return;
     SetText(dayText, std::to_string(data->moonCard->GetDay()));
-    if (getBtn) getBtn->object()->SetActive(!data->moonCard->IsGetEquip());
+    getBtn->object()->SetActive(!data->moonCard->IsGetEquip());
 }
 
 void OrviUiMoonCard::CloseBtnClick() {

@@ -6,9 +6,9 @@
 #include "orvi/ui/shop/OrviUiEquipItem.h"
 
 void OrviUiMoonCardEquipItem::Init() {
-    if (equipItem) equipItem->Init();
-    if (equipText) equipText->SetText("");
-    if (itemBtn) itemBtn->onClick.Set(SelfRef(), [this] { ItemBtnClick(); });
+    equipItem->Init();
+    equipText->SetText("");
+    itemBtn->onClick.Set(SelfRef(), [this] { ItemBtnClick(); });
     equipID = 0;
     equipTip.clear();
     object()->SetActive(false);
@@ -23,8 +23,8 @@ void OrviUiMoonCardEquipItem::SetData(int32_t id, int32_t count) {
     }
     equipID = row->id;
     equipTip = row->des;
-    if (equipItem) equipItem->SetData(row);
-    if (equipText) equipText->SetText(row->name + " x" + std::to_string(count));
+    equipItem->SetData(row);
+    equipText->SetText(row->name + " x" + std::to_string(count));
     object()->SetActive(true);
 }
 

@@ -27,13 +27,13 @@ std::string StepName(int id, int skip) {
 }  // namespace
 
 void OrviUiGuide::Init() {
-    if (page) page->Init();
-    if (fun) fun->Init(page.get());
+    page->Init();
+    fun->Init(page.get());
     Clear();
 }
 
 void OrviUiGuide::Clear() {
-    if (page) page->Close();
+    page->Close();
     isStartGuide = false;
     guideID = 0;
     skip = 0;

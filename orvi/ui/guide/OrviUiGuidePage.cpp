@@ -46,7 +46,7 @@ void OrviUiGuidePage::Init() {
     if (clickTip) clickTip->SetText("點擊屏幕繼續");
     if (!sound) sound = plat::RefOf(object()->AddComponent<plat::AudioSource>());
     sound->SetLoop(false);
-    if (bgBtn) bgBtn->onClick.Set(SelfRef(), [this] { BgBtnClick(); });
+    bgBtn->onClick.Set(SelfRef(), [this] { BgBtnClick(); });
     Close();
 }
 
@@ -62,7 +62,7 @@ void OrviUiGuidePage::Close() {
 
 void OrviUiGuidePage::Clear() {
     Show(tipBgImg.get(), false);
-    if (tipText) tipText->SetText("");
+    tipText->SetText("");
     Show(clickTip.get(), false);
     Show(roleImg.get(), false);
     if (sound) {
@@ -100,10 +100,8 @@ void OrviUiGuidePage::CreateTip(const std::string& tip) {
     plat::RectTransform* box = plat::RectTransform::Of(tipBgImg->object());
     box->SetSize(static_cast<float>(*w), static_cast<float>(*h));
     box->SetLocalPosition(static_cast<float>(*x), static_cast<float>(*y), 0);
-    if (tipText) {
-        plat::RectTransform::Of(tipText->object())->SetSize(static_cast<float>(*w - 40), static_cast<float>(*h - 40));
-        tipText->SetText((*pieces)[4]);
-    }
+    plat::RectTransform::Of(tipText->object())->SetSize(static_cast<float>(*w - 40), static_cast<float>(*h - 40));
+    tipText->SetText((*pieces)[4]);
     if (isBgClick && clickTip) {
         // The hint sits on the box's lower edge.
         plat::RectTransform::Of(clickTip->object())->SetLocalPosition(0, -static_cast<float>(*h) / 2 - 18, 0);

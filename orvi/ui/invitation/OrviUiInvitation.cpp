@@ -51,21 +51,21 @@ plat::TexturePtr OrviUiInvitation::OutfitTexture(const std::string& name) {
 
 void OrviUiInvitation::Init() {
     auto self = plat::RefOf(this);
-    if (closeBtn) closeBtn->onClick.Set(self, [this] { CloseBtnClick(); });
-    if (helpBtn) helpBtn->onClick.Set(self, [this] { HelpBtnClick(); });
-    if (invitationBtn) invitationBtn->onClick.Set(self, [this] { InvitationBtnClick(); });
-    if (timeReduceBtn) timeReduceBtn->onClick.Set(self, [this] { TimeReduceBtn(); });
-    if (timeAddBtn) timeAddBtn->onClick.Set(self, [this] { TimeAddBtn(); });
+    closeBtn->onClick.Set(self, [this] { CloseBtnClick(); });
+    helpBtn->onClick.Set(self, [this] { HelpBtnClick(); });
+    invitationBtn->onClick.Set(self, [this] { InvitationBtnClick(); });
+    timeReduceBtn->onClick.Set(self, [this] { TimeReduceBtn(); });
+    timeAddBtn->onClick.Set(self, [this] { TimeAddBtn(); });
     for (plat::Text* text : {myValueText.get(), timeText.get(), priceText.get()})
         if (text) text->SetText("0");
-    if (rulePage) rulePage->Init();
+    rulePage->Init();
     isLoadingRes = false;
     isInitCard = false;
     static const std::vector<ConfigDefOrvi::OrviInvitationClothe> noOutfits;
     static const std::vector<ConfigDefOrvi::OrviInvitationLabel> noLabels;
     if (const auto* row = EventRow()) {
         characterID = row->cid;
-        if (descText) descText->SetText(row->desc);
+        descText->SetText(row->desc);
         configEveryTime = row->everytime;
         configMaxTime = row->maxtime;
         configPrice = row->price;
@@ -74,12 +74,10 @@ void OrviUiInvitation::Init() {
         InitLabelList(row->cid, row->labelList);
     } else {
         characterID = 0;
-        if (descText) descText->SetText("");
+        descText->SetText("");
         configEveryTime = configMaxTime = configPrice = 0;
-        if (card) {
-            card->Init();
-            card->object()->SetActive(false);
-        }
+        card->Init();
+        card->object()->SetActive(false);
         InitClotheList(0, noOutfits);
         InitLabelList(0, noLabels);
     }
@@ -209,18 +207,18 @@ void OrviUiInvitation::Close() {
 }
 
 void OrviUiInvitation::Clear() {
-    if (lineInput) lineInput->SetTextWithoutNotify("");
+    lineInput->SetTextWithoutNotify("");
     selectTime = 0;
     selectChotherID = 0;
     ShowTime();
-    if (card) card->VideoIconPause();
+    card->VideoIconPause();
     for (auto& item : chotheList)
         if (item) item->ClearSelect();
-    if (rulePage) rulePage->Close();
+    rulePage->Close();
 }
 
 void OrviUiInvitation::UpdateUi() {
-    if (card) card->VideoIconPlay();
+    card->VideoIconPlay();
     for (auto& item : chotheList)
         if (item) item->UpdateUi();
     for (auto& item : labelList)
@@ -228,13 +226,12 @@ void OrviUiInvitation::UpdateUi() {
     for (auto& item : rankList)
         if (item) item->UpdateUi();
     OrviData* data = OrviUiLinks::Data();
-    if (myValueText)
-        myValueText->SetText(std::to_string(data && data->invitation ? data->invitation->GetMyValue() : 0));
+    myValueText->SetText(std::to_string(data && data->invitation ? data->invitation->GetMyValue() : 0));
 }
 
 void OrviUiInvitation::ShowTime() {
-    if (timeText) timeText->SetText(std::to_string(selectTime));
-    if (priceText) priceText->SetText(std::to_string(static_cast<long long>(configPrice) * selectTime));
+    timeText->SetText(std::to_string(selectTime));
+    priceText->SetText(std::to_string(static_cast<long long>(configPrice) * selectTime));
 }
 
 void OrviUiInvitation::TimeReduceBtn() {
@@ -268,7 +265,7 @@ void OrviUiInvitation::InvitationBtnClick() {
 }
 
 void OrviUiInvitation::InvitationComplete() {
-    if (lineInput) lineInput->SetTextWithoutNotify("");
+    lineInput->SetTextWithoutNotify("");
     selectTime = 0;
     ShowTime();
     if (OrviUi* ui = OrviUiLinks::Ui()) ui->TipOpen1("邀請成功");
@@ -293,5 +290,5 @@ void OrviUiInvitation::HelpBtnClick() {
     OrviUiLinks::PlayBtnSound();
     const ConfigOrvi* config = OrviUiLinks::Config();
     const auto* tip = config ? config->GetTipInfo() : nullptr;
-    if (rulePage) rulePage->Open(tip ? tip->invitationrule : std::string());
+    rulePage->Open(tip ? tip->invitationrule : std::string());
 }

@@ -9,10 +9,10 @@
 
 void OrviUiInvitationChotheItem::Init() {
     auto self = plat::RefOf(this);
-    if (itemBtn) itemBtn->onClick.Set(self, [this] { ItemBtnClick(); });
-    if (unlockBtn) unlockBtn->onClick.Set(self, [this] { UnlockBtnClick(); });
+    itemBtn->onClick.Set(self, [this] { ItemBtnClick(); });
+    unlockBtn->onClick.Set(self, [this] { UnlockBtnClick(); });
     Close();
-    if (icon) icon->SetTexture(nullptr);
+    icon->SetTexture(nullptr);
     ID = 0;
     unlockPrice = 0;
     isUnlock = false;
@@ -42,13 +42,13 @@ void OrviUiInvitationChotheItem::UpdateUi() {
     OrviData* data = OrviUiLinks::Data();
     isUnlock = data && data->invitation && data->invitation->IsHaveChothe(ID);
     if (icon && !icon->texture() && !iconName.empty()) icon->SetTexture(OrviUiInvitation::OutfitTexture(iconName));
-    if (unlockBtn) unlockBtn->object()->SetActive(!isUnlock);
+    unlockBtn->object()->SetActive(!isUnlock);
 }
 
 void OrviUiInvitationChotheItem::CheckSelect(int outfitID) {
     const bool selected = outfitID == ID && ID != 0;
-    if (selectIcon) selectIcon->object()->SetActive(selected);
-    if (selectBg) selectBg->SetSprite(selected ? selectBgSprite : unselectBgSprite);
+    selectIcon->object()->SetActive(selected);
+    selectBg->SetSprite(selected ? selectBgSprite : unselectBgSprite);
 }
 
 void OrviUiInvitationChotheItem::ItemBtnClick() {

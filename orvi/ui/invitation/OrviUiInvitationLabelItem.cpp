@@ -6,11 +6,11 @@
 #include "orvi/ui/OrviUiLinks.h"
 
 void OrviUiInvitationLabelItem::Init() {
-    if (labelBtn) labelBtn->onClick.Set(plat::RefOf(this), [this] { LabelBtnClick(); });
+    labelBtn->onClick.Set(plat::RefOf(this), [this] { LabelBtnClick(); });
     Close();
     characterID = 0;
     ID = 0;
-    if (labelText) labelText->SetText("");
+    labelText->SetText("");
 }
 
 void OrviUiInvitationLabelItem::Open() {
@@ -23,14 +23,12 @@ void OrviUiInvitationLabelItem::Close() {
     object()->SetActive(false);
 }
 
-void OrviUiInvitationLabelItem::Clear() {
-    if (countText) countText->SetText("");
-}
+void OrviUiInvitationLabelItem::Clear() { countText->SetText(""); }
 
 void OrviUiInvitationLabelItem::SetData(int character, int labelID, const std::string& label) {
     characterID = character;
     ID = labelID;
-    if (labelText) labelText->SetText(label);
+    labelText->SetText(label);
 }
 
 void OrviUiInvitationLabelItem::UpdateUi() {
@@ -38,7 +36,7 @@ void OrviUiInvitationLabelItem::UpdateUi() {
     const int count = data && data->invitation ? data->invitation->GetLabelCount(ID) : 0;
     std::string shown;
     if (count > 0) shown.append("+").append(std::to_string(count));
-    if (countText) countText->SetText(shown);
+    countText->SetText(shown);
 }
 
 void OrviUiInvitationLabelItem::LabelBtnClick() {

@@ -19,8 +19,8 @@ void OrviUiInvitationRankItem::Close() {
 }
 
 void OrviUiInvitationRankItem::Clear() {
-    if (nameText) nameText->SetText("");
-    if (valueText) valueText->SetText("");
+    nameText->SetText("");
+    valueText->SetText("");
 }
 
 void OrviUiInvitationRankItem::UpdateUi() {
@@ -31,6 +31,6 @@ void OrviUiInvitationRankItem::UpdateUi() {
         return;
     }
     Open();
-    if (nameText) nameText->SetText(entry->name);
-    if (valueText) valueText->SetText(std::to_string(entry->value));
+    nameText->SetText(entry->name);
+    valueText->SetText(std::to_string(entry->value));
 }

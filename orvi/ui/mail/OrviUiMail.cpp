@@ -55,16 +55,16 @@ float OrviUiMail::NeededHeight(size_t count, float h) { return static_cast<float
 
 void OrviUiMail::Init() {
     auto self = SelfRef();
-    if (closeBtn) closeBtn->onClick.Set(self, [this] { CloseBtnClick(); });
-    if (delAllBtn) delAllBtn->onClick.Set(self, [this] { DelAllBtnClick(); });
-    if (getAllBtn) getAllBtn->onClick.Set(self, [this] { GetAllBtnClick(); });
-    if (delBtn) delBtn->onClick.Set(self, [this] { DelBtnClick(); });
+    closeBtn->onClick.Set(self, [this] { CloseBtnClick(); });
+    delAllBtn->onClick.Set(self, [this] { DelAllBtnClick(); });
+    getAllBtn->onClick.Set(self, [this] { GetAllBtnClick(); });
+    delBtn->onClick.Set(self, [this] { DelBtnClick(); });
     if (plat::RectTransform* content = itemScroll ? itemScroll->Content() : nullptr) {
         scrollPos = content->localPosition();
         scrollWidth = content->width();
         scrollHeight = content->height();
     }
-    if (readPage) readPage->Init();
+    readPage->Init();
     Close();
 }
 
@@ -87,7 +87,7 @@ void OrviUiMail::Clear() {
     for (auto& row : itemList)
         if (row) row->object()->Destroy();
     itemList.clear();
-    if (readPage) readPage->Close();
+    readPage->Close();
 }
 
 void OrviUiMail::UpdateUi() {

@@ -18,32 +18,32 @@ int8_t StateOf(int id) {
 
 void OrviUiMailListItem::Init() {
     auto self = SelfRef();
-    if (itemBtn) itemBtn->onClick.Set(self, [this] { ItemBtnClick(); });
-    if (selectBtn) selectBtn->onClick.Set(self, [this] { SelectBtnClick(); });
-    if (titleText) titleText->SetText("");
-    if (readIcon) readIcon->object()->SetActive(false);
-    if (selectIcon) selectIcon->object()->SetActive(false);
+    itemBtn->onClick.Set(self, [this] { ItemBtnClick(); });
+    selectBtn->onClick.Set(self, [this] { SelectBtnClick(); });
+    titleText->SetText("");
+    readIcon->object()->SetActive(false);
+    selectIcon->object()->SetActive(false);
     isSelect = false;
 }
 
 void OrviUiMailListItem::SetData(const OrviDataMailItem& data) {
     mailData = data;
-    if (titleText) titleText->SetText(data.title);
+    titleText->SetText(data.title);
     UpdateUi();
 }
 
 void OrviUiMailListItem::UpdateUi() {
     if (!mailData) {
-        if (titleText) titleText->SetText("");
-        if (readIcon) readIcon->object()->SetActive(false);
+        titleText->SetText("");
+        readIcon->object()->SetActive(false);
         return;
     }
     const int8_t state = StateOf(mailData->ID);
     if (state == OrviDataMailDef::STATE_NEW) {
-        if (readIcon) readIcon->object()->SetActive(false);
+        readIcon->object()->SetActive(false);
     } else if (state == OrviDataMailDef::STATE_READ || state == OrviDataMailDef::STATE_GET) {
         if (bgImg && readSprite) bgImg->SetSprite(readSprite);
-        if (readIcon) readIcon->object()->SetActive(true);
+        readIcon->object()->SetActive(true);
     }
 }
 
@@ -59,7 +59,7 @@ float OrviUiMailListItem::GetHeight() const {
 
 void OrviUiMailListItem::SelectBtnClick() {
     isSelect = !isSelect;
-    if (selectIcon) selectIcon->object()->SetActive(isSelect);
+    selectIcon->object()->SetActive(isSelect);
 }
 
 void OrviUiMailListItem::ItemBtnClick() {

@@ -18,8 +18,8 @@ int8_t StateOf(int id) {
 
 void OrviUiMailReadPage::Init() {
     auto self = SelfRef();
-    if (closeBtn) closeBtn->onClick.Set(self, [this] { CloseBtnClick(); });
-    if (getBtn) getBtn->onClick.Set(self, [this] { GetBtnClick(); });
+    closeBtn->onClick.Set(self, [this] { CloseBtnClick(); });
+    getBtn->onClick.Set(self, [this] { GetBtnClick(); });
     for (auto& cell : equipList)
         if (cell) cell->Init();
     Close();
@@ -36,9 +36,9 @@ void OrviUiMailReadPage::Close() {
 }
 
 void OrviUiMailReadPage::Clear() {
-    if (titleText) titleText->SetText("");
-    if (descText) descText->SetText("");
-    if (getBtn) getBtn->object()->SetActive(false);
+    titleText->SetText("");
+    descText->SetText("");
+    getBtn->object()->SetActive(false);
     for (auto& cell : equipList)
         if (cell) {
             // A fresh cell: no item, no name, no picture.
@@ -57,7 +57,7 @@ void OrviUiMailReadPage::SetData(const OrviDataMailItem* data) {
     Clear();
     if (!data) return;
     mailID = data->ID;
-    if (titleText) titleText->SetText(data->title);
+    titleText->SetText(data->title);
     size_t next = 0;
     for (const auto& attachment : data->equip) {
         while (next < equipList.size() && !equipList[next]) ++next;
@@ -66,13 +66,13 @@ void OrviUiMailReadPage::SetData(const OrviDataMailItem* data) {
         cell->SetData(OrviDataBagItem{attachment.equipID, attachment.equipCount});
         cell->object()->SetActive(true);
     }
-    if (getBtn) getBtn->object()->SetActive(StateOf(mailID) < OrviDataMailDef::STATE_GET);
+    getBtn->object()->SetActive(StateOf(mailID) < OrviDataMailDef::STATE_GET);
     if (CommandOrvi* command = OrviUiLinks::Command()) command->ReadMail(mailID);
 }
 
 void OrviUiMailReadPage::ReadMailComplete(int32_t id, const std::string& text) {
     if (mailID == 0 || id != mailID || !object()->IsActiveInTree()) return;
-    if (descText) descText->SetText(text);
+    descText->SetText(text);
 }
 
 void OrviUiMailReadPage::CloseBtnClick() {

@@ -16,48 +16,46 @@ OrviUiMessage* OrviUiMessage::Current() {
 }
 
 void OrviUiMessage::Init() {
-    if (myInfo) {
-        myInfo->Init();
-        using Kind = OrviUiMyInfo::MyInfoItemType;
-        myInfo->SetData(Kind::NULL_, Kind::NULL_, Kind::NULL_);
-    }
-    if (backBtn) backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
-    if (btnBar) btnBar->Init();
-    if (girlList) girlList->Init();
-    if (chatPage) chatPage->Init();
-    if (phonePage) phonePage->Init();
-    if (audio) audio->Init();
+    myInfo->Init();
+    using Kind = OrviUiMyInfo::MyInfoItemType;
+    myInfo->SetData(Kind::NULL_, Kind::NULL_, Kind::NULL_);
+    backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
+    btnBar->Init();
+    girlList->Init();
+    chatPage->Init();
+    phonePage->Init();
+    audio->Init();
     if (video) video->EndPlayVideo();
     Close();
 }
 
 void OrviUiMessage::OpenWeiXin() {
     Clear();
-    if (btnBar) btnBar->WeiXinBtnClick();
+    btnBar->WeiXinBtnClick();
     object()->SetActive(true);
 }
 
 void OrviUiMessage::OpenPhone() {
     Clear();
-    if (btnBar) btnBar->PhoneBtnClick();
+    btnBar->PhoneBtnClick();
     object()->SetActive(true);
 }
 
 void OrviUiMessage::Close() {
     Clear();
-    if (chatPage) chatPage->Close();
-    if (phonePage) phonePage->Close();
+    chatPage->Close();
+    phonePage->Close();
     if (video) video->EndPlayVideo();
     object()->SetActive(false);
 }
 
 void OrviUiMessage::Clear() {
-    if (btnBar) btnBar->Clear();
-    if (girlList) girlList->Clear();
-    if (chatPage) chatPage->Clear();
-    if (phonePage) phonePage->Clear();
+    btnBar->Clear();
+    girlList->Clear();
+    chatPage->Clear();
+    phonePage->Clear();
     if (video) video->Clear();
-    if (audio) audio->Clear();
+    audio->Clear();
 }
 
 void OrviUiMessage::BackBtnClick() {
@@ -68,6 +66,4 @@ void OrviUiMessage::BackBtnClick() {
     ui->CloseUi(OrviUi::UI_PAGE::MESSAGE);
 }
 
-void OrviUiMessage::UpdateUi() {
-    if (myInfo) myInfo->UpdateUi();
-}
+void OrviUiMessage::UpdateUi() { myInfo->UpdateUi(); }

@@ -7,23 +7,21 @@
 #include "orvi/ui/message/OrviUiMessagePhonePage.h"
 
 void OrviUiMessageBtnBar::Init() {
-    if (weiXinBtn) weiXinBtn->onClick.Set(SelfRef(), [this] { WeiXinBtnClick(); });
-    if (phoneBtn) {
-        phoneBtn->onClick.Set(SelfRef(), [this] { PhoneBtnClick(); });
-        // Calls belong to the Orvi story only.
-        phoneBtn->object()->SetActive(!OrviUiLinks::IsSuvexGame());
-    }
+    weiXinBtn->onClick.Set(SelfRef(), [this] { WeiXinBtnClick(); });
+    phoneBtn->onClick.Set(SelfRef(), [this] { PhoneBtnClick(); });
+    // Calls belong to the Orvi story only.
+    phoneBtn->object()->SetActive(!OrviUiLinks::IsSuvexGame());
     selectType = SelectType::NULL_;
     UpdateUi();
 }
 
 void OrviUiMessageBtnBar::UpdateUi() {
     if (selectType == SelectType::WEIXIN) {
-        if (weiXinBtnImg) weiXinBtnImg->SetSprite(weiXinSelectSprite);
-        if (phoneBtnImg) phoneBtnImg->SetSprite(phoneNormalSprite);
+        weiXinBtnImg->SetSprite(weiXinSelectSprite);
+        phoneBtnImg->SetSprite(phoneNormalSprite);
     } else if (selectType == SelectType::PHONE) {
-        if (weiXinBtnImg) weiXinBtnImg->SetSprite(weiXinNormalSprite);
-        if (phoneBtnImg) phoneBtnImg->SetSprite(phoneSelectSprite);
+        weiXinBtnImg->SetSprite(weiXinNormalSprite);
+        phoneBtnImg->SetSprite(phoneSelectSprite);
     }
 }
 

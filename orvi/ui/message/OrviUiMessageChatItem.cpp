@@ -42,10 +42,8 @@ void OrviUiMessageChatItem::SetData(const std::string& text, const std::string& 
         const float w = box->width();
         const float lineHeight = box->height();
         box->SetSize(w, lineHeight * static_cast<float>(LineCount(text, w, contentText->fontSize())));
-        if (itemImg) {
-            plat::RectTransform* bubble = plat::RectTransform::Of(itemImg->object());
-            bubble->SetSize(bubble->width(), box->height());
-        }
+        plat::RectTransform* bubble = plat::RectTransform::Of(itemImg->object());
+        bubble->SetSize(bubble->width(), box->height());
     } else if (!voice.empty()) {
         itemType = ItemType::AUDIO;
         audioName = voice;

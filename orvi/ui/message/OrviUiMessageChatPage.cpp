@@ -41,12 +41,10 @@ bool OrviUiMessageChatPage::HasTemplates() const { return leftTextObj && leftAud
 
 void OrviUiMessageChatPage::Init() {
     if (msgBar) msgBar->Init();
-    if (itemScroll) {
-        if (plat::RectTransform* content = itemScroll->Content()) scrollPos = content->localPosition();
-        if (plat::RectTransform* view = itemScroll->View()) {
-            scrollWidth = view->width();
-            scrollHeight = view->height();
-        }
+    if (plat::RectTransform* content = itemScroll->Content()) scrollPos = content->localPosition();
+    if (plat::RectTransform* view = itemScroll->View()) {
+        scrollWidth = view->width();
+        scrollHeight = view->height();
     }
     Close();
 }
@@ -57,7 +55,7 @@ void OrviUiMessageChatPage::Open(int id) {
     object()->SetActive(true);
     const ConfigOrvi* config = OrviUiLinks::Config();
     const auto* row = config ? config->GetCharacter(girlID) : nullptr;
-    if (scrollBgImg) scrollBgImg->SetTexture(row ? IconPicture(row->messagebgimage) : nullptr);
+    scrollBgImg->SetTexture(row ? IconPicture(row->messagebgimage) : nullptr);
     CreateRecordChat();
 }
 
@@ -74,7 +72,7 @@ void OrviUiMessageChatPage::Clear() {
         if (bar) bar->Destroy();
     splitBarList.clear();
     if (msgBar) msgBar->Clear();
-    if (scrollBgImg) scrollBgImg->SetTexture(nullptr);
+    scrollBgImg->SetTexture(nullptr);
     if (itemScroll)
         if (plat::RectTransform* content = itemScroll->Content()) {
             content->SetLocalPosition(scrollPos);

@@ -11,13 +11,13 @@
 #include "platform/ui/RectTransform.h"
 
 void OrviUiMessageChatPageMsgBar::Init() {
-    if (sendBtn) sendBtn->onClick.Set(SelfRef(), [this] { SendBtnClick(); });
-    if (messageTextBtn) messageTextBtn->onClick.Set(SelfRef(), [this] { MessageTextBtnClick(); });
+    sendBtn->onClick.Set(SelfRef(), [this] { SendBtnClick(); });
+    messageTextBtn->onClick.Set(SelfRef(), [this] { MessageTextBtnClick(); });
     Clear();
 }
 
 void OrviUiMessageChatPageMsgBar::Clear() {
-    if (messageText) messageText->SetText("");
+    messageText->SetText("");
     for (auto& btn : selectBtnList)
         if (btn) btn->object()->Destroy();
     selectBtnList.clear();
@@ -49,7 +49,7 @@ void OrviUiMessageChatPageMsgBar::CreateSelectList(const ConfigDefOrvi::OrviStor
 }
 
 void OrviUiMessageChatPageMsgBar::Select(const std::string& text, int girl, int event, int stroy, int step, int next) {
-    if (messageText) messageText->SetText(text);
+    messageText->SetText(text);
     girlID = girl;
     eventID = event;
     stroyID = stroy;

@@ -33,30 +33,28 @@ plat::TexturePtr OrviUiMessageGirlListItem::IconPicture(const std::string& name)
 }
 
 void OrviUiMessageGirlListItem::Init() {
-    if (itemBtn) itemBtn->onClick.Set(SelfRef(), [this] { ItemBtnClick(); });
+    itemBtn->onClick.Set(SelfRef(), [this] { ItemBtnClick(); });
     Clear();
 }
 
 void OrviUiMessageGirlListItem::Clear() {
-    if (icon) icon->object()->SetActive(false);
-    if (tipImg) tipImg->object()->SetActive(false);
-    if (nameText) nameText->SetText("");
+    icon->object()->SetActive(false);
+    tipImg->object()->SetActive(false);
+    nameText->SetText("");
     girlID = 0;
     itemType = ItemType::NULL_;
 }
 
 void OrviUiMessageGirlListItem::SetData() {
-    if (bgImg) bgImg->SetSprite(girlID == HeroineID() ? topSprite : normalSprite);
+    bgImg->SetSprite(girlID == HeroineID() ? topSprite : normalSprite);
     const ConfigOrvi* config = OrviUiLinks::Config();
     const auto* row = config ? config->GetCharacter(girlID) : nullptr;
     if (!row) return;
-    if (nameText) nameText->SetText(row->name);
-    if (icon) {
-        // Without its picture the head stays hidden rather than a blank square.
-        plat::TexturePtr picture = IconPicture(row->icon);
-        icon->object()->SetActive(picture != nullptr);
-        icon->SetTexture(std::move(picture));
-    }
+    nameText->SetText(row->name);
+    // Without its picture the head stays hidden rather than a blank square.
+    plat::TexturePtr picture = IconPicture(row->icon);
+    icon->object()->SetActive(picture != nullptr);
+    icon->SetTexture(std::move(picture));
 }
 
 void OrviUiMessageGirlListItem::UpdateUi() {

@@ -9,12 +9,10 @@
 #include "platform/ui/RectTransform.h"
 
 void OrviUiMessagePhonePage::Init() {
-    if (itemScroll) {
-        if (plat::RectTransform* content = itemScroll->Content()) scrollPos = content->localPosition();
-        if (plat::RectTransform* view = itemScroll->View()) {
-            scrollWidth = view->width();
-            scrollHeight = view->height();
-        }
+    if (plat::RectTransform* content = itemScroll->Content()) scrollPos = content->localPosition();
+    if (plat::RectTransform* view = itemScroll->View()) {
+        scrollWidth = view->width();
+        scrollHeight = view->height();
     }
     Close();
 }

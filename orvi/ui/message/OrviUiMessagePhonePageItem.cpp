@@ -8,9 +8,9 @@
 #include "platform/ui/RectTransform.h"
 
 void OrviUiMessagePhonePageItem::Init() {
-    if (itemBtn) itemBtn->onClick.Set(SelfRef(), [this] { ItemBtnClick(); });
+    itemBtn->onClick.Set(SelfRef(), [this] { ItemBtnClick(); });
     if (titleText) titleText->SetText("");
-    if (tipImg) tipImg->object()->SetActive(false);
+    tipImg->object()->SetActive(false);
 }
 
 void OrviUiMessagePhonePageItem::SetData(int girl, int event, int stroy, int callState) {
@@ -27,7 +27,7 @@ void OrviUiMessagePhonePageItem::SetData(int girl, int event, int stroy, int cal
 
 void OrviUiMessagePhonePageItem::SetState(int callState) {
     state = callState;
-    if (tipImg) tipImg->object()->SetActive(state == 0);
+    tipImg->object()->SetActive(state == 0);
 }
 
 void OrviUiMessagePhonePageItem::ItemBtnClick() {

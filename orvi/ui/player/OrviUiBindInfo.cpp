@@ -22,10 +22,10 @@ void OrviUiBindInfo::MovePlainPassword() {
 
 void OrviUiBindInfo::Init() {
     auto self = plat::RefOf(this);
-    if (bindBtn) bindBtn->onClick.Set(self, [this] { BindBtnClick(); });
+    bindBtn->onClick.Set(self, [this] { BindBtnClick(); });
     // Closing makes no sound.
-    if (closeBtn) closeBtn->onClick.Set(self, [this] { Close(); });
-    if (passwordText) passwordText->SetContentType(plat::InputField::ContentType::Password);
+    closeBtn->onClick.Set(self, [this] { Close(); });
+    passwordText->SetContentType(plat::InputField::ContentType::Password);
     MovePlainPassword();
     plat::Preferences& prefs = OrviUiPlayerStore::Prefs();
     std::string account;
@@ -34,8 +34,8 @@ void OrviUiBindInfo::Init() {
         account = prefs.GetString(BIND_ACCOUNT);
         password = OrviUiPlayerStore::Secrets().Get(BIND_PASS).value_or("");
     }
-    if (userNameText) userNameText->SetTextWithoutNotify(account);
-    if (passwordText) passwordText->SetTextWithoutNotify(password);
+    userNameText->SetTextWithoutNotify(account);
+    passwordText->SetTextWithoutNotify(password);
     Close();
 }
 

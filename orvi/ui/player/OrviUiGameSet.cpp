@@ -34,26 +34,22 @@ void OrviUiGameSet::Init() {
     SetText(soundTitleText.get(), "音效");
     UpdateUi();
     auto self = plat::RefOf(this);
-    if (closeBtn) closeBtn->onClick.Set(self, [this] { CloseBtnClick(); });
-    if (stroyBtn) stroyBtn->onClick.Set(self, [this] { StroyBtnClick(); });
-    if (downloadBtn) downloadBtn->onClick.Set(self, [this] { DownloadBtnClick(); });
-    if (exchangeBtn) exchangeBtn->onClick.Set(self, [this] { ExchangeBtnClick(); });
-    if (logoutBtn) logoutBtn->onClick.Set(self, [this] { LogoutBtnClick(); });
-    if (renameBtn) renameBtn->onClick.Set(self, [this] { RenameBtnClick(); });
+    closeBtn->onClick.Set(self, [this] { CloseBtnClick(); });
+    stroyBtn->onClick.Set(self, [this] { StroyBtnClick(); });
+    downloadBtn->onClick.Set(self, [this] { DownloadBtnClick(); });
+    exchangeBtn->onClick.Set(self, [this] { ExchangeBtnClick(); });
+    logoutBtn->onClick.Set(self, [this] { LogoutBtnClick(); });
+    renameBtn->onClick.Set(self, [this] { RenameBtnClick(); });
     for (plat::Button* btn : {stroyBtn.get(), downloadBtn.get(), exchangeBtn.get()})
         if (btn) btn->object()->SetActive(false);
     DataSound sound(OrviUiPlayerStore::Prefs());
     musicVol = sound.IsHaveMusicVol() ? sound.GetMusicVol() : 1.0f;
     soundVol = sound.IsHaveSoundVol() ? sound.GetSoundVol() : 1.0f;
     // Set before the handlers attach: showing the stored values stores nothing.
-    if (musicSlider) {
-        musicSlider->SetValueWithoutNotify(musicVol);
-        musicSlider->onValueChanged.Set(self, [this](float v) { MusicChange(v); });
-    }
-    if (soundSlider) {
-        soundSlider->SetValueWithoutNotify(soundVol);
-        soundSlider->onValueChanged.Set(self, [this](float v) { SoundChange(v); });
-    }
+    musicSlider->SetValueWithoutNotify(musicVol);
+    musicSlider->onValueChanged.Set(self, [this](float v) { MusicChange(v); });
+    soundSlider->SetValueWithoutNotify(soundVol);
+    soundSlider->onValueChanged.Set(self, [this](float v) { SoundChange(v); });
     Close();
 }
 

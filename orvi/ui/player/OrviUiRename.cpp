@@ -11,13 +11,11 @@ void OrviUiRename::Init() {
     const auto* base = config ? config->GetBase() : nullptr;
     // Without a base row the server alone judges the length.
     int limit = base && base->renameLen > 0 ? base->renameLen : 0;
-    if (renameInput) {
-        renameInput->SetCharacterLimit(static_cast<size_t>(limit));
-        if (plat::Text* placeholder = renameInput->Placeholder()) placeholder->SetText(PLACEHOLDER);
-    }
+    renameInput->SetCharacterLimit(static_cast<size_t>(limit));
+    if (plat::Text* placeholder = renameInput->Placeholder()) placeholder->SetText(PLACEHOLDER);
     auto self = plat::RefOf(this);
-    if (okBtn) okBtn->onClick.Set(self, [this] { OkBtnClick(); });
-    if (cancelBtn) cancelBtn->onClick.Set(self, [this] { CancelBtnClick(); });
+    okBtn->onClick.Set(self, [this] { OkBtnClick(); });
+    cancelBtn->onClick.Set(self, [this] { CancelBtnClick(); });
     Close();
 }
 
@@ -31,9 +29,7 @@ void OrviUiRename::Close() {
     object()->SetActive(false);
 }
 
-void OrviUiRename::Clear() {
-    if (renameInput) renameInput->SetTextWithoutNotify("");
-}
+void OrviUiRename::Clear() { renameInput->SetTextWithoutNotify(""); }
 
 void OrviUiRename::UpdateUi() {
     if (object()->activeSelf()) Clear();

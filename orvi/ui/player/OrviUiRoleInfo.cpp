@@ -24,7 +24,7 @@ float OrviUiRoleInfo::BarFill(int value, int max) {
 }
 
 void OrviUiRoleInfo::Init() {
-    if (closeBtn) closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
+    closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
     SetText(titleText.get(), "男主屬性");
     SetText(gTitleText.get(), "女主屬性");
     SetText(talentTitleText.get(), "修養");

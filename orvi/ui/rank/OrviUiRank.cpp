@@ -39,11 +39,11 @@ plat::TexturePtr OrviUiRank::IconTexture(const std::string& name) {
 
 void OrviUiRank::Init() {
     auto self = plat::RefOf(this);
-    if (closeBtn) closeBtn->onClick.Set(self, [this] { CloseBtnClick(); });
-    if (currentBtn) currentBtn->onClick.Set(self, [this] { CurrentBtnClick(); });
-    if (lastBtn) lastBtn->onClick.Set(self, [this] { LastBtnClick(); });
-    if (helpBtn) helpBtn->onClick.Set(self, [this] { HelpBtnClick(); });
-    if (rulePage) rulePage->Init();
+    closeBtn->onClick.Set(self, [this] { CloseBtnClick(); });
+    currentBtn->onClick.Set(self, [this] { CurrentBtnClick(); });
+    lastBtn->onClick.Set(self, [this] { LastBtnClick(); });
+    helpBtn->onClick.Set(self, [this] { HelpBtnClick(); });
+    rulePage->Init();
     currentBtnImg = plat::RefOf(ImageOf(currentBtn.get()));
     lastBtnImg = plat::RefOf(ImageOf(lastBtn.get()));
     if (plat::RectTransform* content = currentList ? currentList->Content() : nullptr)
@@ -81,11 +81,11 @@ void OrviUiRank::Clear() {
     if (plat::RectTransform* content = currentList ? currentList->Content() : nullptr)
         content->SetLocalPosition(currentListPos);
     if (plat::RectTransform* content = lastList ? lastList->Content() : nullptr) content->SetLocalPosition(lastListPos);
-    if (currentList) currentList->object()->SetActive(false);
-    if (lastList) lastList->object()->SetActive(false);
-    if (rulePage) rulePage->Close();
-    if (freeText) freeText->SetText("");
-    if (equipText) equipText->SetText("");
+    currentList->object()->SetActive(false);
+    lastList->object()->SetActive(false);
+    rulePage->Close();
+    freeText->SetText("");
+    equipText->SetText("");
 }
 
 void OrviUiRank::UpdateUi() {
@@ -150,8 +150,8 @@ void OrviUiRank::GetLastRankComplete() {
 }
 
 void OrviUiRank::SelectTab(bool current) {
-    if (currentList) currentList->object()->SetActive(current);
-    if (lastList) lastList->object()->SetActive(!current);
+    currentList->object()->SetActive(current);
+    lastList->object()->SetActive(!current);
     ShowTab(currentBtnImg.get(), current ? currnetBtnSelectSprite : currnetBtnNoSelectSprite);
     ShowTab(lastBtnImg.get(), current ? lastBtnNoSelectSprite : lastBtnSelectSprite);
 }
@@ -175,5 +175,5 @@ void OrviUiRank::HelpBtnClick() {
     OrviUiLinks::PlayBtnSound();
     const ConfigOrvi* config = OrviUiLinks::Config();
     const auto* tip = config ? config->GetTipInfo() : nullptr;
-    if (rulePage) rulePage->Open(tip ? tip->rankrule : std::string());
+    rulePage->Open(tip ? tip->rankrule : std::string());
 }

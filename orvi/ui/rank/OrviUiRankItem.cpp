@@ -33,9 +33,9 @@ int OrviUiRankItem::FavorTotal() {
 
 void OrviUiRankItem::Init() {
     auto self = plat::RefOf(this);
-    if (favorBtn) favorBtn->onClick.Set(self, [this] { FavorBtnClick(); });
-    if (addBtn) addBtn->onClick.Set(self, [this] { AddBtnClick(); });
-    if (reduceBtn) reduceBtn->onClick.Set(self, [this] { ReduceBtnClick(); });
+    favorBtn->onClick.Set(self, [this] { FavorBtnClick(); });
+    addBtn->onClick.Set(self, [this] { AddBtnClick(); });
+    reduceBtn->onClick.Set(self, [this] { ReduceBtnClick(); });
     if (auto* rect = plat::RectTransform::Of(object())) itemHeight = rect->height();
     Clear();
 }
@@ -47,10 +47,8 @@ void OrviUiRankItem::SetRank(int place) {
                              : place == 3 ? thirdRankSprite
                                           : nullptr;
     const bool isMedal = place >= 1 && place <= 3;
-    if (rankIcon) {
-        rankIcon->SetSprite(medal);
-        if (medal) rankIcon->SetNativeSize();
-    }
+    rankIcon->SetSprite(medal);
+    if (medal) rankIcon->SetNativeSize();
     SetShown(rankIcon.get(), isMedal);
     SetShown(rankText.get(), !isMedal);
     SetText(rankText.get(), isMedal ? std::string() : std::to_string(place));
@@ -76,10 +74,8 @@ void OrviUiRankItem::UpdateUi(const OrviDataRankItem* entry) {
     characterID = entry->characterID;
     const ConfigOrvi* config = OrviUiLinks::Config();
     if (const auto* character = config ? config->GetCharacter(characterID) : nullptr) {
-        if (characterIcon) {
-            characterIcon->SetTexture(OrviUiRank::IconTexture(character->icon));
-            characterIcon->object()->SetActive(true);
-        }
+        characterIcon->SetTexture(OrviUiRank::IconTexture(character->icon));
+        characterIcon->object()->SetActive(true);
         SetText(characterNameText.get(), character->name);
     }
     SetText(totalPoineText.get(), std::to_string(entry->totalPoint));

@@ -29,11 +29,11 @@ void Tip(const std::string& text) {
 }  // namespace
 
 void OrviUiEquipBuy::Init() {
-    if (closeBtn) closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
-    if (addBtn) addBtn->onClick.Set(SelfRef(), [this] { AddBtnClick(); });
-    if (reduceBtn) reduceBtn->onClick.Set(SelfRef(), [this] { ReduceBtnClick(); });
-    if (buyBtn) buyBtn->onClick.Set(SelfRef(), [this] { BuyBtnClick(); });
-    if (buyInput) buyInput->onValueChanged.Set(SelfRef(), [this](const std::string& t) { UseInputChange(t); });
+    closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
+    addBtn->onClick.Set(SelfRef(), [this] { AddBtnClick(); });
+    reduceBtn->onClick.Set(SelfRef(), [this] { ReduceBtnClick(); });
+    buyBtn->onClick.Set(SelfRef(), [this] { BuyBtnClick(); });
+    buyInput->onValueChanged.Set(SelfRef(), [this](const std::string& t) { UseInputChange(t); });
     Close();
 }
 
@@ -45,7 +45,7 @@ void OrviUiEquipBuy::Clear() {
     SetText(descText, "");
     SetText(countText, "0");
     SetText(priceText, "0");
-    if (buyInput) buyInput->SetTextWithoutNotify("1");
+    buyInput->SetTextWithoutNotify("1");
 }
 
 void OrviUiEquipBuy::Close() {
@@ -58,13 +58,11 @@ void OrviUiEquipBuy::SetData(int32_t id, std::shared_ptr<const OrviDataShopBuyIt
     itemData = std::move(offer);
     if (!itemData) return;
     SetText(priceText, OrviUiEquipAmount::Text(OrviUiEquipAmount::Unit(*itemData)));
-    if (priceIcon) {
-        const char* name = itemData->priceType == 2 ? "水晶" : itemData->priceType == 3 ? "金币" : nullptr;
-        if (name)
-            OrviUiShopPictures::Show(priceIcon.get(), OrviUiShopPictures::GetIconSmall(name));
-        else
-            priceIcon->object()->SetActive(false);
-    }
+    const char* name = itemData->priceType == 2 ? "水晶" : itemData->priceType == 3 ? "金币" : nullptr;
+    if (name)
+        OrviUiShopPictures::Show(priceIcon.get(), OrviUiShopPictures::GetIconSmall(name));
+    else
+        priceIcon->object()->SetActive(false);
     const ConfigOrvi* config = OrviUiLinks::Config();
     const ConfigOrvi::D::OrviEquip* row = config ? config->GetEquip(id) : nullptr;
     if (!row) return;
@@ -75,7 +73,7 @@ void OrviUiEquipBuy::SetData(int32_t id, std::shared_ptr<const OrviDataShopBuyIt
     const int owned = data && data->bag ? data->bag->GetItemCount(id) : 0;
     SetText(countText, "剩余：" + std::to_string(owned) + "件");
     SetText(descText, row->des);
-    if (buyInput) buyInput->SetTextWithoutNotify("1");
+    buyInput->SetTextWithoutNotify("1");
     if (equip) equip->SetData(row);
 }
 

@@ -9,26 +9,22 @@
 #include "platform/ui/RectTransform.h"
 
 void OrviUiEquipNumInfoItem::Init() {
-    if (flagText) flagText->SetText("");
-    if (numText) numText->SetText("");
-    if (icon) icon->SetTexture(nullptr);
+    flagText->SetText("");
+    numText->SetText("");
+    icon->SetTexture(nullptr);
     startStayTime = 0;
     isDel = false;
 }
 
 void OrviUiEquipNumInfoItem::SetData(int32_t equipID, int32_t num) {
-    if (flagText) flagText->SetText(num > 0 ? "+" : num < 0 ? "-" : "");
-    if (numText) {
-        std::string text = "x";
-        text += std::to_string(num);
-        numText->SetText(std::move(text));
-    }
-    if (icon) {
-        const ConfigOrvi* config = OrviUiLinks::Config();
-        const ConfigOrvi::D::OrviEquip* row = config ? config->GetEquip(equipID) : nullptr;
-        icon->SetTexture(row ? OrviUiShopPictures::GetBuiltIn(row->icon) : nullptr);
-        icon->object()->SetActive(icon->texture() != nullptr);
-    }
+    flagText->SetText(num > 0 ? "+" : num < 0 ? "-" : "");
+    std::string text = "x";
+    text += std::to_string(num);
+    numText->SetText(std::move(text));
+    const ConfigOrvi* config = OrviUiLinks::Config();
+    const ConfigOrvi::D::OrviEquip* row = config ? config->GetEquip(equipID) : nullptr;
+    icon->SetTexture(row ? OrviUiShopPictures::GetBuiltIn(row->icon) : nullptr);
+    icon->object()->SetActive(icon->texture() != nullptr);
     startStayTime = plat::FrameLoop::Current().Now();
 }
 

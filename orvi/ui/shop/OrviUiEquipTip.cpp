@@ -20,7 +20,7 @@ void OrviUiEquipTip::Close() {
 }
 
 void OrviUiEquipTip::Clear() {
-    if (tipText) tipText->SetText("");
+    tipText->SetText("");
     equipID = 0;
 }
 

@@ -18,11 +18,11 @@ void SetText(const plat::Ref<plat::Text>& text, const std::string& value) {
 }  // namespace
 
 void OrviUiEquipUse::Init() {
-    if (closeBtn) closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
-    if (addBtn) addBtn->onClick.Set(SelfRef(), [this] { AddBtnClick(); });
-    if (reduceBtn) reduceBtn->onClick.Set(SelfRef(), [this] { ReduceBtnClick(); });
-    if (useBtn) useBtn->onClick.Set(SelfRef(), [this] { UseBtnClick(); });
-    if (useInput) useInput->onValueChanged.Set(SelfRef(), [this](const std::string& t) { UseInputChange(t); });
+    closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
+    addBtn->onClick.Set(SelfRef(), [this] { AddBtnClick(); });
+    reduceBtn->onClick.Set(SelfRef(), [this] { ReduceBtnClick(); });
+    useBtn->onClick.Set(SelfRef(), [this] { UseBtnClick(); });
+    useInput->onValueChanged.Set(SelfRef(), [this](const std::string& t) { UseInputChange(t); });
     Close();
 }
 
@@ -35,7 +35,7 @@ void OrviUiEquipUse::Clear() {
     SetText(nameText, "");
     SetText(descText, "");
     SetText(countText, "0");
-    if (useInput) useInput->SetTextWithoutNotify("1");
+    useInput->SetTextWithoutNotify("1");
 }
 
 void OrviUiEquipUse::Close() {
@@ -56,8 +56,8 @@ bool OrviUiEquipUse::Fill(int32_t id) {
     SetText(nameText, row->name);
     SetText(countText, "剩余：" + std::to_string(owned) + "件");
     SetText(descText, row->des);
-    if (useInput) useInput->SetTextWithoutNotify("1");
-    if (equip) equip->SetData(row);
+    useInput->SetTextWithoutNotify("1");
+    equip->SetData(row);
     return true;
 }
 
@@ -80,14 +80,14 @@ void OrviUiEquipUse::AddBtnClick() {
     OrviUiLinks::PlayBtnSound();
     if (equipID == 0 || totalCount <= 0) return;
     useCount = OrviUiEquipAmount::UseMore(useCount, totalCount);
-    if (useInput) useInput->SetTextWithoutNotify(std::to_string(useCount));
+    useInput->SetTextWithoutNotify(std::to_string(useCount));
 }
 
 void OrviUiEquipUse::ReduceBtnClick() {
     OrviUiLinks::PlayBtnSound();
     if (equipID == 0 || totalCount <= 0) return;
     useCount = OrviUiEquipAmount::UseLess(useCount);
-    if (useInput) useInput->SetTextWithoutNotify(std::to_string(useCount));
+    useInput->SetTextWithoutNotify(std::to_string(useCount));
 }
 
 void OrviUiEquipUse::UseInputChange(const std::string& text) {

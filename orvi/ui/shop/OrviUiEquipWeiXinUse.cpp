@@ -27,11 +27,11 @@ void Tip(const std::string& text) {
 }  // namespace
 
 void OrviUiEquipWeiXinUse::Init() {
-    if (closeBtn) closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
-    if (addBtn) addBtn->onClick.Set(SelfRef(), [this] { AddBtnClick(); });
-    if (reduceBtn) reduceBtn->onClick.Set(SelfRef(), [this] { ReduceBtnClick(); });
-    if (okBtn) okBtn->onClick.Set(SelfRef(), [this] { OkBtnClick(); });
-    if (useInput) useInput->onValueChanged.Set(SelfRef(), [this](const std::string& t) { UseInputChange(t); });
+    closeBtn->onClick.Set(SelfRef(), [this] { CloseBtnClick(); });
+    addBtn->onClick.Set(SelfRef(), [this] { AddBtnClick(); });
+    reduceBtn->onClick.Set(SelfRef(), [this] { ReduceBtnClick(); });
+    okBtn->onClick.Set(SelfRef(), [this] { OkBtnClick(); });
+    useInput->onValueChanged.Set(SelfRef(), [this](const std::string& t) { UseInputChange(t); });
     SetText(weixinTitleText, "输入您的微信号：");
     SetText(weixinAgainTitleText, "再次输入您的微信号：");
     SetText(tipText, "每使用1个就可以和女主视频聊天5分钟");
@@ -48,9 +48,9 @@ void OrviUiEquipWeiXinUse::Clear() {
     SetText(nameText, "");
     SetText(descText, "");
     SetText(countText, "0");
-    if (useInput) useInput->SetTextWithoutNotify("1");
-    if (weiXinInput) weiXinInput->SetTextWithoutNotify("");
-    if (weiXinAgainInput) weiXinAgainInput->SetTextWithoutNotify("");
+    useInput->SetTextWithoutNotify("1");
+    weiXinInput->SetTextWithoutNotify("");
+    weiXinAgainInput->SetTextWithoutNotify("");
 }
 
 void OrviUiEquipWeiXinUse::Close() {
@@ -71,8 +71,8 @@ void OrviUiEquipWeiXinUse::SetData(int32_t id) {
     SetText(nameText, row->name);
     SetText(countText, "剩余：" + std::to_string(owned) + "件");
     SetText(descText, row->des);
-    if (useInput) useInput->SetTextWithoutNotify("1");
-    if (equip) equip->SetData(row);
+    useInput->SetTextWithoutNotify("1");
+    equip->SetData(row);
 }
 
 void OrviUiEquipWeiXinUse::CloseBtnClick() {
@@ -84,14 +84,14 @@ void OrviUiEquipWeiXinUse::AddBtnClick() {
     OrviUiLinks::PlayBtnSound();
     if (equipID == 0 || totalCount <= 0) return;
     useCount = OrviUiEquipAmount::UseMore(useCount, totalCount);
-    if (useInput) useInput->SetTextWithoutNotify(std::to_string(useCount));
+    useInput->SetTextWithoutNotify(std::to_string(useCount));
 }
 
 void OrviUiEquipWeiXinUse::ReduceBtnClick() {
     OrviUiLinks::PlayBtnSound();
     if (equipID == 0 || totalCount <= 0) return;
     useCount = OrviUiEquipAmount::UseLess(useCount);
-    if (useInput) useInput->SetTextWithoutNotify(std::to_string(useCount));
+    useInput->SetTextWithoutNotify(std::to_string(useCount));
 }
 
 void OrviUiEquipWeiXinUse::UseInputChange(const std::string& text) {

@@ -11,30 +11,26 @@
 #include "platform/core/Log.h"
 
 void OrviUiShop::Init() {
-    if (backBtn) backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
-    if (myInfo) {
-        using K = OrviUiMyInfo::MyInfoItemType;
-        myInfo->Init();
-        myInfo->SetData(K::MONEY, K::DIAMOND, K::NULL_);
-    }
-    if (btnBar) {
-        btnBar->shop = plat::RefOf(this);
-        btnBar->Init();
-    }
-    if (buyPage) buyPage->Init();
+    backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
+    using K = OrviUiMyInfo::MyInfoItemType;
+    myInfo->Init();
+    myInfo->SetData(K::MONEY, K::DIAMOND, K::NULL_);
+    btnBar->shop = plat::RefOf(this);
+    btnBar->Init();
+    buyPage->Init();
     for (OrviUiShopEquipList* list : {static_cast<OrviUiShopEquipList*>(equipList.get()),
                                       static_cast<OrviUiShopEquipList*>(characterEquipList.get())}) {
         if (!list) continue;
         list->shop = plat::RefOf(this);
         list->Init();
     }
-    if (equipBuy) equipBuy->Init();
+    equipBuy->Init();
     Close();
 }
 
 void OrviUiShop::OpenTab(int32_t btnType) {
     Clear();
-    if (btnBar) btnBar->BtnSelect(static_cast<OrviUiShopBtnBar::BtnType>(btnType));
+    btnBar->BtnSelect(static_cast<OrviUiShopBtnBar::BtnType>(btnType));
     object()->SetActive(true);
 }
 
@@ -49,25 +45,21 @@ void OrviUiShop::Close() {
 }
 
 void OrviUiShop::Clear() {
-    if (buyPage) buyPage->Clear();
-    if (equipList) equipList->Clear();
-    if (characterEquipList) characterEquipList->Clear();
-    if (equipBuy) {
-        equipBuy->Clear();
-        equipBuy->Close();
-    }
+    buyPage->Clear();
+    equipList->Clear();
+    characterEquipList->Clear();
+    equipBuy->Clear();
+    equipBuy->Close();
 }
 
 void OrviUiShop::UpdateUi() {
     UpdateRoleInfo();
-    if (buyPage) buyPage->UpdateUi();
-    if (equipList) equipList->UpdateUi();
-    if (characterEquipList) characterEquipList->UpdateUi();
+    buyPage->UpdateUi();
+    equipList->UpdateUi();
+    characterEquipList->UpdateUi();
 }
 
-void OrviUiShop::UpdateRoleInfo() {
-    if (myInfo) myInfo->UpdateUi();
-}
+void OrviUiShop::UpdateRoleInfo() { myInfo->UpdateUi(); }
 
 void OrviUiShop::BuyComplete(int32_t shopID) {
     if (equipBuy && equipBuy->IsBuying(shopID)) equipBuy->BuyComplete(shopID);

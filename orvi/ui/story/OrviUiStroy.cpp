@@ -46,25 +46,21 @@ std::string Json(const std::vector<ConfigDefOrvi::OrviStory>& steps) {
 }  // namespace
 
 void OrviUiStroy::Init() {
-    if (finishBtn) {
-        finishBtn->onClick.Set(plat::RefOf(this), [this] { FinishBtnClick(); });
-        finishBtn->object()->SetActive(false);
-    }
+    finishBtn->onClick.Set(plat::RefOf(this), [this] { FinishBtnClick(); });
+    finishBtn->object()->SetActive(false);
     check = std::make_unique<OrviUiStroyCheck>();
     check->Init();
     OrviDataPlotCopy::addChange = AddChange;
-    if (plot) {
-        plot->stroy = plat::RefOf(this);
-        if (plot->selectList) plot->selectList->stroy = plat::RefOf(this);
-        plot->Init();
-    }
+    plot->stroy = plat::RefOf(this);
+    if (plot->selectList) plot->selectList->stroy = plat::RefOf(this);
+    plot->Init();
     Close();
 }
 
 void OrviUiStroy::Open() { object()->SetActive(true); }
 
 void OrviUiStroy::Close() {
-    if (plot) plot->Close();
+    plot->Close();
     object()->SetActive(false);
 }
 
@@ -74,7 +70,7 @@ void OrviUiStroy::Run(float time) {
 
 void OrviUiStroy::Clear() {
     if (check) check->Clear();
-    if (plot) plot->Clear(true);
+    plot->Clear(true);
     eventID = 0;
     stroyID = 0;
     dialogueIDList.clear();
@@ -155,10 +151,8 @@ void OrviUiStroy::StartPlot() {
     dialogueIDList.push_back(first.id);
     sinceChoice_.assign(1, first.id);
     playing_ = true;
-    if (plot) {
-        plot->Open();
-        plot->SetData(&first);
-    }
+    plot->Open();
+    plot->SetData(&first);
 }
 
 const OrviUiStroy::Step* OrviUiStroy::FindStep(int id) const {
@@ -173,10 +167,8 @@ void OrviUiStroy::ShowStep(const Step& step) {
     if (OrviDataPlotCopy* copy = PlotCopy()) copy->StartPlot();
     // Copied first: clearing the player drops the step it showed.
     const Step shown = step;
-    if (plot) {
-        plot->Clear(shown.pausehide);
-        plot->SetData(&shown);
-    }
+    plot->Clear(shown.pausehide);
+    plot->SetData(&shown);
 }
 
 void OrviUiStroy::NextStroy(int dialogueID, bool isSettlementPlotCopy) {
@@ -237,7 +229,7 @@ void OrviUiStroy::Finish(bool fromEnd) {
     awaitingSettlement_ = true;
     if (fromEnd)
         if (OrviDataPlotCopy* copy = PlotCopy()) copy->Clear();
-    if (plot) plot->Close();
+    plot->Close();
     if (fromEnd && Kelvaro::sound) Kelvaro::sound->PlayBgMusic();
     if (OrviUi* ui = OrviUiLinks::Ui()) {
         ui->OpenUi(OrviUi::UI_PAGE::STROY_LINE);

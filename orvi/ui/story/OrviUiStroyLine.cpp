@@ -53,8 +53,8 @@ void OrviUiStroyLine::Init() {
         myInfo->SetData(Kind::MONEY, Kind::DIAMOND, Kind::NULL_);
     }
     if (girlInfo) girlInfo->Init();
-    if (loveBtn) loveBtn->onClick.Set(SelfRef(), [this] { LoveBtnClick(); });
-    if (backBtn) backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
+    loveBtn->onClick.Set(SelfRef(), [this] { LoveBtnClick(); });
+    backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
     if (plat::RectTransform* content = ContentOf(itemScroll.get())) {
         if (auto* view = plat::RectTransform::Of(itemScroll->object())) {
             const float w = CanvasWidth(object());
@@ -90,11 +90,9 @@ void OrviUiStroyLine::Run(float time) {
 
 void OrviUiStroyLine::UpdateUi() {
     UpdateRoleInfo();
-    if (loveBtn) {
-        OrviData* data = OrviUiLinks::Data();
-        const bool finished = data && data->role && data->role->mainStroyState == 2;
-        loveBtn->object()->SetActive(!finished);
-    }
+    OrviData* data = OrviUiLinks::Data();
+    const bool finished = data && data->role && data->role->mainStroyState == 2;
+    loveBtn->object()->SetActive(!finished);
     for (auto& item : itemList)
         if (item) item->UpdateUi();
 }

@@ -36,8 +36,8 @@ void OrviUiStroyLineItem::Init() {
     isLastItem = false;
     isUnlock = false;
     SetShown(selectImg.get(), false);
-    if (tipText) tipText->SetText("");
-    if (dayText) dayText->SetText("");
+    tipText->SetText("");
+    dayText->SetText("");
     for (auto& icon : unlockIconList) SetShown(icon.get(), false);
     for (auto& text : unlockTextList)
         if (text) {
@@ -52,7 +52,7 @@ void OrviUiStroyLineItem::SetData(const ConfigDefOrvi::OrviStroyLine& row) {
     previousIDList = Ids(row.previousID);
     nextIDList = Ids(row.nextID);
     SetIcon(row.icon);
-    if (tipText) tipText->SetText(row.tip);
+    tipText->SetText(row.tip);
     SetDay(row.day);
     SetNeeds({row.favor, row.heart, row.health, row.talent, row.gHeart, row.gHot, row.gCharm});
     CreateLine();
@@ -63,7 +63,7 @@ void OrviUiStroyLineItem::SetLastData(int day, const OrviUiStroyLineNeeds& needs
     isLastItem = true;
     eventIDList = std::move(events);
     previousIDList = std::move(previous);
-    if (tipText) tipText->SetText("大结局");
+    tipText->SetText("大结局");
     SetDay(day);
     SetNeeds(needs);
     const ConfigOrvi* config = OrviUiLinks::Config();
@@ -73,7 +73,7 @@ void OrviUiStroyLineItem::SetLastData(int day, const OrviUiStroyLineNeeds& needs
 }
 
 void OrviUiStroyLineItem::SetIcon(const std::string& name) {
-    if (iconImg) iconImg->SetTexture(OrviUiStroyLinePictures::IconTexture(name));
+    iconImg->SetTexture(OrviUiStroyLinePictures::IconTexture(name));
 }
 
 void OrviUiStroyLineItem::SetDay(int day) {

@@ -8,9 +8,7 @@ plat::RectTransform* RectOf(plat::Component* c) { return c ? plat::RectTransform
 
 }  // namespace
 
-void OrviUiStroyLineLine::Init() {
-    if (lineImg) lineImg->object()->SetAsFirstSibling();
-}
+void OrviUiStroyLineLine::Init() { lineImg->object()->SetAsFirstSibling(); }
 
 void OrviUiStroyLineLine::SetWidth(float w) {
     if (auto* rect = RectOf(lineImg.get())) rect->SetSize(w, rect->height());

@@ -64,20 +64,16 @@ float PrintInterval() {
 }  // namespace
 
 void OrviUiStroyPlot::Init() {
-    if (selectList) selectList->Close(true);
-    if (videoPlayer) {
-        if (auto* rect = plat::RectTransform::Of(videoPlayer->object())) {
-            videoPlayerWidth = rect->width();
-            videoPlayerHeight = rect->height();
-        }
-        videoPlayer->Init(MyVideoPlayerBase::SOURCE_URL);
-        videoPlayer->pauseFun = nullptr;
+    selectList->Close(true);
+    if (auto* rect = plat::RectTransform::Of(videoPlayer->object())) {
+        videoPlayerWidth = rect->width();
+        videoPlayerHeight = rect->height();
     }
-    if (bgBtn) bgBtn->onClick.Set(plat::RefOf(this), [this] { BgClick(); });
-    if (contentText) {
-        contentTextPos = plat::RectTransform::Of(contentText->object())->localPosition();
-        contentTextColor = contentText->color();
-    }
+    videoPlayer->Init(MyVideoPlayerBase::SOURCE_URL);
+    videoPlayer->pauseFun = nullptr;
+    bgBtn->onClick.Set(plat::RefOf(this), [this] { BgClick(); });
+    contentTextPos = plat::RectTransform::Of(contentText->object())->localPosition();
+    contentTextColor = contentText->color();
     bgAudio.Init(object(), true);
     voiceAudio.Init(object(), false);
     normalAudio.Init(object(), false);
@@ -101,26 +97,22 @@ void OrviUiStroyPlot::HideVideo() {
 }
 
 void OrviUiStroyPlot::Clear(bool hideVideo) {
-    if (selectList) selectList->Close(true);
-    if (videoPlayer) {
-        if (hideVideo)
-            HideVideo();
-        else if (videoPlayer->object()->activeSelf())
-            videoPlayer->Pause();
-        else
-            videoPlayer->Stop();
-    }
+    selectList->Close(true);
+    if (hideVideo)
+        HideVideo();
+    else if (videoPlayer->object()->activeSelf())
+        videoPlayer->Pause();
+    else
+        videoPlayer->Stop();
     Show(bgImg.get(), false);
     Show(contentBg.get(), false);
-    if (contentText) {
-        contentText->SetOutline(false);
-        Show(contentText.get(), false);
-    }
+    contentText->SetOutline(false);
+    Show(contentText.get(), false);
     Show(nameBg.get(), false);
     Show(nameText.get(), false);
     Show(maleImg.get(), false);
     Show(femaleImg.get(), false);
-    if (faceBg) faceBg->SetActive(false);
+    faceBg->SetActive(false);
     hasStroyConfig = false;
     stroyConfig = Step();
     isCanClickBg = false;
@@ -309,9 +301,7 @@ void OrviUiStroyPlot::SelectBtnList(const Step& step) {
         selectList->Close(false);
 }
 
-void OrviUiStroyPlot::ShowSelectList() {
-    if (selectList) selectList->Open();
-}
+void OrviUiStroyPlot::ShowSelectList() { selectList->Open(); }
 
 void OrviUiStroyPlot::Audio(const Step& step) {
     if (!step.bgm.empty()) {
@@ -404,7 +394,7 @@ void OrviUiStroyPlot::Video(const Step& step) {
 
 void OrviUiStroyPlot::VideoPrepare(int64_t) {
     plat::LogDetail("VideoPrepare !!!");
-    if (videoPlayer) videoPlayer->Play();
+    videoPlayer->Play();
 }
 
 void OrviUiStroyPlot::GoNext() {
@@ -435,7 +425,7 @@ void OrviUiStroyPlot::Run(float time) {
         ContentTextPrintFinish();
         return;
     }
-    if (contentText) contentText->SetText(contentString.substr(0, contentChars_[printContentIndex]));
+    contentText->SetText(contentString.substr(0, contentChars_[printContentIndex]));
     printContentTime = time;
 }
 
@@ -443,7 +433,7 @@ void OrviUiStroyPlot::ContentTextPrintFinish() {
     isPrintContent = false;
     printContentIndex = 0;
     printContentTime = 0;
-    if (contentText) contentText->SetText(contentString);
+    contentText->SetText(contentString);
 }
 
 void OrviUiStroyPlot::BgClick() {

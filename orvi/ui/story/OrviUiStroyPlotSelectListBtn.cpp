@@ -16,15 +16,11 @@
 
 void OrviUiStroyPlotSelectListBtn::Init() {
     if (btnImg) upSprite = btnImg->sprite();
-    if (btn) {
-        btn->onClick.Set(plat::RefOf(this), [this] { BtnClick(); });
-        btn->onPointerDown.Set(plat::RefOf(this), [this] { OnPointerDown(); });
-        btn->onPointerUp.Set(plat::RefOf(this), [this] { OnPointerUp(); });
-    }
-    if (contentText) {
-        contentText->SetText("");
-        contentTextNormalColor = contentText->color();
-    }
+    btn->onClick.Set(plat::RefOf(this), [this] { BtnClick(); });
+    btn->onPointerDown.Set(plat::RefOf(this), [this] { OnPointerDown(); });
+    btn->onPointerUp.Set(plat::RefOf(this), [this] { OnPointerUp(); });
+    contentText->SetText("");
+    contentTextNormalColor = contentText->color();
     nextID = 0;
     btnType = BtnType::NULL_;
 }
@@ -34,7 +30,7 @@ void OrviUiStroyPlotSelectListBtn::SetStroyData(const ConfigDefOrvi::OrviStoryCh
     chooseData = *choose;
     nextID = _nextID;
     btnType = BtnType::STROY;
-    if (contentText) contentText->SetText(choose->text);
+    contentText->SetText(choose->text);
 }
 
 void OrviUiStroyPlotSelectListBtn::SetWeiXinData(const ConfigDefOrvi::OrviStoryChoose* choose, int _nextID, int _girlID,
@@ -46,17 +42,17 @@ void OrviUiStroyPlotSelectListBtn::SetWeiXinData(const ConfigDefOrvi::OrviStoryC
     eventID = _eventID;
     stroyID = _stroyID;
     btnType = BtnType::WEIXIN;
-    if (contentText) contentText->SetText(choose->text);
+    contentText->SetText(choose->text);
 }
 
 void OrviUiStroyPlotSelectListBtn::OnPointerDown() {
     if (btnImg && downSprite) btnImg->SetSprite(downSprite);
-    if (contentText) contentText->SetColor(contentTextDownColor);
+    contentText->SetColor(contentTextDownColor);
 }
 
 void OrviUiStroyPlotSelectListBtn::OnPointerUp() {
     if (btnImg && upSprite) btnImg->SetSprite(upSprite);
-    if (contentText) contentText->SetColor(contentTextNormalColor);
+    contentText->SetColor(contentTextNormalColor);
 }
 
 float OrviUiStroyPlotSelectListBtn::GetWidth() const {

@@ -11,9 +11,9 @@
 #include "orvi/ui/story/OrviUiStroySettlementValue.h"
 
 void OrviUiStroySettlement::Init() {
-    if (valueTitleText) valueTitleText->SetText("总计：");
-    if (equipTitleText) equipTitleText->SetText("獎勵：");
-    if (okBtn) okBtn->onClick.Set(SelfRef(), [this] { OkBtnClick(); });
+    valueTitleText->SetText("总计：");
+    equipTitleText->SetText("獎勵：");
+    okBtn->onClick.Set(SelfRef(), [this] { OkBtnClick(); });
     for (auto& row : valueList)
         if (row) row->Init();
     for (auto& row : equipList)
@@ -45,7 +45,7 @@ void OrviUiStroySettlement::OkBtnClick() {
 }
 
 void OrviUiStroySettlement::Clear() {
-    if (stroyNameText) stroyNameText->SetText("");
+    stroyNameText->SetText("");
     for (auto& row : valueList)
         if (row) row->Close();
     for (auto& row : equipList)
@@ -83,6 +83,5 @@ void OrviUiStroySettlement::SetData(const QuonGamePexoDLL::Reward* reward,
         }
     }
     const ConfigOrvi* config = OrviUiLinks::Config();
-    if (const auto* event = config ? config->GetEvent(eventID) : nullptr)
-        if (stroyNameText) stroyNameText->SetText(event->tile);
+    if (const auto* event = config ? config->GetEvent(eventID) : nullptr) stroyNameText->SetText(event->tile);
 }

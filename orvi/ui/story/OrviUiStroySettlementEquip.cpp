@@ -17,16 +17,16 @@ void OrviUiStroySettlementEquip::Close() {
 }
 
 void OrviUiStroySettlementEquip::Clear() {
-    if (countText) countText->SetText("");
-    if (nameText) nameText->SetText("");
+    countText->SetText("");
+    nameText->SetText("");
 }
 
 void OrviUiStroySettlementEquip::SetData(const QuonGamePexoDLL::ItemInfo& item) {
     const ConfigOrvi* config = OrviUiLinks::Config();
     const auto* row = config ? config->GetEquip(item.itemid) : nullptr;
     if (!row) return;
-    if (countText) countText->SetText(" x " + std::to_string(item.itemcount));
-    if (nameText) nameText->SetText(row->name);
+    countText->SetText(" x " + std::to_string(item.itemcount));
+    nameText->SetText(row->name);
     if (icon) {
         plat::TexturePtr picture = OrviUiStroyLinePictures::IconTexture(row->icon);
         icon->SetTexture(picture);

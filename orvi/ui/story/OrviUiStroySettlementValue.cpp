@@ -14,12 +14,10 @@ void OrviUiStroySettlementValue::Close() {
     object()->SetActive(false);
 }
 
-void OrviUiStroySettlementValue::Clear() {
-    if (valueText) valueText->SetText("");
-}
+void OrviUiStroySettlementValue::Clear() { valueText->SetText(""); }
 
 void OrviUiStroySettlementValue::Set(int n, const char* iconName) {
-    if (valueText) valueText->SetText(std::to_string(n));
+    valueText->SetText(std::to_string(n));
     // A missing picture shows the value's name, never the template's picture
     // (that would give every value the same coin).
     plat::TexturePtr picture = OrviUiIcons::GetIcon(iconName);
@@ -27,8 +25,6 @@ void OrviUiStroySettlementValue::Set(int n, const char* iconName) {
         icon->SetSprite(picture);
         icon->object()->SetActive(picture != nullptr);
     }
-    if (nameText) {
-        nameText->SetText(picture ? "" : iconName);
-        nameText->object()->SetActive(picture == nullptr);
-    }
+    nameText->SetText(picture ? "" : iconName);
+    nameText->object()->SetActive(picture == nullptr);
 }

@@ -51,9 +51,9 @@ std::string OrviUiCompanyWardrobeItem::LockText(int level) {
 }
 
 void OrviUiCompanyWardrobeItem::Init() {
-    if (itemBtn) itemBtn->onClick.Set(SelfRef(), [this] { ItemBtnClick(); });
-    if (buyBtn) buyBtn->onClick.Set(SelfRef(), [this] { BuyBtnClick(); });
-    if (useBtn) useBtn->onClick.Set(SelfRef(), [this] { UseBtnClick(); });
+    itemBtn->onClick.Set(SelfRef(), [this] { ItemBtnClick(); });
+    buyBtn->onClick.Set(SelfRef(), [this] { BuyBtnClick(); });
+    useBtn->onClick.Set(SelfRef(), [this] { UseBtnClick(); });
     Clear();
 }
 
@@ -73,10 +73,8 @@ void OrviUiCompanyWardrobeItem::SetData(const ConfigDefOrvi::OrviWardrobe* row) 
     audio3 = row->audio4;
     SetText(nameText, row->title);
     if (unlockLevel > 0) SetText(lockText, LockText(unlockLevel));
-    if (icon) {
-        icon->SetTexture(OutfitIcon(row->icon));
-        if (icon->texture()) icon->SetNativeSize();
-    }
+    icon->SetTexture(OutfitIcon(row->icon));
+    if (icon->texture()) icon->SetNativeSize();
     UpdateUi();
 }
 
@@ -98,10 +96,8 @@ void OrviUiCompanyWardrobeItem::Clear() {
 
 void OrviUiCompanyWardrobeItem::ShowBuy(const char* iconName, const plat::TexturePtr& fallback, int amount) {
     Show(buyBtn, true);
-    if (buyBtnIcon) {
-        plat::TexturePtr picture = OrviUiShopPictures::GetIconSmall(iconName);
-        OrviUiShopPictures::Show(buyBtnIcon.get(), picture ? picture : fallback);
-    }
+    plat::TexturePtr picture = OrviUiShopPictures::GetIconSmall(iconName);
+    OrviUiShopPictures::Show(buyBtnIcon.get(), picture ? picture : fallback);
     SetText(buyBtnText, std::to_string(amount));
 }
 

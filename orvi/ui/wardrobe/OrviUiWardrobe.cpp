@@ -27,23 +27,19 @@ ResourcesLoad* Load() { return Kelvaro::resourcesMgr ? Kelvaro::resourcesMgr->lo
 }  // namespace
 
 void OrviUiWardrobe::Init() {
-    if (backBtn) backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
+    backBtn->onClick.Set(SelfRef(), [this] { BackBtnClick(); });
     int i = 0;
     for (auto* btn : {&audioBtn0, &audioBtn1, &audioBtn2, &audioBtn3}) {
         if (*btn) (*btn)->onClick.Set(SelfRef(), [this, i] { AudioBtnClick(i); });
         ++i;
     }
-    if (myInfo) {
-        myInfo->Init();
-        using Kind = OrviUiMyInfo::MyInfoItemType;
-        myInfo->SetData(Kind::MONEY, Kind::DIAMOND, Kind::NULL_);
-    }
-    if (videoPlayer) {
-        videoPlayer->Init(MyVideoPlayerBase::SOURCE_URL);
-        videoPlayer->SetIsUpdateCheckEnd(false);
-        videoPlayer->Stop();
-        videoPlayer->Hide();
-    }
+    myInfo->Init();
+    using Kind = OrviUiMyInfo::MyInfoItemType;
+    myInfo->SetData(Kind::MONEY, Kind::DIAMOND, Kind::NULL_);
+    videoPlayer->Init(MyVideoPlayerBase::SOURCE_URL);
+    videoPlayer->SetIsUpdateCheckEnd(false);
+    videoPlayer->Stop();
+    videoPlayer->Hide();
     RememberScroll();
     if (!audioSource) audioSource = plat::RefOf(object()->AddComponent<plat::AudioSource>());
     audioSource->SetVolume(MusicVolume());
@@ -66,10 +62,8 @@ void OrviUiWardrobe::Open() {
 
 void OrviUiWardrobe::Clear() {
     OrviUiCompanyWardrobe::Clear();
-    if (videoPlayer) {
-        videoPlayer->Stop();
-        videoPlayer->Hide();
-    }
+    videoPlayer->Stop();
+    videoPlayer->Hide();
     if (audioSource) {
         audioSource->Stop();
         audioSource->SetClip(nullptr);
@@ -78,12 +72,10 @@ void OrviUiWardrobe::Clear() {
 
 void OrviUiWardrobe::UpdateUi() {
     OrviUiCompanyWardrobe::UpdateUi();
-    if (myInfo) myInfo->UpdateUi();
+    myInfo->UpdateUi();
 }
 
-void OrviUiWardrobe::UpdateRoleInfo() {
-    if (myInfo) myInfo->UpdateUi();
-}
+void OrviUiWardrobe::UpdateRoleInfo() { myInfo->UpdateUi(); }
 
 void OrviUiWardrobe::BackBtnClick() {
     OrviUiLinks::PlayBtnSound();
@@ -127,13 +119,9 @@ void OrviUiWardrobe::PlayWardrobeAudio(const std::string& name) {
     audioSource->Play();
 }
 
-void OrviUiWardrobe::PauseVideo() {
-    if (videoPlayer) videoPlayer->Pause();
-}
+void OrviUiWardrobe::PauseVideo() { videoPlayer->Pause(); }
 
-void OrviUiWardrobe::ResumeVideo() {
-    if (videoPlayer) videoPlayer->Play();
-}
+void OrviUiWardrobe::ResumeVideo() { videoPlayer->Play(); }
 
 bool OrviUiWardrobe::IsOwnPage() const {
     OrviUi* ui = OrviUiLinks::Ui();
