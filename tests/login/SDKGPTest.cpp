@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/io/Files.h"
 #include "tests/login/SDKMgrFixture.h"
@@ -19,6 +26,11 @@ constexpr const char* ORDER_PATH = "/pay/gppay/createorder.php";
 constexpr const char* CALLBACK_PATH = "/pay/gppay/callback.php";
 constexpr const char* ORDER_REPLY = R"({"buy_id":"101","pay_id":"diamond_30","server_order_id":"S-1"})";
 // Purchase data as the store hands it over: JSON with characters a form must encode.
+// What the kill test hands its child: the data folder, the pay server and the
+// pipe it waits on until its pid is known.
+constexpr const char* KILLED_CHILD_DIR = "KELVARO_GP_CHILD_DIR";
+constexpr const char* KILLED_CHILD_PAY = "KELVARO_GP_CHILD_PAY";
+constexpr const char* KILLED_CHILD_GO = "KELVARO_GP_CHILD_GO";
 constexpr const char* RECEIPT = R"({"orderId":"GPA.3301","purchaseToken":"tok&en=RECEIPT-SECRET+/"})";
 
 class SDKGPTest : public SDKFixture {
@@ -163,6 +175,26 @@ TEST_F(SDKGPTest, AFinalRefusalEndsTheRetriesAndOnlyPassingFailuresKeepThem) {
     }
 }
 
+// The child of the test below, started as a process of its own (a fork of a
+// process with threads may hang on a lock another thread held): a purchase over
+// the parent's data folder, whose receipt goes to the parent's pay server.
+TEST_F(SDKGPTest, KilledPurchaseChild) {
+    const char* dir = std::getenv(KILLED_CHILD_DIR);
+    if (!dir) GTEST_SKIP() << "only run as the child of KilledAfterThePayServerTookTheReceipt";
+    const std::string payUrl = std::getenv(KILLED_CHILD_PAY);
+    const int go = std::atoi(std::getenv(KILLED_CHILD_GO));
+    char byte = 0;
+    if (::read(go, &byte, 1) != 1) std::_Exit(2);
+    UseDataDir(dir);
+    Start([&](SDKMgr& next) { next.dataMgr->charge->SaveChargeAddress(payUrl); });
+    Buy();
+    if (!StepUntil([&] { return !CallsOf("GooglePay").empty(); })) std::_Exit(3);
+    const std::string order = CallsOf("GooglePay")[0].args[0];
+    bridge.Answer("PayCallBack", R"({"orderId":")" + order + R"(","purchaseToken":"t"})");
+    StepUntil([] { return false; });
+    std::_Exit(4);  // still alive: the receipt never reached the server
+}
+
 TEST_F(SDKGPTest, KilledAfterThePayServerTookTheReceiptTheNextRunPostsItOnceAndDropsIt) {
     testbench::BenchPayServer pay(nullptr);
     ASSERT_GT(pay.port(), 0);
@@ -176,26 +208,33 @@ TEST_F(SDKGPTest, KilledAfterThePayServerTookTheReceiptTheNextRunPostsItOnceAndD
     });
     int go[2];
     ASSERT_EQ(::pipe(go), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(go[1]);
-        char byte = 0;
-        if (::read(go[0], &byte, 1) != 1) ::_exit(2);
-        Start(payAt);
-        Buy();
-        if (!StepUntil([&] { return !CallsOf("GooglePay").empty(); })) ::_exit(3);
-        const std::string order = CallsOf("GooglePay")[0].args[0];
-        bridge.Answer("PayCallBack", R"({"orderId":")" + order + R"(","purchaseToken":"t"})");
-        StepUntil([] { return false; });
-        ::_exit(4);  // still alive: the receipt never reached the server
-    }
+    std::vector<std::string> env = {std::string(KILLED_CHILD_DIR) + "=" + DataDir(),
+                                    std::string(KILLED_CHILD_PAY) + "=" + pay.Url(),
+                                    std::string(KILLED_CHILD_GO) + "=" + std::to_string(go[0])};
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=SDKGPTest.KilledPurchaseChild";
+    char* argv[] = {exe.data(), filter.data(), nullptr};
+    pid_t child = -1;
+    ASSERT_EQ(::posix_spawn(&child, exe.c_str(), nullptr, nullptr, argv, envp.data()), 0);
     ::close(go[0]);
     client = child;
     ASSERT_EQ(::write(go[1], "g", 1), 1);
     ::close(go[1]);
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    pid_t waited = 0;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while ((waited = ::waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (waited == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        FAIL() << "the child neither paid nor ended within 60 s";
+    }
+    ASSERT_EQ(waited, child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "exit " << WEXITSTATUS(status);
     client = 0;
     ASSERT_EQ(credited, 1);

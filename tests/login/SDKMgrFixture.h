@@ -122,7 +122,9 @@ public:
     SDKMgr& sdk() { return *session->sdk; }
     DataMgr& data() { return *session->data; }
     testbench::ResourceServer& server() { return server_; }
-    std::string DataDir() const { return (dir_ / "data").string(); }
+    std::string DataDir() const { return dataDir_.empty() ? (dir_ / "data").string() : dataDir_; }
+    // Runs over another process's data folder (a child of a kill test).
+    void UseDataDir(std::string dir) { dataDir_ = std::move(dir); }
 
     // One frame at the current fake time.
     void Frame() { loop.StepAt(now); }
@@ -188,6 +190,7 @@ private:
     }
 
     std::filesystem::path dir_;
+    std::string dataDir_;
     testbench::ResourceServer server_;
 };
 
