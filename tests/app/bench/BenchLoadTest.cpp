@@ -20,6 +20,17 @@
 
 using namespace benchtest;
 
+// g++ names the address sanitizer with a macro, clang with a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define KELVARO_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KELVARO_TEST_ASAN 1
+#endif
+#endif
+#ifndef KELVARO_TEST_ASAN
+#define KELVARO_TEST_ASAN 0
+#endif
 namespace {
 
 // A raw connection to 127.0.0.1:port (-1 when it fails); the caller closes it.
@@ -264,7 +275,7 @@ TEST(FrameServerLimits, IdleConnectionsAreClosedAndOutOfDescriptorsBacksOff) {
     ASSERT_TRUE(quiet.connected());
     EXPECT_TRUE(quiet.ClosedByServer(5)) << "an idle client is let go";
 
-#if defined(__SANITIZE_ADDRESS__)
+#if KELVARO_TEST_ASAN
     // The sanitizers' runtime opens descriptors of its own to check a type
     // or a pointer; starved of them it reports errors that are not there.
     // The release tree runs the rest.
