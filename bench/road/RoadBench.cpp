@@ -326,8 +326,11 @@ BENCHMARK(BM_ProcessStartToSuvexHome)->Iterations(3)->UseManualTime()->Unit(benc
 // Peak resident memory of the client: the whole session, and a client that
 // quits on LOGIN (the anchor), each in a fresh data folder.
 long PeakKiB(bool session, bool suvex = false) {
+    // The Orvi session road starts its player past the tutorial, as its road test does.
     const std::vector<std::string> flags =
-        suvex ? kSuvexFlags : std::vector<std::string>{"--scenario", KELVARO_ASSETS "/sample/scenarios/orvi.json"};
+        suvex
+            ? kSuvexFlags
+            : std::vector<std::string>{"--scenario", KELVARO_ASSETS "/sample/scenarios/orvi.json", "--guide-step", "3"};
     return RunClient(
                flags,
                [&](const fs::path& work) {
