@@ -204,6 +204,18 @@ def icon_art():
         return out
     write_png(b("suvex_shop_diamond"), 120, 120, diamond)
 
+    def gold(x, y):
+        # Three stacked coins, drawn back to front.
+        out = (0, 0, 0, 0)
+        for cx, cy in ((60, 84), (60, 64), (60, 44)):
+            u, v = (x - cx) / 34, (y - cy) / 16
+            rim = math.hypot(u, v) - 1
+            face = math.hypot(u, (y - cy + 5) / 14) - 0.86
+            out = over((*mix((235, 170, 40), (180, 110, 20), (v + 1) / 2), 255 * cover(rim * 16)), out)
+            out = over((*mix((255, 232, 120), (245, 190, 60), (y - cy + 19) / 28), 255 * cover(face * 16)), out)
+        return over((255, 255, 255, 120 * cover(round_rect(x, y, 44, 26, 58, 31, 2))), out)
+    write_png(b("suvex_shop_gold"), 120, 120, gold)
+
 
 def text(name, value, size, pos, box, color, align="MiddleCenter", outline=False):
     t = {"text": value, "fontSize": size, "alignment": align, "color": color}
