@@ -229,12 +229,7 @@ struct ContentCheck::State {
         });
         Rows(orvi.wardrobe.Data, [&](const D::OrviWardrobe& r) {
             NeededPicture("orvi_cloth", Id(r.id), "icon", r.icon, kOrvi, Where::BuiltInOrIcons);
-            Video("orvi_cloth", Id(r.id), "playvideo", r.playvideo);
-            const std::string file = TablePath("orvi_cloth");
-            Clip(file, Id(r.id), "audio1", r.audio1);
-            Clip(file, Id(r.id), "audio2", r.audio2);
-            Clip(file, Id(r.id), "audio3", r.audio3);
-            Clip(file, Id(r.id), "audio4", r.audio4);
+            OutfitMedia("orvi_cloth", r);
         });
         Rows(orvi.characterWardrobe.Data, [&](const D::OrviCharacterWardrobe& r) {
             Picture("orvi_ccloth", Id(r.id), "icon", r.icon, kOrvi);
@@ -266,6 +261,17 @@ struct ContentCheck::State {
             Picture("orvi_basic", "", "dailyUnlockIcon", base->dailyUnlockIcon, kOrvi);
     }
 
+    // An outfit row of either game: its video and its four voice clips.
+    template <class Row>
+    void OutfitMedia(const std::string& table, const Row& r) {
+        Video(table, Id(r.id), "playvideo", r.playvideo);
+        const std::string file = TablePath(table);
+        Clip(file, Id(r.id), "audio1", r.audio1);
+        Clip(file, Id(r.id), "audio2", r.audio2);
+        Clip(file, Id(r.id), "audio3", r.audio3);
+        Clip(file, Id(r.id), "audio4", r.audio4);
+    }
+
     void SuvexRows() {
         using D = ConfigDefSuvex;
         Rows(suvex.basicInfo.Data,
@@ -287,12 +293,7 @@ struct ContentCheck::State {
         });
         Rows(suvex.wardrobeInfo.Data, [&](const D::SuvexWardrobe& r) {
             Picture("clothesInfo", Id(r.id), "icon", r.icon, kSuvex, Where::BuiltIn);
-            Video("clothesInfo", Id(r.id), "playvideo", r.playvideo);
-            const std::string file = TablePath("clothesInfo");
-            Clip(file, Id(r.id), "audio1", r.audio1);
-            Clip(file, Id(r.id), "audio2", r.audio2);
-            Clip(file, Id(r.id), "audio3", r.audio3);
-            Clip(file, Id(r.id), "audio4", r.audio4);
+            OutfitMedia("clothesInfo", r);
         });
         Rows(suvex.dailyInfo.Data, [&](const D::SuvexDaily& r) {
             Picture("richangInfo", "type " + std::to_string(r.type), "icon", r.icon, kSuvex);
